@@ -1,0 +1,210 @@
+// Section model builders: width, material laws, layers and strain limits.
+#include "CSectionAnalyzer.h"
+
+#include "CxLine.h"
+#include "MaterialLaws.h"
+#include "SectionGeometry.h"
+#include "ShellSort.h"
+#include "project/CProjectData.h"
+
+namespace {
+
+constexpr double kLevelTolerance = 1e-8;
+// Half width of the rounded corners of the smoothed ultimate steel law.
+constexpr double kCornerHalfWidth = 0.00005;
+// Slope (MPa per unit strain) of the nearly flat plateaus of the smoothed steel law.
+constexpr double kPlateauSlope = 0.01;
+// Ends of the smoothed steel law.
+constexpr double kSmoothSteelEnd = 1e10;
+// Upper strain limits of the fabric, which takes no compression worth limiting.
+constexpr double kFabricServiceMaxStrain = 100000.0;
+constexpr double kFabricUltimateMaxStrain = 100.0;
+
+CxLine LineThrough(double x, double y, double slope)
+{
+    return CxLine(y - slope * x, slope);
+}
+
+CxPolynomeCurve Curve(std::initializer_list<double> breaks, std::initializer_list<CxPolynome> pieces)
+{
+    CxPolynomeCurve curve;
+    curve.SetSize(static_cast<int>(pieces.size()));
+    int i = 0;
+    for (double x : breaks)
+        curve.SetBreak(i++, x);
+    i = 0;
+    for (const CxPolynome& piece : pieces)
+        curve.SetPiece(i++, piece);
+    return curve;
+}
+
+CxPolynome Linear(double slope) { return CxPolynome::FromLine(CxLine(0.0, slope)); }
+
+CxPolynome Constant(double value)
+{
+    CxPolynome p;
+    p.SetCoefficients(value);
+    return p;
+}
+
+} // namespace
+
+void CSectionAnalyzer::SetWidth(CxPolynomeCurve width)
+{
+    m_width = std::move(width);
+    m_hasSection = true;
+}
+
+void CSectionAnalyzer::SetRectangle(double b, double h) { SetWidth(RectangleWidth(b, h)); }
+
+void CSectionAnalyzer::SetTSection(double b, double h, double bs, double hs)
+{
+    SetWidth(TSectionWidth(b, h, bs, hs));
+}
+
+void CSectionAnalyzer::SetISection(double b, double h, double bs, double hs, double bi, double hi)
+{
+    SetWidth(ISectionWidth(b, h, bs, hs, bi, hi));
+}
+
+void CSectionAnalyzer::SetConcreteLawEls(double sigmaBc, double Eb)
+{
+    m_concreteLaw = Curve({-kUnbounded, kUnbounded}, {Linear(Eb)});
+    m_concreteStrainMax = sigmaBc / Eb;
+    m_limits.Add(Bottom(), CStrainLimitList::kNoLowerBound, m_concreteStrainMax);
+    m_limits.Add(Top(), CStrainLimitList::kNoLowerBound, m_concreteStrainMax);
+}
+
+void CSectionAnalyzer::SetConcreteLawElu(double fbu, double epsBu)
+{
+    const double eps2 = Material::kParabolaEndStrain;
+    // σ = fbu (1 - (1 - ε/0.002)²): zero at 0, fbu with zero slope at 0.002.
+    const CxPolynome parabola = CxPolynome::Parabola(0.0, 0.0, eps2, fbu, 0.0);
+    m_concreteLaw = Curve({-kUnbounded, eps2, kUnbounded}, {parabola, Constant(fbu)});
+    m_concreteStrainMax = epsBu;
+    const double zb = Bottom();
+    const double zt = Top();
+    const double pivotDepth = (zt - zb) * eps2 / epsBu;
+    m_limits.Add(zb, CStrainLimitList::kNoLowerBound, epsBu);
+    m_limits.Add(zt, CStrainLimitList::kNoLowerBound, epsBu);
+    m_limits.Add(zb + pivotDepth, CStrainLimitList::kNoLowerBound, eps2);
+    m_limits.Add(zt - pivotDepth, CStrainLimitList::kNoLowerBound, eps2);
+}
+
+void CSectionAnalyzer::AddLayer(CxPolynomeCurve law, double level, double area, double minStrain,
+                                double maxStrain)
+{
+    m_layers.push_back({std::move(law), level, area, minStrain, maxStrain});
+    m_limits.Add(level, minStrain, maxStrain);
+    InsertLevel(level);
+}
+
+void CSectionAnalyzer::InsertLevel(double level)
+{
+    std::vector<double> sorted = m_levels;
+    sorted.push_back(level);
+    ShellSort(sorted);
+    m_levels.clear();
+    for (double z : sorted)
+        if (m_levels.empty() || z - m_levels.back() >= kLevelTolerance)
+            m_levels.push_back(z);
+}
+
+void CSectionAnalyzer::AddSteelEls(double level, double area, double sigmaSLim, double fe, double Es)
+{
+    AddLayer(Curve({-kUnbounded, kUnbounded}, {Linear(Es)}), level, area, sigmaSLim / Es, fe / Es);
+}
+
+void CSectionAnalyzer::AddSteelEluSmooth(double level, double area, double fe, double gammaS, double Es)
+{
+    const double fsu = fe / gammaS;
+    const double epsY = fsu / Es;
+    const double rupture = Material::kSteelRuptureStrain;
+    const double d = kCornerHalfWidth;
+    const CxLine lowerPlateau = LineThrough(-rupture, -fsu, kPlateauSlope);
+    const CxLine upperPlateau = LineThrough(rupture, fsu, kPlateauSlope);
+    const CxPolynome lowerCorner = CxPolynome::Hermite(
+        -epsY - d, lowerPlateau.Value(-epsY - d), kPlateauSlope, -epsY + d, Es * (-epsY + d), Es);
+    const CxPolynome upperCorner = CxPolynome::Hermite(
+        epsY - d, Es * (epsY - d), Es, epsY + d, fsu - (rupture - epsY - d) * kPlateauSlope, kPlateauSlope);
+    CxPolynomeCurve law = Curve({-kSmoothSteelEnd, -epsY - d, -epsY + d, epsY - d, epsY + d, kSmoothSteelEnd},
+                                {CxPolynome::FromLine(lowerPlateau), lowerCorner, Linear(Es), upperCorner,
+                                 CxPolynome::FromLine(upperPlateau)});
+    AddLayer(std::move(law), level, area, -rupture, rupture);
+}
+
+void CSectionAnalyzer::AddSteelEluPlain(double level, double area, double fe, double gammaS, double Es)
+{
+    const double fsu = fe / gammaS;
+    CxPolynomeCurve law = Curve({-kUnbounded, -fsu / Es, fsu / Es, kUnbounded},
+                                {Constant(-fsu), Linear(Es), Constant(fsu)});
+    const double rupture = Material::kSteelRuptureStrain;
+    AddLayer(std::move(law), level, area, -rupture, rupture);
+}
+
+void CSectionAnalyzer::AddFabricEls(double level, double area, double sigmaFLim, double Ef, double eps1)
+{
+    // σ = Ef (ε - ε1) below ε1; the fabric takes no compression.
+    CxPolynomeCurve law = Curve({-kUnbounded, eps1, kUnbounded},
+                                {CxPolynome::FromLine(CxLine(-Ef * eps1, Ef)), Constant(0.0)});
+    AddLayer(std::move(law), level, area, eps1 + sigmaFLim / Ef, kFabricServiceMaxStrain);
+}
+
+void CSectionAnalyzer::AddFabricElu(double level, double area, double coefAf, double Ef)
+{
+    CxPolynomeCurve law = Curve({-kUnbounded, 0.0, kUnbounded}, {Linear(Ef), Constant(0.0)});
+    AddLayer(std::move(law), level, area / coefAf, -Material::kSteelRuptureStrain, kFabricUltimateMaxStrain);
+}
+
+void CSectionAnalyzer::AddFabricUnknown(double level, double area, double coefAf, double Ef)
+{
+    AddLayer(Curve({-kUnbounded, kUnbounded}, {Linear(Ef)}), level, area / coefAf,
+             -Material::kSteelRuptureStrain, kFabricUltimateMaxStrain);
+}
+
+void CSectionAnalyzer::BuildForState(CProjectData& project, LimitState state, ModelPurpose purpose)
+{
+    std::optional<CxPolynomeCurve> width = SectionWidth(project);
+    if (!width)
+        return;
+    SetWidth(std::move(*width));
+    if (state == LimitState::Service)
+        BuildService(project, purpose);
+    else
+        BuildUltimate(project, state, purpose);
+}
+
+void CSectionAnalyzer::BuildService(CProjectData& p, ModelPurpose purpose)
+{
+    const double sigmaBc = Material::ServiceConcreteLimit(p.fc);
+    const double sigmaSLim = Material::SteelServiceLimit(p.Fissuration, p.TypeArmatures, p.fe, p.ftj);
+    if (purpose == ModelPurpose::Verification) {
+        for (ElsResult* record : {&p.Els, &p.ElsBefore}) {
+            record->SigmabcMax = sigmaBc;
+            record->SigmaAsMax = p.fe;
+            record->SigmaAsMin = sigmaSLim;
+        }
+    } else {
+        p.Determination.SigmabcMaxDet = sigmaBc;
+        p.Determination.SigmaAsMaxDet = p.fe;
+        p.Determination.SigmaAsMinDet = sigmaSLim;
+    }
+    SetConcreteLawEls(sigmaBc, Material::ServiceConcreteModulus(CProjectData::Es));
+    for (const SteelLayer& steel : p.SteelLayers)
+        AddSteelEls(steel.level, steel.area, sigmaSLim, p.fe, CProjectData::Es);
+}
+
+void CSectionAnalyzer::BuildUltimate(const CProjectData& p, LimitState state, ModelPurpose purpose)
+{
+    const bool fundamental = state == LimitState::Fundamental;
+    const double gammaB = fundamental ? Material::kGammaBFundamental : Material::kGammaBAccidental;
+    const double gammaS = fundamental ? Material::kGammaSFundamental : Material::kGammaSAccidental;
+    SetConcreteLawElu(Material::UltimateConcreteStrength(p.fc, p.DureeChargement, gammaB),
+                      Material::kConcreteCrushingStrain);
+    for (const SteelLayer& steel : p.SteelLayers) {
+        if (purpose == ModelPurpose::Verification)
+            AddSteelEluSmooth(steel.level, steel.area, p.fe, gammaS, CProjectData::Es);
+        else
+            AddSteelEluPlain(steel.level, steel.area, p.fe, gammaS, CProjectData::Es);
+    }
+}

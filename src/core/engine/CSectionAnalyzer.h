@@ -1,0 +1,90 @@
+// The mechanical model of one check of the section: the width over the height, the
+// concrete law, the steel and fabric layers with their laws, and the strain limits that
+// every admissible strain plane respects. A fresh model is built for every check and
+// phase, solved, read and discarded.
+//
+// Conventions (engine-wide): compression positive; levels z upward from the bottom fibre;
+// laws give stress (MPa) as a piecewise polynomial of strain; areas in m².
+#pragma once
+
+#include "CStrainLimitList.h"
+#include "CxPolynomeCurve.h"
+
+#include <vector>
+
+class CProjectData;
+
+// Limit states a model is built for.
+enum class LimitState { Service = 1, Fundamental = 2, Accidental = 4 };
+// The verification uses the smoothed ultimate steel law and fills the service limits
+// of its records; the determination uses the plain law and its own limit fields.
+enum class ModelPurpose { Verification, Determination };
+
+class CSectionAnalyzer {
+public:
+    // Stands for an unbounded end of a law.
+    static constexpr double kUnbounded = 1e100;
+
+    struct Layer {
+        CxPolynomeCurve law;
+        double level = 0.0;
+        double area = 0.0; // effective area
+        double minStrain = 0.0;
+        double maxStrain = 0.0;
+    };
+
+    void SetRectangle(double b, double h);
+    void SetTSection(double b, double h, double bs, double hs);
+    void SetISection(double b, double h, double bs, double hs, double bi, double hi);
+
+    // Linear concrete σ = Eb ε, limited to σbc / Eb at both fibres.
+    void SetConcreteLawEls(double sigmaBc, double Eb);
+    // Parabola-rectangle concrete up to fbu, crushing at εbu at both fibres and limited
+    // to 2 per mille at 3/7 of the height from the more compressed fibre.
+    void SetConcreteLawElu(double fbu, double epsBu);
+
+    void AddSteelEls(double level, double area, double sigmaSLim, double fe, double Es);
+    void AddSteelEluSmooth(double level, double area, double fe, double gammaS, double Es);
+    void AddSteelEluPlain(double level, double area, double fe, double gammaS, double Es);
+    // Fabric glued on a section strained by eps1 at its level: it only sees the added strain.
+    void AddFabricEls(double level, double area, double sigmaFLim, double Ef, double eps1);
+    void AddFabricElu(double level, double area, double coefAf, double Ef);
+    // Fabric whose area a determination looks for: linear in tension and compression.
+    void AddFabricUnknown(double level, double area, double coefAf, double Ef);
+
+    // Width function by SectionType, then concrete and steel for the state. Fabric is
+    // never added here; layers added before keep their places at the front. An unknown
+    // SectionType builds nothing.
+    void BuildForState(CProjectData& project, LimitState state, ModelPurpose purpose);
+
+    bool HasSection() const { return m_hasSection; }
+    const CxPolynomeCurve& Width() const { return m_width; }
+    double Bottom() const { return m_width.First(); }
+    double Top() const { return m_width.Last(); }
+    const CxPolynomeCurve& ConcreteLaw() const { return m_concreteLaw; }
+    double ConcreteThreshold() const { return 0.0; }
+    double ConcreteStrainMin() const { return 0.0; }
+    double ConcreteStrainMax() const { return m_concreteStrainMax; }
+    const std::vector<Layer>& Layers() const { return m_layers; }
+    // The determination varies the area of its fabric layer.
+    void SetLayerArea(int i, double area) { m_layers[static_cast<std::size_t>(i)].area = area; }
+    const CStrainLimitList& Limits() const { return m_limits; }
+    // Distinct layer levels, ascending.
+    const std::vector<double>& Levels() const { return m_levels; }
+    int EdgeSubdivisions() const { return 0; }
+
+private:
+    void SetWidth(CxPolynomeCurve width);
+    void AddLayer(CxPolynomeCurve law, double level, double area, double minStrain, double maxStrain);
+    void InsertLevel(double level);
+    void BuildService(CProjectData& project, ModelPurpose purpose);
+    void BuildUltimate(const CProjectData& project, LimitState state, ModelPurpose purpose);
+
+    bool m_hasSection = false;
+    CxPolynomeCurve m_width;
+    CxPolynomeCurve m_concreteLaw;
+    double m_concreteStrainMax = 0.0;
+    std::vector<Layer> m_layers;
+    CStrainLimitList m_limits;
+    std::vector<double> m_levels;
+};

@@ -1,0 +1,25 @@
+// Strain limits of a section model.
+#include "CStrainLimitList.h"
+
+#include "CxLine.h"
+
+void CStrainLimitList::Add(double level, double minStrain, double maxStrain)
+{
+    m_levels.push_back(level);
+    m_min.push_back(minStrain);
+    m_max.push_back(maxStrain);
+}
+
+bool CStrainLimitList::Admits(int i, const CxLine& plane) const
+{
+    const double strain = plane.Value(Level(i));
+    return MinStrain(i) - kTolerance <= strain && strain <= MaxStrain(i) + kTolerance;
+}
+
+bool CStrainLimitList::IsAdmissible(const CxLine& plane) const
+{
+    for (int i = 0; i < Count(); ++i)
+        if (!Admits(i, plane))
+            return false;
+    return true;
+}

@@ -1,0 +1,23 @@
+// Straight lines: see CxLine.h.
+#include "CxLine.h"
+
+#include "project/CArchive.h"
+
+void CxLine::Serialize(CArchive& archive)
+{
+    double slope = b;
+    double intercept = a;
+    archive.Exchange(slope);
+    archive.Exchange(intercept);
+    // A cut archive leaves the line as it was rather than half loaded.
+    if (archive.IsLoading() && archive.Ok()) {
+        a = intercept;
+        b = slope;
+    }
+}
+
+void CxLine::ThroughPoints(double x1, double y1, double x2, double y2)
+{
+    b = (y2 - y1) / (x2 - x1);
+    a = y1 - x1 * b;
+}

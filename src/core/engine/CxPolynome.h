@@ -1,0 +1,51 @@
+// A polynomial p(x) = c0 + c1 x + ... + cn x^n with exact value, product, composition
+// and integral: the pieces of every curve of the engine.
+#pragma once
+
+#include "project/CxSerializable.h"
+
+#include <vector>
+
+class CxLine;
+
+class CxPolynome : public CxSerializable {
+public:
+    // Degree 0 with capacity + 1 zero coefficients.
+    explicit CxPolynome(int capacity = 0);
+    // Degree 1 through two points; degree 0 (constant y1) when y1 == y2.
+    static CxPolynome FromPoints(double x1, double y1, double x2, double y2);
+    // Degree 1, or degree 0 when the slope is 0.
+    static CxPolynome FromLine(const CxLine& line);
+    // Degree 2 with p(c) = d, p'(c) = e and p(a) = b.
+    static CxPolynome Parabola(double a, double b, double c, double d, double e);
+    // Degree 3 with p(a) = ya, p'(a) = sa, p(b) = yb, p'(b) = sb.
+    static CxPolynome Hermite(double a, double ya, double sa, double b, double yb, double sb);
+
+    const char* ClassName() const override { return "CxPolynome"; }
+    // Archive form: the degree (int32), then c0 .. cn; loading sets capacity = degree.
+    void Serialize(CArchive& archive) override;
+
+    // Degree = highest i >= 1 with ci != 0, else 0.
+    void SetCoefficients(double c0, double c1 = 0, double c2 = 0, double c3 = 0,
+                         double c4 = 0, double c5 = 0, double c6 = 0);
+
+    int Degree() const { return m_degree; }
+    int Capacity() const { return static_cast<int>(m_coefficients.size()) - 1; }
+    // ci for 0 <= i <= degree, else 0.
+    double Coefficient(int i) const;
+
+    double Value(double x) const;
+    // The exact integral from a to b.
+    double Integral(double a, double b) const;
+
+    CxPolynome operator*(const CxPolynome& other) const;
+    CxPolynome operator*(const CxLine& line) const;
+    // p(a + b x).
+    CxPolynome Compose(const CxLine& line) const;
+
+private:
+    void SetDegree(int degree);
+
+    int m_degree = 0;
+    std::vector<double> m_coefficients; // capacity + 1 values, c0 first
+};

@@ -1,0 +1,45 @@
+// Result of an ultimate-state check (fundamental or accidental combination); the
+// fundamental record of the strengthened section also carries the shear results.
+#pragma once
+
+#include "CxFlcSolution.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct EluResult {
+    double NElu = 0.0;          // factored normal force
+    double MElu = 0.0;          // factored moment about zp
+    double VElu = 0.0;          // factored shear force
+    std::uint8_t bRangeDone = 0;
+    std::uint8_t bSolTried = 0;
+    double MminElu = 0.0;
+    double MmaxElu = 0.0;
+    CxFlcSolution Sol;
+    // Per fabric layer, in the order of the project's fabric layer list:
+    std::vector<double> AfTens;  // area of the tensioned part
+    std::vector<double> bTens;   // width of a face layer, tensioned height of a band
+    std::vector<double> FfElu;   // tensile force (negative)
+    std::vector<double> zFfElu;  // level of that force
+    std::vector<double> Tau_af;  // interface stress by anchorage length
+    std::vector<double> Tau_ef;  // interface stress by shear flow
+    double zAftElu = 0.0;        // level of the resultant of the tensile forces
+    double dzElu = 0.0;          // lever arm
+
+    // Shear block.
+    double Tau_u = 0.0;          // conventional shear stress V S / (bn I)
+    double Sigma_xu = 0.0;       // mean normal stress
+    double Beta_u = 0.0;         // strut angle (rad)
+    double k = 0.0;              // concrete contribution factor
+    double Vs = 0.0;             // transverse steel contribution
+    double Vb = 0.0;             // concrete contribution
+    double bNoFabricShear = 0.0; // 1.0 when Vb + Vs suffice
+    double Afsf = 0.0;           // fabric section per length required (m²/m); -1.0 when impossible
+    double VfReq = 0.0;          // share of V left for the fabric
+
+    std::string VerifELUMessage;
+    std::string VerifELUTMessage;
+    std::uint8_t bOk = 0;
+    std::uint8_t bShearOk = 0;
+};

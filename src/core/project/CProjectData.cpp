@@ -1,0 +1,53 @@
+// The project record's reset values.
+#include "CProjectData.h"
+
+namespace {
+constexpr double kHalfPi = 1.57079632679489661923;
+}
+
+CProjectData::CProjectData()
+{
+    Reset();
+}
+
+void CProjectData::Reset()
+{
+    SectionType = kRectangle;
+    b = 0.5;
+    h = 1.0;
+    bi = 1.0;
+    hi = 0.2;
+    bs = 1.0;
+    hs = 0.2;
+    bn = 0.5;
+    LargeurNette = false;
+    Alphas = kHalfPi;
+    fc = 30.0;
+    fe = 500.0;
+    Fissuration = 0;
+    TypeArmatures = 1;
+    MG1 = NG1 = VG1 = MQ1 = NQ1 = VQ1 = 0.0;
+    MG2 = NG2 = VG2 = MQ2 = NQ2 = VQ2 = 0.0;
+    gG1 = 1.0;
+    gQ1 = 1.0;
+    gG2 = 1.35;
+    gQ2 = 1.5;
+    gG3 = 1.0;
+    gQ3 = 1.0;
+    EffortsAuCDG = true;
+    zp = 0.0;
+    DureeChargement = 2;
+    zAf = 0.0;
+    nAfs1 = nAfs2 = nAfs3 = 0;
+    bAfs1 = bAfs2 = bAfs3 = eAfs2 = 0.0;
+    nAfi1 = nAfi2 = nAfi3 = 0;
+    bAfi1 = bAfi2 = bAfi3 = eAfi2 = 0.0;
+    VAKDisposition = 0;
+    Alphaf = kHalfPi;
+    RepriseBeton = 0;
+    SectionPosition = 0;
+    Projet.clear();
+    NomSection.clear();
+    Affaire.clear();
+    Note.clear();
+}

@@ -1,0 +1,121 @@
+// The project record: every input of the one section the program checks, the values
+// the verification derives, the fixed material constants and the result records.
+//
+// Internal units everywhere: m, m² (m²/m per length), MN, MN.m, MPa, strain ratios,
+// radians. Levels are measured upward from the bottom fibre. Display units apply only
+// at the edges. The fields keep the short French names of the report keywords and of
+// the project file, in the file's order.
+//
+// Data flow: record -> section model (CSectionAnalyzer) -> strain-plane solver ->
+// checks -> result records below -> pages and calculation note.
+#pragma once
+
+#include "engine/DeterminationResult.h"
+#include "engine/ElsResult.h"
+#include "engine/EluResult.h"
+#include "engine/SectionLayers.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+enum SectionShape : std::int32_t { kRectangle = 0, kTSection = 1, kISection = 2 };
+
+class CProjectData {
+public:
+    CProjectData();
+    // The New command: puts the reset values in; steel, transverse steel, the derived
+    // values, the engineer's name, the constants and the results are kept.
+    void Reset();
+
+    // Section geometry.
+    std::int32_t SectionType = 0;   // SectionShape
+    double b = 0.0;                 // web width (rectangle width)
+    double h = 0.0;                 // total height
+    double bi = 0.0;                // lower flange (I section)
+    double hi = 0.0;
+    double bs = 0.0;                // upper flange (T and I sections)
+    double hs = 0.0;
+    double bn = 0.0;                // net web width used for shear
+    bool LargeurNette = false;      // bn entered separately from b
+
+    // Reinforcing steel.
+    double As1 = 0.0, As2 = 0.0, As3 = 0.0, As4 = 0.0;
+    double zAs1 = 0.0, zAs2 = 0.0, zAs3 = 0.0, zAs4 = 0.0;
+    double AtSt = 0.0;              // transverse steel area per length (m²/m)
+    double Alphas = 0.0;            // inclination of the transverse steel
+
+    // Materials.
+    double fc = 0.0;                // concrete compressive strength
+    double fe = 0.0;                // steel yield strength
+    double ftj = 0.0;               // concrete tensile strength, derived from fc
+    std::uint8_t Fissuration = 0;   // cracking level 0, 1, 2
+    std::uint8_t TypeArmatures = 0; // bar type 0, 1, 2
+
+    // Loads: before strengthening (1) and added after it (2); G permanent, Q variable.
+    double MG1 = 0.0, NG1 = 0.0, VG1 = 0.0;
+    double MQ1 = 0.0, NQ1 = 0.0, VQ1 = 0.0;
+    double MG2 = 0.0, NG2 = 0.0, VG2 = 0.0;
+    double MQ2 = 0.0, NQ2 = 0.0, VQ2 = 0.0;
+
+    // Combination factors: service (1), fundamental (2), accidental (3).
+    double gG1 = 0.0, gQ1 = 0.0;
+    double gG2 = 0.0, gQ2 = 0.0;
+    double gG3 = 0.0, gQ3 = 0.0;
+
+    bool EffortsAuCDG = false;      // the forces act at the centroid, else at zp
+    double zp = 0.0;                // level about which moments are taken
+    std::uint8_t DureeChargement = 0; // load duration class 0, 1, 2
+    double zAf = 0.0;               // fabric level assumed by the determination
+
+    // Fabric layers: upper (s) and lower (i); 1 on the face, 2 side bands, 3 at a flange.
+    std::uint16_t nAfs1 = 0, nAfs2 = 0, nAfs3 = 0;
+    double bAfs1 = 0.0, bAfs2 = 0.0, bAfs3 = 0.0;
+    double eAfs2 = 0.0;             // from the upper face down to the top of the band
+    std::uint16_t nAfi1 = 0, nAfi2 = 0, nAfi3 = 0;
+    double bAfi1 = 0.0, bAfi2 = 0.0, bAfi3 = 0.0;
+    double eAfi2 = 0.0;             // from the lower face up to the bottom of the band
+
+    // Shear strengthening.
+    std::uint8_t VAKDisposition = 0; // arrangement 0 to 5
+    double zf = 0.0;                // length of the shear strengthening, derived
+    double SigmaFu = 0.0;           // stress of the shear fabric, derived
+    double Alphaf = 0.0;            // fibre angle of the shear fabric
+    std::uint8_t RepriseBeton = 0;  // construction joint 0, 1, 2
+
+    std::uint8_t SectionPosition = 0; // 1: also check the section before strengthening
+
+    // Identification.
+    std::string Projet;
+    std::string NomSection;
+    std::string Affaire;
+    std::string Note;
+    std::string Ingenieur;
+
+    // Fixed constants, never entered nor stored.
+    static constexpr double ePli = 0.00043;     // thickness of one fabric ply (m)
+    static constexpr double Ef = 105000.0;      // fabric modulus (MPa)
+    static constexpr double CoefAf = 1.25;      // fabric partial factor at the ultimate state
+    static constexpr double DistanceMin = 0.1;  // anchorage length of the interface stress (m)
+    static constexpr double Es = 200000.0;      // steel modulus (MPa)
+
+    // Derived by the engine.
+    double zG = 0.0;                // centroid level
+    double Asection = 0.0;          // area
+    double Ssection = 0.0;          // static moment of the part above the centroid
+    double Isection = 0.0;          // second moment of area about the centroid
+    std::vector<SteelLayer> SteelLayers;
+    std::vector<FabricLayer> FabricLayers;
+
+    // Results of the last verification: after strengthening, and before it (filled
+    // only when SectionPosition is 1).
+    std::uint8_t bVerifOk = 0;
+    ElsResult Els;
+    ElsResult ElsBefore;
+    EluResult Elu;                  // fundamental, with the shear block
+    EluResult EluA;                 // accidental
+    EluResult EluBefore;
+    EluResult EluABefore;
+
+    DeterminationResult Determination;
+};
