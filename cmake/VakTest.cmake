@@ -5,5 +5,6 @@ function(vak_add_test name)
   add_executable(${name} ${ARGN})
   target_link_libraries(${name} PRIVATE vakcore vak_warnings GTest::gtest GTest::gmock GTest::gtest_main)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
+  # A test that hangs fails instead of holding up the suite.
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
 endfunction()

@@ -1,0 +1,88 @@
+// Walk around the boundary of the admissible strain planes.
+#include "BoundaryWalk.h"
+
+#include "CSectionAnalyzer.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+// Strain offset on each side of a layer level where the walk is cut.
+constexpr double kSplit = 1e-10;
+
+// One stage: edges pivoting at one fibre, cut at the given layer levels in order.
+class Stage {
+public:
+    Stage(const CSectionAnalyzer& model, const EdgeVisitor& visit, PivotKind kind, double pivotLevel)
+        : m_model(model), m_visit(visit), m_kind(kind), m_pivotLevel(pivotLevel) {}
+
+    // Walks from start, cutting at each level, to end. False when a plane or a visitor fails.
+    bool Run(double start, const std::vector<double>& cutLevels, double end)
+    {
+        double from = start;
+        for (double level : cutLevels) {
+            const std::optional<CxLine> before = PivotPlane(m_model, m_kind, level, -kSplit);
+            if (!before || !Visit(from, before->Value(m_pivotLevel)))
+                return false;
+            const std::optional<CxLine> after = PivotPlane(m_model, m_kind, level, kSplit);
+            if (!after)
+                return false;
+            from = after->Value(m_pivotLevel);
+        }
+        return Visit(from, end);
+    }
+
+private:
+    bool Visit(double start, double end) { return m_visit({m_kind, m_pivotLevel, start, end}); }
+
+    const CSectionAnalyzer& m_model;
+    const EdgeVisitor& m_visit;
+    PivotKind m_kind;
+    double m_pivotLevel;
+};
+
+// The layer levels above (or below) the zero-strain level of a plane, in walking order.
+std::vector<double> LevelsBeyond(const std::vector<double>& ascending, double zeroLevel, bool above, bool downward)
+{
+    std::vector<double> levels;
+    for (double level : ascending)
+        if (above ? level > zeroLevel : level < zeroLevel)
+            levels.push_back(level);
+    if (downward)
+        std::reverse(levels.begin(), levels.end());
+    return levels;
+}
+
+double ZeroLevel(const CxLine& plane) { return -plane.a / plane.b; }
+
+bool WalkBending(const CSectionAnalyzer& model, const EdgeVisitor& visit, PivotKind kind)
+{
+    const std::optional<CxLine> stretched = UniformPlane(model, UniformKind::Lowest);
+    const std::optional<CxLine> corner = BestPivotPlane(model, kind);
+    const std::optional<CxLine> compressed = UniformPlane(model, UniformKind::Highest);
+    if (!stretched || !corner || !compressed)
+        return false;
+    const double zb = model.Bottom();
+    const double zt = model.Top();
+    const double zeroLevel = ZeroLevel(*corner);
+    const bool positive = kind == PivotKind::Steepest;
+    // Positive bending goes down the levels from the top, negative bending up from the bottom.
+    const double firstPivot = positive ? zt : zb;
+    const double secondPivot = positive ? zb : zt;
+    Stage first(model, visit, kind, firstPivot);
+    if (!first.Run(stretched->Value(firstPivot), LevelsBeyond(model.Levels(), zeroLevel, positive, positive),
+                   corner->Value(firstPivot) - kSplit))
+        return false;
+    Stage second(model, visit, kind, secondPivot);
+    return second.Run(corner->Value(secondPivot) + kSplit,
+                      LevelsBeyond(model.Levels(), zeroLevel, !positive, positive),
+                      compressed->Value(secondPivot));
+}
+
+} // namespace
+
+bool WalkBoundary(const CSectionAnalyzer& model, const EdgeVisitor& visit)
+{
+    return WalkBending(model, visit, PivotKind::Steepest) && WalkBending(model, visit, PivotKind::Flattest);
+}

@@ -1,0 +1,121 @@
+// Service-state check.
+#include "ServiceCheck.h"
+
+#include "CSectionAnalyzer.h"
+#include "MomentRange.h"
+#include "NewtonSolver.h"
+#include "VerdictTexts.h"
+#include "project/CProjectData.h"
+#include "shell/Languages.h"
+
+namespace {
+
+class ServiceCheck {
+public:
+    ServiceCheck(CProjectData& project, ElsResult& record) : m_project(project), m_record(record) {}
+
+    void Run(bool withFabric)
+    {
+        ComputeLoads();
+        CSectionAnalyzer bare;
+        bare.BuildForState(m_project, LimitState::Service, ModelPurpose::Verification);
+        Start();
+        if (!Solve(bare, Phase1()))
+            return;
+        CSectionAnalyzer strengthened;
+        strengthened.BuildForState(m_project, LimitState::Service, ModelPurpose::Verification);
+        if (withFabric)
+            GlueFabric(strengthened);
+        Solve(strengthened, Phase2());
+    }
+
+private:
+    void ComputeLoads()
+    {
+        const CProjectData& p = m_project;
+        m_record.N1Els = p.gG1 * p.NG1 + p.gQ1 * p.NQ1;
+        m_record.M1Els = p.gG1 * p.MG1 + p.gQ1 * p.MQ1;
+        m_record.N2Els = p.gG1 * p.NG2 + p.gQ1 * p.NQ2 + m_record.N1Els;
+        m_record.M2Els = p.gG1 * p.MG2 + p.gQ1 * p.MQ2 + m_record.M1Els;
+    }
+
+    void Start()
+    {
+        m_record.Sol1.bInvalid = 1;
+        m_record.Sol2.bInvalid = 1;
+        m_record.VerifELSMessage = GetText(Verdict::kServicePassed);
+        m_record.bOk = 1;
+        m_record.bRange1Done = m_record.bSol1Tried = 0;
+        m_record.bRange2Done = m_record.bSol2Tried = 0;
+    }
+
+    // The fields of one phase of the record.
+    struct Phase {
+        double N;
+        double M;
+        double& Mmin;
+        double& Mmax;
+        std::uint8_t& rangeDone;
+        std::uint8_t& solutionTried;
+        CxFlcSolution& solution;
+        long outOfRangeText;
+    };
+
+    Phase Phase1()
+    {
+        ElsResult& r = m_record;
+        return {r.N1Els, r.M1Els, r.M1minEls, r.M1maxEls, r.bRange1Done, r.bSol1Tried, r.Sol1,
+                Verdict::kPhase1OutOfRange};
+    }
+
+    Phase Phase2()
+    {
+        ElsResult& r = m_record;
+        return {r.N2Els, r.M2Els, r.M2minEls, r.M2maxEls, r.bRange2Done, r.bSol2Tried, r.Sol2,
+                Verdict::kPhase2OutOfRange};
+    }
+
+    // Moment range, then the plane carrying (N, M); false with the verdict on failure.
+    bool Solve(const CSectionAnalyzer& model, const Phase& phase)
+    {
+        const MomentRangeResult range = MomentRange(model, m_project.zp, phase.N, kRangeTolerance);
+        phase.Mmin = range.Mmin;
+        phase.Mmax = range.Mmax;
+        if (range.status != RangeStatus::Ok)
+            return Fail(phase, Verdict::kNoMomentRange);
+        phase.rangeDone = 1;
+        if (!IsInside(range, phase.M))
+            return Fail(phase, phase.outOfRangeText);
+        phase.solutionTried = 1;
+        if (!SolveEls(model, m_project.zp, phase.N, phase.M, phase.solution))
+            return Fail(phase, Verdict::kNoEquilibrium);
+        return true;
+    }
+
+    void GlueFabric(CSectionAnalyzer& model) const
+    {
+        for (const FabricLayer& layer : m_project.FabricLayers) {
+            const double gluedStrain = m_record.Sol1.StrainPlane.Value(layer.middle);
+            model.AddFabricEls(layer.middle, layer.area, m_record.SigmaAfMax, CProjectData::Ef, gluedStrain);
+        }
+    }
+
+    bool Fail(const Phase& phase, long text)
+    {
+        phase.solution.bInvalid = 1;
+        m_record.VerifELSMessage = GetText(text);
+        m_record.bOk = 0;
+        m_project.bVerifOk = 0;
+        return false;
+    }
+
+    CProjectData& m_project;
+    ElsResult& m_record;
+};
+
+} // namespace
+
+void CheckEls(CProjectData& project, ElsResult& record, bool withFabric)
+{
+    ServiceCheck(project, record).Run(withFabric);
+}

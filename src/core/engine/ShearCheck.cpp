@@ -1,0 +1,93 @@
+// Shear check.
+#include "ShearCheck.h"
+
+#include "VerdictTexts.h"
+#include "project/CProjectData.h"
+#include "shell/Languages.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+constexpr double kMinStrutAngle = kPi / 6.0;
+constexpr double kMaxStrutAngle = kPi / 3.0;
+constexpr double kGammaS = 1.15;
+
+// Strut angle from the principal stress direction, kept within [π/6, π/3].
+double StrutAngle(double tau, double sigma)
+{
+    double beta = kPi / 4.0;
+    if (sigma > 0.0)
+        beta = 0.5 * std::atan(2.0 * tau / sigma);
+    else if (sigma < 0.0)
+        beta = 0.5 * std::atan(2.0 * tau / sigma) + kPi / 2.0;
+    return std::min(std::max(beta, kMinStrutAngle), kMaxStrutAngle);
+}
+
+// Concrete contribution factor: raised by compression, lowered by tension, cancelled by
+// very harmful cracking or a construction joint.
+double ConcreteFactor(const CProjectData& p, double normalForce, double sigma)
+{
+    double k = 1.0;
+    if (normalForce > 0.0)
+        k = 1.0 + 3.0 * sigma / p.fc;
+    else if (normalForce < 0.0)
+        k = 1.0 - 10.0 * std::abs(sigma) / p.fc;
+    if (p.Fissuration == 2 || p.RepriseBeton == 1)
+        return 0.0;
+    if (p.RepriseBeton == 2)
+        return std::min(k, 1.0);
+    return k;
+}
+
+} // namespace
+
+double MaxShearFabric(unsigned arrangement)
+{
+    switch (arrangement) {
+    case 1: case 4: case 5: return 10.0 * CProjectData::ePli;
+    case 2: case 3: return 2.0 * CProjectData::ePli;
+    default: return 0.0;
+    }
+}
+
+void CheckShear(CProjectData& p)
+{
+    EluResult& r = p.Elu;
+    // Shear resistance does not depend on the direction of V.
+    const double V = std::abs(r.VElu);
+    const double z = r.dzElu;
+    r.Tau_u = V * p.Ssection / (p.bn * p.Isection);
+    r.Sigma_xu = p.Els.N2Els / p.Asection;
+    r.Beta_u = StrutAngle(r.Tau_u, r.Sigma_xu);
+    r.Vs = p.AtSt * p.fe / kGammaS * z * std::sin(r.Beta_u + p.Alphas) / std::sin(r.Beta_u);
+    r.k = ConcreteFactor(p, r.NElu, r.Sigma_xu);
+    r.Afsf = 0.0;
+    r.Vb = p.bn * z * r.k * p.ftj / 3.0;
+    r.VfReq = V - r.Vb - r.Vs;
+
+    long verdict = Verdict::kShearNoFabric;
+    r.bShearOk = 1;
+    r.bNoFabricShear = 1.0;
+    if (!(V <= r.Vb + r.Vs)) {
+        r.bNoFabricShear = 0.0;
+        const double perSection = std::sin(p.Alphaf + r.Beta_u) * p.SigmaFu * p.zf / std::sin(r.Beta_u);
+        // An arrangement whose resistance per unit section is not positive supplies nothing.
+        if (p.VAKDisposition == 0 || !(perSection > 0.0)) {
+            verdict = Verdict::kShearNoArrangement;
+        } else {
+            r.Afsf = r.VfReq / perSection;
+            // Written so that a requirement that is not a number fails too.
+            verdict = r.Afsf <= MaxShearFabric(p.VAKDisposition) ? Verdict::kShearFabricProvided
+                                                                  : Verdict::kShearAboveMaximum;
+        }
+        if (verdict != Verdict::kShearFabricProvided) {
+            r.Afsf = -1.0;
+            r.bShearOk = 0;
+            p.bVerifOk = 0;
+        }
+    }
+    r.VerifELUTMessage = GetText(verdict);
+}

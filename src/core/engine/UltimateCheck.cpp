@@ -1,0 +1,208 @@
+// Ultimate-state check.
+#include "UltimateCheck.h"
+
+#include "CSectionAnalyzer.h"
+#include "MomentRange.h"
+#include "NewtonSolver.h"
+#include "VerdictTexts.h"
+#include "project/CProjectData.h"
+#include "shell/Languages.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// The tensioned part of one fabric layer on a strain plane.
+struct FabricTension {
+    double area = 0.0;   // area of the tensioned part (one face of a band)
+    double width = 0.0;  // width of a face layer, tensioned height of a band
+    double force = 0.0;  // tensile force, negative
+    double level = 0.0;  // level of that force
+};
+
+FabricTension BandTension(const FabricLayer& layer, const CxLine& plane)
+{
+    const double lowStrain = plane.Value(layer.lower);
+    const double highStrain = plane.Value(layer.upper);
+    if (lowStrain > 0.0 && highStrain > 0.0)
+        return {};
+    const double zeroLevel = -plane.a / plane.b;
+    const double q = lowStrain <= 0.0 ? layer.lower : zeroLevel;
+    const double r = highStrain <= 0.0 ? layer.upper : zeroLevel;
+    if (r == q)
+        return {};
+    // ∫ ε dz and ∫ z ε dz over the tensioned height [q, r].
+    const double i0 = plane.a * (r - q) + plane.b * (r * r - q * q) / 2.0;
+    const double i1 = plane.a * (r * r - q * q) / 2.0 + plane.b * (r * r * r - q * q * q) / 3.0;
+    const double plies = layer.plies;
+    return {plies * (r - q) * CProjectData::ePli, r - q, plies * CProjectData::Ef * i0 * CProjectData::ePli, i1 / i0};
+}
+
+FabricTension FaceTension(const FabricLayer& layer, const CxLine& plane)
+{
+    const double strain = plane.Value(layer.middle);
+    if (strain >= 0.0)
+        return {};
+    return {layer.area, layer.width, strain * CProjectData::Ef * layer.area, layer.middle};
+}
+
+class UltimateCheck {
+public:
+    UltimateCheck(CProjectData& project, EluResult& record, Combination combination)
+        : m_project(project), m_record(record), m_fundamental(combination == Combination::Fundamental) {}
+
+    void Run(bool withFabric)
+    {
+        ComputeLoads();
+        CSectionAnalyzer model;
+        model.BuildForState(m_project, m_fundamental ? LimitState::Fundamental : LimitState::Accidental,
+                            ModelPurpose::Verification);
+        if (withFabric)
+            for (const FabricLayer& layer : m_project.FabricLayers)
+                model.AddFabricElu(layer.middle, layer.area, CProjectData::CoefAf, CProjectData::Ef);
+        Start();
+        SolveBending(model);
+        ClearFabricResults();
+        if (!m_record.Sol.IsValid())
+            return;
+        ComputeFabricTensions();
+        if (m_project.SectionPosition == 1)
+            ComputeAnchorageStresses();
+        else
+            ComputeShearFlowStresses();
+        // Without fabric there is no bond to check.
+        if (withFabric)
+            CheckInterfaceStresses();
+    }
+
+private:
+    void ComputeLoads()
+    {
+        const CProjectData& p = m_project;
+        const double gG = m_fundamental ? p.gG2 : p.gG3;
+        const double gQ = m_fundamental ? p.gQ2 : p.gQ3;
+        m_record.NElu = (p.NQ1 + p.NQ2) * gQ + (p.NG1 + p.NG2) * gG;
+        m_record.MElu = (p.MQ1 + p.MQ2) * gQ + (p.MG1 + p.MG2) * gG;
+        m_record.VElu = (p.VQ1 + p.VQ2) * gQ + (p.VG1 + p.VG2) * gG;
+    }
+
+    void Start()
+    {
+        m_record.Sol.bInvalid = 1;
+        m_record.VerifELUMessage = GetText(m_fundamental ? Verdict::kFundamentalPassed : Verdict::kAccidentalPassed);
+        m_record.bOk = 1;
+        m_record.bRangeDone = m_record.bSolTried = 0;
+    }
+
+    void SolveBending(const CSectionAnalyzer& model)
+    {
+        const MomentRangeResult range = MomentRange(model, m_project.zp, m_record.NElu, kRangeTolerance);
+        m_record.MminElu = range.Mmin;
+        m_record.MmaxElu = range.Mmax;
+        if (range.status != RangeStatus::Ok) {
+            Fail(Verdict::kNoMomentRange);
+            return;
+        }
+        m_record.bRangeDone = 1;
+        if (!IsInside(range, m_record.MElu)) {
+            Fail(Verdict::kUltimateOutOfRange);
+            return;
+        }
+        m_record.bSolTried = 1;
+        if (!SolveElu(model, m_project.zp, m_record.NElu, m_record.MElu, m_record.Sol)) {
+            m_record.Sol.bInvalid = 1;
+            Fail(Verdict::kNoEquilibrium);
+        }
+    }
+
+    void ClearFabricResults()
+    {
+        for (auto* values : {&m_record.AfTens, &m_record.bTens, &m_record.FfElu, &m_record.zFfElu,
+                             &m_record.Tau_af, &m_record.Tau_ef})
+            values->clear();
+        m_record.zAftElu = 0.0;
+    }
+
+    void ComputeFabricTensions()
+    {
+        const CxLine& plane = m_record.Sol.StrainPlane;
+        for (const FabricLayer& layer : m_project.FabricLayers) {
+            const FabricTension t = layer.IsSideBand() ? BandTension(layer, plane) : FaceTension(layer, plane);
+            m_record.AfTens.push_back(t.area);
+            m_record.bTens.push_back(t.width);
+            m_record.FfElu.push_back(t.force);
+            m_record.zFfElu.push_back(t.level);
+        }
+    }
+
+    // The force spread over the anchorage length and the width of the layer.
+    void ComputeAnchorageStresses()
+    {
+        for (std::size_t i = 0; i < m_record.FfElu.size(); ++i) {
+            const double force = m_record.FfElu[i];
+            m_record.Tau_af.push_back(force != 0.0 ? -force / CProjectData::DistanceMin / m_record.bTens[i] : 0.0);
+        }
+    }
+
+    // The shear flow V / z shared among the tensioned layers in proportion to their force.
+    void ComputeShearFlowStresses()
+    {
+        const std::size_t count = m_record.FfElu.size();
+        m_record.Tau_ef.assign(count, 0.0);
+        double tension = 0.0;
+        double tensionMoment = 0.0;
+        const auto& steel = m_project.SteelLayers;
+        for (std::size_t j = 0; j < steel.size() && j < m_record.Sol.SigLayer.size(); ++j) {
+            const double stress = m_record.Sol.SigLayer[j];
+            if (stress < 0.0) {
+                tension += stress * steel[j].area;
+                tensionMoment += stress * steel[j].area * steel[j].level;
+            }
+        }
+        for (std::size_t i = 0; i < count; ++i) {
+            if (m_record.FfElu[i] != 0.0) {
+                tension += m_record.FfElu[i];
+                tensionMoment += m_record.FfElu[i] * m_record.zFfElu[i];
+            }
+        }
+        if (tension == 0.0)
+            return;
+        m_record.zAftElu = tensionMoment / tension;
+        m_record.dzElu = std::max(m_record.dzElu, std::abs(m_record.Sol.zbc - m_record.zAftElu));
+        if (m_record.dzElu == 0.0)
+            return;
+        for (std::size_t i = 0; i < count; ++i)
+            if (m_record.bTens[i] != 0.0)
+                m_record.Tau_ef[i] = m_record.VElu / m_record.bTens[i] / std::abs(m_record.dzElu)
+                                     * m_record.FfElu[i] / tension;
+    }
+
+    void CheckInterfaceStresses()
+    {
+        const bool anchorage = m_project.SectionPosition == 1;
+        for (double stress : anchorage ? m_record.Tau_af : m_record.Tau_ef) {
+            // The shear flow follows the sign of V; a stress that is not a number fails too.
+            if (!(std::abs(stress) <= kInterfaceStressLimit))
+                Fail(anchorage ? Verdict::kAnchorageTooHigh : Verdict::kShearFlowTooHigh);
+        }
+    }
+
+    void Fail(long text)
+    {
+        m_record.VerifELUMessage = GetText(text);
+        m_record.bOk = 0;
+        m_project.bVerifOk = 0;
+    }
+
+    CProjectData& m_project;
+    EluResult& m_record;
+    bool m_fundamental;
+};
+
+} // namespace
+
+void CheckElu(CProjectData& project, EluResult& record, Combination combination, bool withFabric)
+{
+    UltimateCheck(project, record, combination).Run(withFabric);
+}

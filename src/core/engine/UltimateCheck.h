@@ -1,0 +1,17 @@
+// Ultimate-state check in bending with axial force, for the fundamental or the accidental
+// combination: the factored moment must lie strictly inside the moment range under the
+// factored normal force. On the equilibrium plane it then derives the tension of each
+// fabric layer, the lever arm and the fabric-to-concrete interface stress (limit 2 MPa).
+#pragma once
+
+struct EluResult;
+class CProjectData;
+
+enum class Combination { Fundamental, Accidental };
+
+// Interface stress above which the fabric bond fails (MPa).
+constexpr double kInterfaceStressLimit = 2.0;
+
+// Fills record; record.dzElu must hold the preset lever arm. A failure leaves its
+// verdict text, clears record.bOk and project.bVerifOk.
+void CheckElu(CProjectData& project, EluResult& record, Combination combination, bool withFabric);

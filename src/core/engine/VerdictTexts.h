@@ -1,0 +1,21 @@
+// Numbers of the language texts that the checks leave as verdicts.
+#pragma once
+
+namespace Verdict {
+
+constexpr long kServicePassed = 361;
+constexpr long kFundamentalPassed = 362;
+constexpr long kNoEquilibrium = 363;          // the Newton solver found no plane
+constexpr long kNoMomentRange = 364;          // walk failed, or N beyond the capacity
+constexpr long kPhase1OutOfRange = 365;       // limits exceeded before strengthening
+constexpr long kPhase2OutOfRange = 366;       // limits exceeded after strengthening
+constexpr long kUltimateOutOfRange = 367;     // factored moment outside the range
+constexpr long kShearFlowTooHigh = 368;       // Tau_ef above 2 MPa
+constexpr long kAnchorageTooHigh = 369;       // Tau_af above 2 MPa
+constexpr long kShearNoFabric = 370;
+constexpr long kShearFabricProvided = 371;
+constexpr long kShearNoArrangement = 372;
+constexpr long kAccidentalPassed = 373;
+constexpr long kShearAboveMaximum = 384;
+
+} // namespace Verdict
