@@ -1,0 +1,160 @@
+// The fabric determination.
+#include "Determination.h"
+
+#include "CSectionAnalyzer.h"
+#include "FabricSearch.h"
+#include "MaterialLaws.h"
+#include "MomentRange.h"
+#include "NewtonSolver.h"
+#include "SectionGeometry.h"
+#include "UltimateCheck.h"
+#include "project/CProjectData.h"
+
+#include <algorithm>
+
+namespace {
+
+// Largest service area tried (m²) and the width at which its bisection stops.
+constexpr double kMaxServiceArea = 1.0;
+constexpr double kServiceAreaTolerance = 1e-8;
+// Areas below this are no fabric.
+constexpr double kNoArea = 1e-10;
+
+// Bounds included: the determination looks for the least area that carries M.
+bool Carries(const MomentRangeResult& range, double M)
+{
+    return range.status == RangeStatus::Ok && range.Mmin <= M && M <= range.Mmax;
+}
+
+class Determination {
+public:
+    explicit Determination(CProjectData& project) : m_p(project), m_r(project.Determination) {}
+
+    void Run()
+    {
+        m_r.Af_max = -1.0;
+        m_r.SigmaAfMaxDet = Material::kFabricServiceLimit;
+        // The steel service limit depends on ftj, which may not have been derived yet.
+        ComputeTensileStrength(m_p);
+        BuildSteelLayers(m_p);
+        m_oppositeFace = m_p.zAf < m_p.h / 2.0 ? m_p.h : 0.0;
+        m_r.StatusDetEls = Service();
+        m_r.StatusDetElu = Ultimate(Combination::Fundamental, m_r.NuDet, m_r.MuDet, m_r.SolDetElu);
+        m_r.StatusDetEluA = Ultimate(Combination::Accidental, m_r.NuDetA, m_r.MuDetA, m_r.SolDetEluA);
+    }
+
+private:
+    void RecordArea(double area) { m_r.Af_max = std::max(m_r.Af_max, area); }
+
+    DeterminationStatus Service()
+    {
+        const CProjectData& p = m_p;
+        m_r.N1Det = p.gG1 * p.NG1 + p.gQ1 * p.NQ1;
+        m_r.M1Det = p.gG1 * p.MG1 + p.gQ1 * p.MQ1;
+        m_r.N2Det = p.gG1 * p.NG2 + p.gQ1 * p.NQ2 + m_r.N1Det;
+        m_r.M2Det = p.gG1 * p.MG2 + p.gQ1 * p.MQ2 + m_r.M1Det;
+        CSectionAnalyzer bare;
+        bare.BuildForState(m_p, LimitState::Service, ModelPurpose::Determination);
+        m_r.SolDetEls1.bInvalid = 1;
+        m_r.SolDetEls2.bInvalid = 1;
+
+        const MomentRangeResult range = MomentRange(bare, p.zp, m_r.N1Det, kRangeTolerance);
+        m_r.M1minDet = range.Mmin;
+        m_r.M1maxDet = range.Mmax;
+        if (range.status != RangeStatus::Ok)
+            return kPhase1RangeFailed;
+        if (!IsInside(range, m_r.M1Det))
+            return kPhase1OutOfRange;
+        if (!SolveEls(bare, p.zp, m_r.N1Det, m_r.M1Det, m_r.SolDetEls1)) {
+            m_r.SolDetEls1.bInvalid = 1;
+            return kPhase1NotSolved;
+        }
+        return ServicePhase2();
+    }
+
+    // Fabric glued at zAf on the phase-1 strain, as the first layer, its area found by bisection.
+    DeterminationStatus ServicePhase2()
+    {
+        const double gluedStrain = m_r.SolDetEls1.StrainPlane.Value(m_p.zAf);
+        CSectionAnalyzer model;
+        model.AddFabricEls(m_p.zAf, 0.0, m_r.SigmaAfMaxDet, CProjectData::Ef, gluedStrain);
+        model.BuildForState(m_p, LimitState::Service, ModelPurpose::Verification);
+        const MomentRangeResult bare = MomentRange(model, m_p.zp, m_r.N2Det, kRangeTolerance);
+        if (bare.status != RangeStatus::Ok)
+            return kNoSolution;
+        if (Carries(bare, m_r.M2Det))
+            return kNoFabricNeeded;
+        if (!CarriesWithArea(model, kMaxServiceArea))
+            return kNoSolution;
+        double low = 0.0;
+        double high = kMaxServiceArea;
+        while (high - low > kServiceAreaTolerance) {
+            const double middle = (low + high) / 2.0;
+            model.SetLayerArea(0, middle);
+            const MomentRangeResult range = MomentRange(model, m_p.zp, m_r.N2Det, kRangeTolerance);
+            if (range.status != RangeStatus::Ok)
+                return kNoSolution;
+            (Carries(range, m_r.M2Det) ? high : low) = middle;
+        }
+        model.SetLayerArea(0, high);
+        if (!SolveEls(model, m_p.zp, m_r.N2Det, m_r.M2Det, m_r.SolDetEls2)) {
+            m_r.SolDetEls2.bInvalid = 1;
+            return kNoSolution;
+        }
+        RecordArea(high);
+        return kAreaFound;
+    }
+
+    bool CarriesWithArea(CSectionAnalyzer& model, double area) const
+    {
+        model.SetLayerArea(0, area);
+        return Carries(MomentRange(model, m_p.zp, m_r.N2Det, kRangeTolerance), m_r.M2Det);
+    }
+
+    DeterminationStatus Ultimate(Combination combination, double& N, double& M, CxFlcSolution& solution)
+    {
+        const CProjectData& p = m_p;
+        const bool fundamental = combination == Combination::Fundamental;
+        const double gG = fundamental ? p.gG2 : p.gG3;
+        const double gQ = fundamental ? p.gQ2 : p.gQ3;
+        const LimitState state = fundamental ? LimitState::Fundamental : LimitState::Accidental;
+        N = (p.NQ1 + p.NQ2) * gQ + (p.NG1 + p.NG2) * gG;
+        M = (p.MQ1 + p.MQ2) * gQ + (p.MG1 + p.MG2) * gG;
+        solution.bInvalid = 1;
+
+        CSectionAnalyzer bare;
+        bare.BuildForState(m_p, state, ModelPurpose::Determination);
+        if (!IsOutsideSection(bare, p.zp, N, M) && SolveElu(bare, p.zp, N, M, solution))
+            return kNoFabricNeeded;
+
+        CSectionAnalyzer model;
+        model.AddFabricUnknown(p.zAf, 0.0, CProjectData::CoefAf, CProjectData::Ef);
+        model.AddFabricUnknown(m_oppositeFace, 0.0, CProjectData::CoefAf, CProjectData::Ef);
+        model.BuildForState(m_p, state, ModelPurpose::Determination);
+        if (!FindFabricArea(model, p.zp, N, M, solution, kSearchTolerance)) {
+            solution.bInvalid = 1;
+            return kNoSolution;
+        }
+        // Fabric needed on the opposite face as well is beyond what is asked.
+        if (solution.AreaLayer[1] > kNoArea) {
+            solution.bInvalid = 1;
+            return kNoSolution;
+        }
+        if (solution.AreaLayer[0] < kNoArea)
+            return kNoFabricNeeded;
+        solution.AreaLayer[0] *= CProjectData::CoefAf;
+        RecordArea(solution.AreaLayer[0]);
+        return kAreaFound;
+    }
+
+    CProjectData& m_p;
+    DeterminationResult& m_r;
+    double m_oppositeFace = 0.0;
+};
+
+} // namespace
+
+void Determine(CProjectData& project)
+{
+    Determination(project).Run();
+}

@@ -1,0 +1,10 @@
+// The fabric determination: the fabric area needed at the level zAf for the service
+// state (bisection on the area) and for both ultimate states (least-fabric search along
+// the boundary of the admissible planes), and the largest of them, Af_max.
+#pragma once
+
+class CProjectData;
+
+// Fills project.Determination and rebuilds the steel layers; the verification's records
+// are untouched but for the service limits of both ElsResults.
+void Determine(CProjectData& project);
