@@ -3,6 +3,7 @@
 
 #include "CSectionAnalyzer.h"
 #include "FabricSearch.h"
+#include "LoadCombinations.h"
 #include "MaterialLaws.h"
 #include "MomentRange.h"
 #include "NewtonSolver.h"
@@ -114,12 +115,11 @@ private:
     DeterminationStatus Ultimate(Combination combination, double& N, double& M, CxFlcSolution& solution)
     {
         const CProjectData& p = m_p;
-        const bool fundamental = combination == Combination::Fundamental;
-        const double gG = fundamental ? p.gG2 : p.gG3;
-        const double gQ = fundamental ? p.gQ2 : p.gQ3;
-        const LimitState state = fundamental ? LimitState::Fundamental : LimitState::Accidental;
-        N = (p.NQ1 + p.NQ2) * gQ + (p.NG1 + p.NG2) * gG;
-        M = (p.MQ1 + p.MQ2) * gQ + (p.MG1 + p.MG2) * gG;
+        const LimitState state =
+            combination == Combination::Fundamental ? LimitState::Fundamental : LimitState::Accidental;
+        const UltimateLoads loads = CombineUltimate(p, combination);
+        N = loads.N;
+        M = loads.M;
         solution.bInvalid = 1;
 
         CSectionAnalyzer bare;

@@ -2,6 +2,7 @@
 #include "ServiceCheck.h"
 
 #include "CSectionAnalyzer.h"
+#include "LoadCombinations.h"
 #include "MomentRange.h"
 #include "NewtonSolver.h"
 #include "VerdictTexts.h"
@@ -32,11 +33,11 @@ public:
 private:
     void ComputeLoads()
     {
-        const CProjectData& p = m_project;
-        m_record.N1Els = p.gG1 * p.NG1 + p.gQ1 * p.NQ1;
-        m_record.M1Els = p.gG1 * p.MG1 + p.gQ1 * p.MQ1;
-        m_record.N2Els = p.gG1 * p.NG2 + p.gQ1 * p.NQ2 + m_record.N1Els;
-        m_record.M2Els = p.gG1 * p.MG2 + p.gQ1 * p.MQ2 + m_record.M1Els;
+        const ServiceLoads loads = CombineService(m_project);
+        m_record.N1Els = loads.N1;
+        m_record.M1Els = loads.M1;
+        m_record.N2Els = loads.N2;
+        m_record.M2Els = loads.M2;
     }
 
     void Start()

@@ -79,12 +79,11 @@ public:
 private:
     void ComputeLoads()
     {
-        const CProjectData& p = m_project;
-        const double gG = m_fundamental ? p.gG2 : p.gG3;
-        const double gQ = m_fundamental ? p.gQ2 : p.gQ3;
-        m_record.NElu = (p.NQ1 + p.NQ2) * gQ + (p.NG1 + p.NG2) * gG;
-        m_record.MElu = (p.MQ1 + p.MQ2) * gQ + (p.MG1 + p.MG2) * gG;
-        m_record.VElu = (p.VQ1 + p.VQ2) * gQ + (p.VG1 + p.VG2) * gG;
+        const UltimateLoads loads =
+            CombineUltimate(m_project, m_fundamental ? Combination::Fundamental : Combination::Accidental);
+        m_record.NElu = loads.N;
+        m_record.MElu = loads.M;
+        m_record.VElu = loads.V;
     }
 
     void Start()

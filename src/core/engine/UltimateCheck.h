@@ -4,10 +4,10 @@
 // fabric layer, the lever arm and the fabric-to-concrete interface stress (limit 2 MPa).
 #pragma once
 
+#include "LoadCombinations.h"
+
 struct EluResult;
 class CProjectData;
-
-enum class Combination { Fundamental, Accidental };
 
 // Interface stress above which the fabric bond fails (MPa).
 constexpr double kInterfaceStressLimit = 2.0;
