@@ -1,8 +1,13 @@
-// The project record's reset values.
+// The project record's reset values and its file.
 #include "CProjectData.h"
+
+#include "CArchive.h"
+#include "ProjectFile.h"
+#include "shell/FileHelpers.h"
 
 namespace {
 constexpr double kHalfPi = 1.57079632679489661923;
+const std::string kSignature = "VAK ";
 }
 
 CProjectData::CProjectData()
@@ -50,4 +55,37 @@ void CProjectData::Reset()
     NomSection.clear();
     Affaire.clear();
     Note.clear();
+}
+
+bool CProjectData::Load(const std::string& path)
+{
+    std::string bytes;
+    if (!ReadWholeFile(path, bytes))
+        return false;
+    CArchive archive(std::move(bytes));
+    std::string signature;
+    std::int32_t version = 0;
+    archive.ExchangeBytes(signature, kSignature.size());
+    archive.Exchange(version);
+    if (!archive.Ok() || signature != kSignature || version < 1 || version > kProjectFileVersion)
+        return false;
+    // Fields a shorter version lacks keep their values; a cut file changes nothing.
+    CProjectData loaded = *this;
+    ExchangeProjectFields(archive, loaded, version);
+    if (!archive.Ok())
+        return false;
+    *this = std::move(loaded);
+    return true;
+}
+
+bool CProjectData::Save(const std::string& path) const
+{
+    CArchive archive;
+    std::string signature = kSignature;
+    std::int32_t version = kProjectFileVersion;
+    archive.ExchangeBytes(signature, kSignature.size());
+    archive.Exchange(version);
+    // Storing only reads the record.
+    ExchangeProjectFields(archive, const_cast<CProjectData&>(*this), version);
+    return WriteFileAtomically(path, archive.Bytes());
 }

@@ -28,6 +28,13 @@ public:
     // values, the engineer's name, the constants and the results are kept.
     void Reset();
 
+    // Reads a *.vak file of version 1 to 3; fields a version 1 or 2 file lacks keep their
+    // values. False, and the record untouched, when the file cannot be read, has another
+    // signature or version, or ends early.
+    bool Load(const std::string& path);
+    // Writes a version 3 file atomically; false when it cannot be written.
+    bool Save(const std::string& path) const;
+
     // Section geometry.
     std::int32_t SectionType = 0;   // SectionShape
     double b = 0.0;                 // web width (rectangle width)

@@ -94,6 +94,20 @@ std::string Utf8ToCp1252(const std::string& utf8)
     return out;
 }
 
+std::string Cp1252Upper(std::string text)
+{
+    for (char& c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if ((byte >= 'a' && byte <= 'z') || (byte >= 0xE0 && byte <= 0xFE && byte != 0xF7))
+            c = static_cast<char>(byte - 0x20);
+        else if (byte == 0x9A || byte == 0x9C || byte == 0x9E)
+            c = static_cast<char>(byte - 0x10);
+        else if (byte == 0xFF)
+            c = static_cast<char>(0x9F);
+    }
+    return text;
+}
+
 std::string Utf16LeToCp1252(const std::string& bytes)
 {
     std::string out;

@@ -13,5 +13,8 @@ char UnicodeToCp1252(char32_t codePoint);
 std::string Cp1252ToUtf8(const std::string& text);
 // Malformed UTF-8 sequences become "?" as well.
 std::string Utf8ToCp1252(const std::string& utf8);
+// Upper case of Windows-1252 text: ASCII letters, the accented Latin letters, š, œ, ž, ÿ.
+std::string Cp1252Upper(std::string text);
+
 // Little-endian UTF-16 bytes (an odd last byte is ignored); surrogate pairs become "?".
 std::string Utf16LeToCp1252(const std::string& bytes);

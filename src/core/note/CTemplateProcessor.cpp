@@ -1,0 +1,227 @@
+// The template processor of the calculation note.
+#include "CTemplateProcessor.h"
+
+#include "shell/Cp1252.h"
+#include "shell/FileHelpers.h"
+#include "shell/StringHelpers.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr std::size_t kMaxMacroLength = 80;
+constexpr std::size_t kMaxShownMacro = 1024;
+// Between two items of a list: a line feed and the RTF paragraph mark.
+constexpr const char* kListSeparator = "\n\\par ";
+
+std::string WithoutBlanks(std::string text)
+{
+    text.erase(std::remove_if(text.begin(), text.end(),
+                              [](char c) { return static_cast<unsigned char>(c) <= 32; }),
+               text.end());
+    return text;
+}
+
+// A value as RTF text: backslashes and braces escaped, bytes above 127 as \'hh, so that
+// no entered text can change the structure of the note.
+std::string RtfEscaped(const std::string& value)
+{
+    static const char kHex[] = "0123456789abcdef";
+    std::string escaped;
+    for (char c : value) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '\\' || c == '{' || c == '}')
+            escaped += {'\\', c};
+        else if (byte > 127)
+            escaped += {'\\', '\'', kHex[byte >> 4], kHex[byte & 0x0F]};
+        else
+            escaped += c;
+    }
+    return escaped;
+}
+
+bool StartsWith(const std::string& text, const std::string& prefix)
+{
+    return text.compare(0, prefix.size(), prefix) == 0;
+}
+
+} // namespace
+
+bool CTemplateProcessor::AddVariable(const std::string& name, const std::string& value)
+{
+    const std::string upper = Cp1252Upper(name);
+    if (std::find(m_names.begin(), m_names.end(), upper) != m_names.end())
+        return false;
+    m_names.push_back(upper);
+    m_values.push_back(value);
+    return true;
+}
+
+bool CTemplateProcessor::AddVariable(const std::string& name, long value)
+{
+    return AddVariable(name, std::to_string(value));
+}
+
+bool CTemplateProcessor::Lookup(const std::string& upperName, std::string& value) const
+{
+    const auto found = std::find(m_names.begin(), m_names.end(), upperName);
+    if (found == m_names.end())
+        return false;
+    value = m_values[static_cast<std::size_t>(found - m_names.begin())];
+    return true;
+}
+
+TemplateResult CTemplateProcessor::Process(const std::string& templatePath, const std::string& outputPath)
+{
+    std::string bytes;
+    if (!ReadWholeFile(templatePath, bytes))
+        return {};
+    std::string output;
+    TemplateResult result = Expand(bytes, output);
+    if (result.ok && !WriteFileAtomically(outputPath, output))
+        result.ok = false;
+    return result;
+}
+
+TemplateResult CTemplateProcessor::Expand(const std::string& bytes, std::string& output)
+{
+    m_output.clear();
+    m_state = 0;
+    m_condition = false;
+    m_skipping = false;
+    bool inMacro = false;
+    std::string macro;
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        const char c = bytes[i];
+        if (c != '@') {
+            if (inMacro)
+                macro += c;
+            else if (!m_skipping)
+                m_output += c;
+        } else if (!inMacro) {
+            inMacro = true;
+            macro.clear();
+        } else {
+            inMacro = false;
+            if (i > 0 && bytes[i - 1] == '@')
+                m_output += '@';
+            else if (macro.size() > kMaxMacroLength)
+                return {false, "Erreur :\n" + macro.substr(0, kMaxShownMacro)};
+            else
+                Execute(macro);
+        }
+    }
+    output = m_output;
+    return {true, {}};
+}
+
+void CTemplateProcessor::Execute(const std::string& macro)
+{
+    const std::string text = Cp1252Upper(Trim(macro));
+    if (StartsWith(text, "="))
+        Substitute(Trim(text.substr(1)), macro);
+    else if (StartsWith(text, "IF"))
+        If(text.substr(2), macro);
+    else if (text == "ELSE")
+        Else(macro);
+    else if (text == "END")
+        End(macro);
+    else
+        ErrorMarker(macro);
+}
+
+void CTemplateProcessor::Substitute(const std::string& name, const std::string& macro)
+{
+    if (m_skipping)
+        return;
+    if (name.size() > 2 && name.compare(name.size() - 2, 2, "[]") == 0) {
+        SubstituteList(name.substr(0, name.size() - 2), macro);
+        return;
+    }
+    std::string value;
+    if (Lookup(name, value))
+        m_output += RtfEscaped(value);
+    else
+        ErrorMarker(macro);
+}
+
+void CTemplateProcessor::SubstituteList(const std::string& base, const std::string& macro)
+{
+    std::string value;
+    int n = 1;
+    for (; Lookup(base + std::to_string(n), value); ++n) {
+        if (n > 1)
+            m_output += kListSeparator;
+        m_output += RtfEscaped(value);
+    }
+    if (n == 1)
+        ErrorMarker(macro);
+}
+
+void CTemplateProcessor::If(const std::string& condition, const std::string& macro)
+{
+    if (m_state != 0) {
+        ErrorMarker(macro);
+        return;
+    }
+    m_state = 1;
+    std::vector<std::string> tokens;
+    for (std::string& token : Split(WithoutBlanks(condition), "()"))
+        if (!token.empty())
+            tokens.push_back(std::move(token));
+    if (tokens.size() % 2 == 0) {
+        ErrorMarker(macro);
+        return;
+    }
+    bool value = Compare(tokens[0]);
+    for (std::size_t i = 1; i + 1 < tokens.size(); i += 2) {
+        if (tokens[i] == "AND")
+            value = value && Compare(tokens[i + 1]);
+        else if (tokens[i] == "OR")
+            value = value || Compare(tokens[i + 1]);
+        else {
+            ErrorMarker(macro);
+            return;
+        }
+    }
+    m_condition = value;
+    m_skipping = !value;
+}
+
+bool CTemplateProcessor::Compare(const std::string& comparison)
+{
+    std::string value;
+    const std::size_t equals = comparison.find('=');
+    if (equals != std::string::npos && Lookup(comparison.substr(0, equals), value))
+        return value == comparison.substr(equals + 1);
+    const std::size_t differs = comparison.find("<>");
+    if (differs != std::string::npos && Lookup(comparison.substr(0, differs), value))
+        return value != comparison.substr(differs + 2);
+    ErrorMarker(comparison);
+    return false;
+}
+
+void CTemplateProcessor::Else(const std::string& macro)
+{
+    if (m_state != 1) {
+        ErrorMarker(macro);
+        return;
+    }
+    m_state = 2;
+    m_skipping = m_condition;
+}
+
+void CTemplateProcessor::End(const std::string& macro)
+{
+    if (m_state == 0) {
+        ErrorMarker(macro);
+        return;
+    }
+    m_state = 0;
+    m_skipping = false;
+}
+
+void CTemplateProcessor::ErrorMarker(const std::string& text)
+{
+    m_output += "@Erreur=>" + text + "@";
+}

@@ -1,0 +1,16 @@
+// The *.vak project file: "VAK " and a version number, then the input fields of the
+// project record in their declared order, little-endian and unaligned: int32, doubles,
+// booleans as int32, bytes, u16 ply counts, and from version 3 the identification texts.
+// Versions 1 to 3 are read; version 3 is written.
+#pragma once
+
+#include <cstdint>
+
+class CArchive;
+class CProjectData;
+
+constexpr std::int32_t kProjectFileVersion = 3;
+
+// Reads or writes the fields that follow the signature and the version, for a file of
+// the given version. A load that runs past the end leaves the fields not reached as they were.
+void ExchangeProjectFields(CArchive& archive, CProjectData& project, std::int32_t version);

@@ -1,0 +1,117 @@
+// Loading and saving the user's settings.
+#include "Settings.h"
+
+#include "CRegistryKey.h"
+#include "Languages.h"
+#include "ProgramVersion.h"
+#include "project/CProjectData.h"
+#include "project/CUnitTable.h"
+
+#include <cctype>
+#include <filesystem>
+#include <system_error>
+
+namespace {
+
+constexpr std::size_t kMaxDirectoryLength = 511;
+
+struct TextSetting {
+    const char* name;
+    std::string CProjectData::*field;
+};
+
+constexpr TextSetting kTexts[] = {
+    {"LastEngineer", &CProjectData::Ingenieur},
+    {"LastProject", &CProjectData::Projet},
+    {"LastProjectCode", &CProjectData::Affaire},
+    {"LastSectionName", &CProjectData::NomSection},
+    {"LastNoteCode", &CProjectData::Note},
+};
+
+std::string Numbered(const char* name, int group) { return name + std::to_string(group); }
+
+void LoadUnits(CRegistryKey& root, GroupBytes& codes, GroupBytes& decimals)
+{
+    if (!root.OpenSubkey("Units"))
+        return;
+    for (int group = 0; group < kUnitGroupCount; ++group)
+        root.ReadSmallNumber(Numbered("Unit", group), codes[group]);
+    for (int group = 0; group < kUnitGroupCount; ++group)
+        root.ReadSmallNumber(Numbered("Decimals", group), decimals[group]);
+    root.CloseTop();
+}
+
+void LoadLanguage(CRegistryKey& root)
+{
+    if (!root.OpenSubkey("Language"))
+        return;
+    std::int32_t index = 0;
+    root.ReadNumber("Interface", index);
+    AppLanguages().SetCurrentIndex(index);
+    root.CloseTop();
+}
+
+void LoadDirectory(const CRegistryKey& root)
+{
+    std::string directory;
+    if (!root.ReadString("LastDirectory", directory))
+        return;
+    std::error_code ignored;
+    std::filesystem::current_path(directory, ignored);
+}
+
+void SaveDirectory(CRegistryKey& root)
+{
+    std::error_code error;
+    const std::string directory = std::filesystem::current_path(error).string();
+    if (!error && directory.size() <= kMaxDirectoryLength && !IsFloppyDrive(directory))
+        root.WriteString("LastDirectory", directory);
+}
+
+} // namespace
+
+bool IsFloppyDrive(const std::string& directory)
+{
+    if (directory.size() < 2 || directory[1] != ':')
+        return false;
+    const int drive = std::tolower(static_cast<unsigned char>(directory[0]));
+    return drive == 'a' || drive == 'b';
+}
+
+void LoadSettings(CSettingsStore& store, CProjectData& project)
+{
+    GroupBytes codes = kDefaultUnitCodes;
+    GroupBytes decimals = kDefaultUnitDecimals;
+    CRegistryKey root(store);
+    if (root.OpenPath(kSettingsRoot)) {
+        LoadUnits(root, codes, decimals);
+        LoadLanguage(root);
+        LoadDirectory(root);
+        for (const TextSetting& text : kTexts)
+            root.ReadString(text.name, project.*text.field);
+        root.CloseAll();
+    }
+    AppUnits().Rebuild(codes, decimals);
+}
+
+bool SaveSettings(CSettingsStore& store, const CProjectData& project)
+{
+    CRegistryKey root(store);
+    root.CreatePath(kSettingsRoot);
+    root.CreateSubkey("Units");
+    for (int group = 0; group < kUnitGroupCount; ++group)
+        if (const CxUnit* unit = GetUnit(group))
+            root.WriteSmallNumber(Numbered("Unit", group), unit->Code());
+    for (int group = 0; group < kUnitGroupCount; ++group)
+        if (const CxUnit* unit = GetUnit(group))
+            root.WriteSmallNumber(Numbered("Decimals", group), unit->Decimals());
+    root.CloseTop();
+    root.CreateSubkey("Language");
+    root.WriteNumber("Interface", AppLanguages().CurrentIndex());
+    root.CloseTop();
+    SaveDirectory(root);
+    for (const TextSetting& text : kTexts)
+        root.WriteString(text.name, project.*text.field);
+    root.CloseAll();
+    return store.Save();
+}

@@ -1,0 +1,269 @@
+// Reading and showing the values of numeric fields: see TypedNumber.h.
+#include "TypedNumber.h"
+
+#include "CFormulaEvaluator.h"
+#include "StringHelpers.h"
+#include "project/CxUnit.h"
+#include "project/NumberFormat.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <string_view>
+#include <system_error>
+#include <utility>
+#include <vector>
+
+namespace {
+
+// The field reads at most this many characters of its text.
+constexpr std::size_t kMaxEntryLength = 254;
+constexpr double kQuarterPi = 0.7853981633974483;
+constexpr double kSquareMillimetre = 1e-6; // m² per mm²
+constexpr double kLargestCount = 65535;
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+// The blanks strtod skips in the "C" locale.
+bool IsLeadingBlank(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+std::size_t SkipDigits(std::string_view text, std::size_t pos)
+{
+    while (pos < text.size() && IsDigit(text[pos]))
+        ++pos;
+    return pos;
+}
+
+// The end of "digits[.digits][e[sign]digits]" starting at pos, or npos when malformed.
+std::size_t ScanDecimal(std::string_view text, std::size_t pos)
+{
+    const std::size_t integerEnd = SkipDigits(text, pos);
+    std::size_t end = integerEnd;
+    if (end < text.size() && text[end] == '.')
+        end = SkipDigits(text, end + 1);
+    const std::size_t digitCount = end - pos - (end > integerEnd ? 1 : 0);
+    if (digitCount == 0)
+        return std::string_view::npos;
+    if (end < text.size() && (text[end] == 'e' || text[end] == 'E')) {
+        std::size_t exponent = end + 1;
+        if (exponent < text.size() && (text[exponent] == '+' || text[exponent] == '-'))
+            ++exponent;
+        const std::size_t exponentEnd = SkipDigits(text, exponent);
+        if (exponentEnd == exponent)
+            return std::string_view::npos;
+        end = exponentEnd;
+    }
+    return end;
+}
+
+// For a number from_chars found out of range: true when it is too large (strtod gives
+// infinity), false when too small (strtod gives 0). Compares the decimal magnitude of
+// the first significant digit, plus the exponent, with 0.
+bool IsTooLarge(std::string_view number)
+{
+    const std::size_t integerEnd = SkipDigits(number, 0);
+    std::size_t first = 0; // the first significant digit
+    while (first < number.size() && (number[first] == '0' || number[first] == '.'))
+        ++first;
+    long magnitude = first < integerEnd ? static_cast<long>(integerEnd - first) - 1
+                                        : -static_cast<long>(first - integerEnd);
+    const std::size_t e = number.find_first_of("eE");
+    if (e != std::string_view::npos) {
+        std::size_t i = e + 1;
+        const bool negative = number[i] == '-';
+        if (number[i] == '-' || number[i] == '+')
+            ++i;
+        long exponent = 0;
+        for (; i < number.size(); ++i)
+            exponent = std::min(exponent * 10 + (number[i] - '0'), 1000000L);
+        magnitude += negative ? -exponent : exponent;
+    }
+    return magnitude > 0;
+}
+
+double ParseDecimal(std::string_view number)
+{
+    double value = 0.0;
+    const auto result = std::from_chars(number.data(), number.data() + number.size(), value);
+    if (result.ec == std::errc::result_out_of_range)
+        value = IsTooLarge(number) ? HUGE_VAL : 0.0;
+    return value;
+}
+
+std::string ToUpperAscii(std::string text)
+{
+    for (char& c : text)
+        if (c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 'a' + 'A');
+    return text;
+}
+
+// The bar terms as scanf patterns, in the order they are tried: n bars of diameter d
+// millimetres, or one bar. A pattern matches when all its numbers are read; whatever
+// follows the last number is ignored, as with scanf.
+struct BarPattern {
+    const char* format;
+    bool withCount;
+};
+
+constexpr BarPattern kBarPatterns[] = {
+    {"%ldD%ld", true}, {"%ldHA%ld", true}, {"%ldDX%ld", true},
+    {"D%ld", false}, {"HA%ld", false}, {"DX%ld", false},
+};
+
+bool MatchBarPattern(const std::string& term, const BarPattern& pattern, long& count, long& diameter)
+{
+    count = 1;
+    if (pattern.withCount)
+        return std::sscanf(term.c_str(), pattern.format, &count, &diameter) == 2;
+    return std::sscanf(term.c_str(), pattern.format, &diameter) == 1;
+}
+
+// One bar term in mm² (n × d² × π/4); false when no pattern matches.
+bool ReadBarTerm(const std::string& term, double& squareMillimetres)
+{
+    for (const BarPattern& pattern : kBarPatterns) {
+        long count = 1;
+        long diameter = 0;
+        if (MatchBarPattern(term, pattern, count, diameter)) {
+            const double d = static_cast<double>(diameter);
+            squareMillimetres = static_cast<double>(count) * d * d * kQuarterPi;
+            return true;
+        }
+    }
+    return false;
+}
+
+double ToInternal(double typed, const NumberField& field)
+{
+    return field.unit ? typed * field.unit->Factor() : typed;
+}
+
+double ToShown(double value, const NumberField& field)
+{
+    return field.unit ? value / field.unit->Factor() : value;
+}
+
+EntryResult Refused(std::string message = {})
+{
+    EntryResult result;
+    result.outcome = EntryOutcome::Refused;
+    result.message = std::move(message);
+    return result;
+}
+
+// Below the minimum or above the maximum: refused, or the nearer bound with clamp. A
+// formula whose value is not a number has no bound to be clamped to.
+EntryResult CheckRange(double value, const NumberField& field)
+{
+    if (std::isnan(value))
+        return Refused();
+    EntryResult result;
+    result.outcome = EntryOutcome::Accepted;
+    result.value = value;
+    const bool below = value < field.minimum;
+    const bool above = value > field.maximum;
+    if (!below && !above)
+        return result;
+    if (!field.clamp)
+        return Refused();
+    result.outcome = EntryOutcome::Clamped;
+    result.value = below ? field.minimum : field.maximum;
+    return result;
+}
+
+bool IsCount(double value) { return value >= 0.0 && value <= kLargestCount; }
+
+} // namespace
+
+bool ReadPlainNumber(const std::string& text, double& value)
+{
+    if (text.empty()) {
+        value = 0.0;
+        return true;
+    }
+    const std::string_view view(text);
+    std::size_t pos = 0;
+    while (pos < view.size() && IsLeadingBlank(view[pos]))
+        ++pos;
+    const bool negative = pos < view.size() && view[pos] == '-';
+    if (pos < view.size() && (view[pos] == '-' || view[pos] == '+'))
+        ++pos;
+    const std::size_t end = ScanDecimal(view, pos);
+    if (end != view.size())
+        return false;
+    const double magnitude = ParseDecimal(view.substr(pos));
+    value = negative ? -magnitude : magnitude;
+    return true;
+}
+
+bool ReadBarTerms(const std::string& text, double& area)
+{
+    double sum = 0.0;
+    for (const std::string& piece : Split(text, "+")) {
+        if (piece.empty())
+            continue;
+        double term = 0.0;
+        if (!ReadBarTerm(ToUpperAscii(Trim(piece)), term))
+            return false;
+        sum += term;
+    }
+    area = sum * kSquareMillimetre;
+    return true;
+}
+
+EntryResult ReadDoubleEntry(const std::string& text, const NumberField& field)
+{
+    const std::string input = text.substr(0, kMaxEntryLength);
+    double typed = 0.0;
+    if (ReadPlainNumber(input, typed))
+        return CheckRange(ToInternal(typed, field), field);
+    double area = 0.0;
+    if (ReadBarTerms(input, area))
+        return CheckRange(area, field); // an area in m² whatever the field's unit
+    std::string message;
+    CFormulaEvaluator evaluator;
+    if (!evaluator.Evaluate(input, typed, &message))
+        return Refused(message);
+    return CheckRange(ToInternal(typed, field), field);
+}
+
+EntryResult ReadCountEntry(const std::string& text, const NumberField& field)
+{
+    const std::string input = text.substr(0, kMaxEntryLength);
+    double typed = 0.0;
+    if (!ReadPlainNumber(input, typed) || !IsCount(typed)) {
+        std::string message;
+        CFormulaEvaluator evaluator;
+        if (!evaluator.Evaluate(input, typed, &message))
+            return Refused(message);
+        if (!IsCount(typed))
+            return Refused();
+    }
+    return CheckRange(std::trunc(typed), field);
+}
+
+std::string DisplayForm(double value, const NumberField& field)
+{
+    if (field.unit)
+        return FormatDouble(field.unit->PrintfFormat(), ToShown(value, field));
+    return FormatDouble(field.displayFormat, value);
+}
+
+std::string EditForm(double value, const NumberField& field)
+{
+    return FormatDouble("%.8lg", ToShown(value, field));
+}
+
+std::string DisplayCount(std::uint16_t count, const NumberField& field)
+{
+    return FormatInteger(field.displayFormat, count);
+}
+
+std::string EditCount(std::uint16_t count)
+{
+    return FormatInteger("%d", count);
+}

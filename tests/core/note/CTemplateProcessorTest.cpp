@@ -1,0 +1,118 @@
+// The macro language of the note templates.
+#include "note/CTemplateProcessor.h"
+
+#include "fixtures/TempDir.h"
+#include "shell/FileHelpers.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+CTemplateProcessor Variables()
+{
+    CTemplateProcessor p;
+    p.AddVariable("Projet", "Pont \xE0 poutres");
+    p.AddVariable("As1", "As1 : 9.42 cm\xB2");
+    p.AddVariable("As2", "As2 : 3.14 cm\xB2");
+    p.AddVariable("bAtSt", "1");
+    p.AddVariable("SectionType", 1L);
+    p.AddVariable("NameAf1", "Afs1");
+    p.AddVariable("Odd", "Pont {A}\\B");
+    return p;
+}
+
+std::string Expand(const std::string& text, CTemplateProcessor p = Variables())
+{
+    std::string output = "unchanged";
+    const TemplateResult result = p.Expand(text, output);
+    EXPECT_TRUE(result.ok);
+    return output;
+}
+
+} // namespace
+
+TEST(CTemplateProcessor, VariableTable)
+{
+    CTemplateProcessor p;
+    EXPECT_TRUE(p.AddVariable("zAs1", "first"));
+    EXPECT_FALSE(p.AddVariable("ZAS1", "second"));
+    std::string value;
+    ASSERT_TRUE(p.Lookup("ZAS1", value));
+    EXPECT_EQ(value, "first");
+    EXPECT_FALSE(p.Lookup("zAs1", value)) << "lookups take upper-cased names";
+    EXPECT_TRUE(p.AddVariable("Cl\xE9", 3L));
+    EXPECT_TRUE(p.Lookup("CL\xC9", value));
+    EXPECT_EQ(value, "3");
+}
+
+TEST(CTemplateProcessor, ExpandsMacros)
+{
+    struct Case { const char* name; std::string text; std::string expected; };
+    const Case cases[] = {
+        {"substitution", "Projet : @=Projet@.", "Projet : Pont \\'e0 poutres."},
+        {"any case and blanks", "@ = projet @|@=PROJET@", "Pont \\'e0 poutres|Pont \\'e0 poutres"},
+        {"RTF escapes", "@=Odd@", "Pont \\{A\\}\\\\B"},
+        {"literal at signs", "a@@b@@@@c", "a@b@@c"},
+        {"list", "@=As[]@", "As1 : 9.42 cm\\'b2\n\\par As2 : 3.14 cm\\'b2"},
+        {"list without a first member", "@=zAs[]@", "@Erreur=>=zAs[]@"},
+        {"missing variable", "x@=Nothing@y", "x@Erreur=>=Nothing@y"},
+        {"unknown macro", "@HELLO@", "@Erreur=>HELLO@"},
+        {"IF kept", "@IF bAtSt=1@yes@ELSE@no@END@", "yes"},
+        {"ELSE kept", "@IF bAtSt=0@yes@ELSE@no@END@", "no"},
+        {"different", "@IF bAtSt<>0@yes@END@", "yes"},
+        {"OR of parentheses", "@IF (SectionType=2) OR (SectionType=1)@flanges@END@", "flanges"},
+        {"AND", "@IF (SectionType=1) AND (bAtSt=0)@x@ELSE@y@END@", "y"},
+        {"values are compared as stored", "@IF NameAf1=Afs1@kept@END@", ""},
+        {"comparison of no variable", "@IF Nothing=1@x@END@.", "@Erreur=>NOTHING=1@."},
+        {"unknown operator", "@IF (bAtSt=1) XOR (bAtSt=0)@x@END@", "@Erreur=>IF (bAtSt=1) XOR (bAtSt=0)@x"},
+        {"even token count", "@IF (bAtSt=1) AND@x@END@", "@Erreur=>IF (bAtSt=1) AND@x"},
+        {"nested IF", "@IF bAtSt=0@a@IF bAtSt=1@b@END@c", "@Erreur=>IF bAtSt=1@c"},
+        {"ELSE without IF", "@ELSE@", "@Erreur=>ELSE@"},
+        {"END without IF", "@END@", "@Erreur=>END@"},
+        {"at sign pair in a dropped part", "@IF bAtSt=0@a@@b@END@", "@"},
+        {"macro left open at the end", "text @=Projet", "text "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(Expand(c.text), c.expected);
+    }
+}
+
+TEST(CTemplateProcessor, ShortCircuitSkipsComparisons)
+{
+    EXPECT_EQ(Expand("@IF (bAtSt=0) AND (Nothing=1)@x@END@"), "");
+    EXPECT_EQ(Expand("@IF (bAtSt=1) OR (Nothing=1)@x@END@"), "x");
+    EXPECT_EQ(Expand("@IF (bAtSt=0) OR (Nothing=1)@x@END@"), "@Erreur=>NOTHING=1@");
+}
+
+TEST(CTemplateProcessor, OverlongMacroAbortsTheNote)
+{
+    CTemplateProcessor p = Variables();
+    std::string output = "unchanged";
+    const std::string macro(81, 'x');
+    const TemplateResult result = p.Expand("start @" + macro + "@ end", output);
+    EXPECT_FALSE(result.ok);
+    EXPECT_EQ(result.message, "Erreur :\n" + macro);
+    EXPECT_EQ(output, "unchanged");
+    EXPECT_TRUE(p.Expand("@=" + std::string(78, ' ') + "@", output).ok) << "80 characters are allowed";
+}
+
+TEST(CTemplateProcessor, ProcessWritesTheNoteFile)
+{
+    TempDir dir;
+    CTemplateProcessor p = Variables();
+    const std::string note = dir.File("note.rtf");
+    ASSERT_TRUE(p.Process(dir.Write("modele.rtf", "{\\rtf1 @=Projet@\\par}"), note).ok);
+    std::string bytes;
+    ASSERT_TRUE(ReadWholeFile(note, bytes));
+    EXPECT_EQ(bytes, "{\\rtf1 Pont \\'e0 poutres\\par}");
+
+    EXPECT_FALSE(p.Process(dir.File("missing.rtf"), dir.File("other.rtf")).ok);
+    EXPECT_FALSE(FileExists(dir.File("other.rtf")));
+    EXPECT_FALSE(p.Process(dir.File("modele.rtf"), dir.File("no/folder/note.rtf")).ok);
+
+    const TemplateResult aborted = p.Process(dir.Write("long.rtf", "@" + std::string(90, 'y') + "@"), note);
+    EXPECT_FALSE(aborted.ok);
+    ASSERT_TRUE(ReadWholeFile(note, bytes));
+    EXPECT_EQ(bytes, "{\\rtf1 Pont \\'e0 poutres\\par}") << "an aborted note leaves the earlier one";
+}

@@ -1,0 +1,129 @@
+// Loading the languages at start-up from a data folder whose VAK.crc is written by the
+// CRC writer tool, and the fixed messages of each way it can fail.
+#include "shell/LanguageLoader.h"
+#include "shell/Languages.h"
+
+#include "fixtures/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <map>
+
+namespace {
+
+const std::string kCompleteIni =
+    "[Keys]\n"
+    "Language1=Fran\xE7" "ais,fr.txt,fr.rtf,fr.html\n"
+    "Language2=English,en.txt,en.rtf,en.html\n";
+
+// A data folder; Seal() lists every file but VAK.crc in a new VAK.crc with the tool.
+class DataFolder {
+public:
+    DataFolder()
+    {
+        Write("fr.txt", "5|Calcul\n361|V\xE9rification ELS satisfaite\n");
+        Write("en.txt", "5|Calculation\n");
+        for (const char* name : {"fr.rtf", "en.rtf", "fr.html", "en.html"})
+            Write(name, "{\\rtf1 }");
+        Write("VAK.ini", kCompleteIni);
+    }
+
+    void Write(const std::string& name, const std::string& bytes) { m_files[name] = m_dir.Write(name, bytes); }
+    void Remove(const std::string& name)
+    {
+        std::remove(m_files[name].c_str());
+        m_files.erase(name);
+    }
+
+    void Seal() const
+    {
+        std::string command = std::string("\"") + VAK_CRC_WRITER + "\" \"" + m_dir.File("VAK.crc") + "\"";
+        for (const auto& [name, path] : m_files)
+            command += " \"" + path + "\"";
+        ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    }
+
+    std::string Directory() const { return m_dir.Path().string() + "/"; }
+
+private:
+    TempDir m_dir;
+    std::map<std::string, std::string> m_files;
+};
+
+LanguageLoadResult Load(const DataFolder& folder, CLanguages& languages)
+{
+    return LoadLanguages(folder.Directory(), languages);
+}
+
+} // namespace
+
+TEST(LanguageLoader, LoadsEveryListedLanguage)
+{
+    DataFolder folder;
+    folder.Seal();
+    CLanguages languages;
+    const LanguageLoadResult result = Load(folder, languages);
+    ASSERT_TRUE(result.ok) << result.message;
+    ASSERT_EQ(languages.Count(), 2);
+    EXPECT_EQ(languages.DisplayName(0), "Fran\xE7" "ais");
+    EXPECT_EQ(languages.Table(0).Text(361), "V\xE9rification ELS satisfaite");
+    EXPECT_EQ(languages.Table(1).Text(5), "Calculation");
+    EXPECT_EQ(languages.TemplatePath(1), folder.Directory() + "en.rtf");
+    EXPECT_EQ(languages.HelpPath(0), folder.Directory() + "fr.html");
+}
+
+TEST(LanguageLoader, KeysAfterAGapAreNotRead)
+{
+    DataFolder folder;
+    folder.Write("VAK.ini", "[keys]\nLANGUAGE1=English,en.txt,en.rtf,en.html\n"
+                            "Language3=Fran\xE7" "ais,fr.txt,fr.rtf,fr.html\n");
+    folder.Seal();
+    CLanguages languages;
+    ASSERT_TRUE(Load(folder, languages).ok);
+    EXPECT_EQ(languages.Count(), 1);
+    EXPECT_EQ(languages.DisplayName(0), "English");
+}
+
+TEST(LanguageLoader, FailuresAndTheirMessages)
+{
+    // When the CRC list is written: never, before the spoiling, or after it.
+    enum Seal { kNever, kBefore, kAfter };
+    struct Case { const char* name; void (*spoil)(DataFolder&); Seal seal; std::string message; };
+    const Case cases[] = {
+        {"no CRC list", [](DataFolder&) {}, kNever, "crc file corruption !"},
+        {"a file changed after the CRC list", [](DataFolder& f) { f.Write("fr.txt", "5|Calcul modifi\xE9\n"); }, kBefore,
+         "crc file corruption !"},
+        {"no VAK.ini", [](DataFolder& f) { f.Remove("VAK.ini"); }, kAfter, "Cannot open file VAK.ini !"},
+        {"no [Keys]", [](DataFolder& f) { f.Write("VAK.ini", "[Languages]\nLanguage1=English,en.txt,en.rtf,en.html\n"); },
+         kAfter, "Cannot find section [Keys] in the file VAK.ini !"},
+        {"three parts", [](DataFolder& f) { f.Write("VAK.ini", "[Keys]\nLanguage1=English,en.txt,en.rtf\n"); }, kAfter,
+         "Cannot open any language file !"},
+        {"five parts", [](DataFolder& f) { f.Write("VAK.ini", "[Keys]\nLanguage1=English,en.txt,en.rtf,en.html,x\n"); },
+         kAfter, "Cannot open any language file !"},
+        {"empty entry", [](DataFolder& f) { f.Write("VAK.ini", "[Keys]\nLanguage1=  \n"); }, kAfter,
+         "Cannot open any language file !"},
+        {"blank before a file name", [](DataFolder& f) { f.Write("VAK.ini", "[Keys]\nLanguage1=English, en.txt,en.rtf,en.html\n"); },
+         kAfter, "Cannot find file @ en.txt !"},
+        {"missing text file", [](DataFolder& f) { f.Remove("en.txt"); }, kAfter, "Cannot find file @en.txt !"},
+        {"missing template", [](DataFolder& f) { f.Remove("fr.rtf"); }, kAfter, "Cannot find file @fr.rtf !"},
+        {"missing help", [](DataFolder& f) { f.Remove("en.html"); }, kAfter, "Cannot find file @en.html !"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DataFolder folder;
+        if (c.seal == kBefore)
+            folder.Seal();
+        c.spoil(folder);
+        if (c.seal == kAfter)
+            folder.Seal();
+        CLanguages languages;
+        const LanguageLoadResult result = Load(folder, languages);
+        EXPECT_FALSE(result.ok);
+        std::string expected = c.message;
+        const std::size_t at = expected.find('@');
+        if (at != std::string::npos)
+            expected.replace(at, 1, folder.Directory());
+        EXPECT_EQ(result.message, expected);
+    }
+}
