@@ -131,6 +131,12 @@ void ComputeSectionProperties(CProjectData& project)
     }
 }
 
+void PlaceForcesAtCentroid(CProjectData& project)
+{
+    if (project.EffortsAuCDG)
+        project.zp = ComputeCentroid(project);
+}
+
 void ComputeTensileStrength(CProjectData& project)
 {
     project.ftj = Material::TensileStrength(project.fc);

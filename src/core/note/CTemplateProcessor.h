@@ -25,6 +25,8 @@ public:
     bool AddVariable(const std::string& name, long value);
     // The value of an already upper-cased name.
     bool Lookup(const std::string& upperName, std::string& value) const;
+    // The upper-cased names in the order they were added.
+    const std::vector<std::string>& Names() const { return m_names; }
 
     // Expands the template into the output file, written whole at the end (a note that
     // fails leaves any earlier file of that name untouched).

@@ -180,3 +180,16 @@ TEST(SectionGeometry, FabricLayersThatTakeNoPart)
     ASSERT_EQ(p.FabricLayers.size(), 1u);
     EXPECT_EQ(p.FabricLayers[0].name, "Afs2");
 }
+
+TEST(SectionGeometry, ForcesAtTheCentroid)
+{
+    CProjectData p = Shape(kTSection, 0.3, 0.8, 1.0, 0.15);
+    p.zp = 0.1;
+    p.EffortsAuCDG = false;
+    PlaceForcesAtCentroid(p);
+    EXPECT_EQ(p.zp, 0.1);
+    p.EffortsAuCDG = true;
+    PlaceForcesAtCentroid(p);
+    EXPECT_DOUBLE_EQ(p.zp, ComputeCentroid(p));
+    EXPECT_GT(p.zp, 0.4) << "the flange lifts the centroid";
+}

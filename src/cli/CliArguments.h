@@ -1,0 +1,24 @@
+// The command line of vak-cli.
+#pragma once
+
+#include "drawing/DrawSection.h"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+struct CliArguments {
+    std::string command;                                   // verify, determine, save, note, draw
+    std::string output;                                    // OUT.vak, OUT.rtf or OUT.svg of save, note, draw
+    std::string input;                                     // FILE.vak; empty: a new project
+    std::vector<std::string> assignments;                  // --set NAME=VALUE, in order
+    int language = 1;                                      // --lang N: the N-th language of VAK.ini
+    bool json = false;                                     // --json
+    std::string notePath;                                  // --note OUT.rtf of verify
+    DrawMode drawMode = DrawMode::Section;                 // --mode of draw
+};
+
+// False with a message naming what is wrong.
+bool ParseArguments(const std::vector<std::string>& words, CliArguments& arguments, std::string& error);
+// The usage text printed for --help and after an argument error.
+std::string UsageText();

@@ -1,0 +1,138 @@
+// The commands of vak-cli.
+#include "CliCommands.h"
+
+#include "CliArguments.h"
+#include "FieldOverride.h"
+#include "JsonReport.h"
+#include "TextReport.h"
+#include "drawing/DrawSection.h"
+#include "drawing/SvgWriter.h"
+#include "engine/Determination.h"
+#include "engine/SectionGeometry.h"
+#include "engine/Verification.h"
+#include "note/CReportBuilder.h"
+#include "project/CProjectData.h"
+#include "shell/Cp1252.h"
+#include "shell/FileHelpers.h"
+#include "shell/LanguageLoader.h"
+#include "shell/Languages.h"
+
+#include <clocale>
+#include <ctime>
+#include <ostream>
+
+namespace {
+
+// The project of the command: a new one or the file, then the --set overrides.
+bool PrepareProject(const CliArguments& a, CProjectData& project, std::ostream& err)
+{
+    if (!a.input.empty() && !project.Load(a.input)) {
+        err << "vak-cli: cannot read the project file " << a.input << "\n";
+        return false;
+    }
+    for (const std::string& assignment : a.assignments) {
+        std::string error;
+        if (!ApplyOverride(project, assignment, error)) {
+            err << "vak-cli: " << error << "\n";
+            return false;
+        }
+    }
+    return true;
+}
+
+bool PrepareLanguage(const CliArguments& a, const std::string& programDirectory, std::ostream& err)
+{
+    CLanguages& languages = AppLanguages();
+    const LanguageLoadResult loaded = LoadLanguages(programDirectory, languages);
+    if (!loaded.ok) {
+        err << "vak-cli: " << loaded.message << "\n";
+        return false;
+    }
+    if (a.language > languages.Count()) {
+        err << "vak-cli: there is no language " << a.language << " in VAK.ini\n";
+        return false;
+    }
+    languages.SetCurrentIndex(a.language - 1);
+    return true;
+}
+
+// The short date of the user's locale and the time, as the note prints them.
+std::string NoteDate()
+{
+    std::setlocale(LC_TIME, "");
+    const std::time_t now = std::time(nullptr);
+    char text[64] = "";
+    if (const std::tm* local = std::localtime(&now))
+        std::strftime(text, sizeof text, "%x %H:%M", local);
+    return Utf8ToCp1252(text);
+}
+
+bool WriteNoteFile(const CProjectData& project, const std::string& path, std::ostream& err)
+{
+    const CLanguages& languages = AppLanguages();
+    const TemplateResult result =
+        WriteNote(project, NoteDate(), languages.TemplatePath(languages.CurrentIndex()), path);
+    if (!result.ok)
+        err << "vak-cli: the note " << path << " could not be written"
+            << (result.message.empty() ? "" : ": " + Cp1252ToUtf8(result.message)) << "\n";
+    return result.ok;
+}
+
+int Verification(const CliArguments& a, CProjectData& project, std::ostream& out, std::ostream& err)
+{
+    PlaceForcesAtCentroid(project);
+    Verify(project);
+    if (a.json)
+        out << VerificationJson(project).dump(2) << "\n";
+    else
+        out << VerificationText(project);
+    const std::string note = a.command == "note" ? a.output : a.notePath;
+    if (!note.empty() && !WriteNoteFile(project, note, err))
+        return kExitError;
+    return project.bVerifOk ? kExitPassed : kExitFailed;
+}
+
+int Determination(const CliArguments& a, CProjectData& project, std::ostream& out)
+{
+    PlaceForcesAtCentroid(project);
+    Determine(project);
+    if (a.json)
+        out << DeterminationJson(project).dump(2) << "\n";
+    else
+        out << DeterminationText(project);
+    return kExitPassed;
+}
+
+int Save(const CliArguments& a, const CProjectData& project, std::ostream& err)
+{
+    if (project.Save(a.output))
+        return kExitPassed;
+    err << "vak-cli: cannot write the project file " << a.output << "\n";
+    return kExitError;
+}
+
+int Draw(const CliArguments& a, const CProjectData& project, std::ostream& err)
+{
+    if (WriteFileAtomically(a.output, PictureToSvg(DrawSection(project, a.drawMode))))
+        return kExitPassed;
+    err << "vak-cli: cannot write the drawing " << a.output << "\n";
+    return kExitError;
+}
+
+} // namespace
+
+int RunCommand(const CliArguments& a, const std::string& programDirectory, std::ostream& out, std::ostream& err)
+{
+    CProjectData project;
+    if (!PrepareProject(a, project, err))
+        return kExitError;
+    if (a.command == "save")
+        return Save(a, project, err);
+    if (a.command == "draw")
+        return Draw(a, project, err);
+    if (!PrepareLanguage(a, programDirectory, err))
+        return kExitError;
+    if (a.command == "determine")
+        return Determination(a, project, out);
+    return Verification(a, project, out, err);
+}

@@ -1,0 +1,538 @@
+// The report variables of the calculation note, added block by block in the order the
+// note templates rely on.
+#include "CReportBuilder.h"
+
+#include "project/CProjectData.h"
+#include "project/CUnitTable.h"
+#include "project/NumberFormat.h"
+#include "shell/Languages.h"
+
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+// Texts of an item without a value; templates test and print them like any other value.
+const std::string kBlank = " ";
+const std::string kDash = "-";
+// Areas, widths and loads at or below this are absent.
+constexpr double kAbsent = 1e-10;
+
+// Language texts; a choice value v takes the text first + v.
+constexpr long kAtCentroidText = 228;
+constexpr long kCrackingTexts = 204;     // 204 to 206
+constexpr long kBarTypeTexts = 207;      // 207 to 209
+constexpr long kDurationTexts = 229;     // 229 to 231
+constexpr long kArrangementTexts = 305;  // 305 to 310
+constexpr long kJointTexts = 311;        // 311 to 313
+constexpr long kStrengthenedOnlyText = 314;
+constexpr long kBeforeAndAfterText = 315;
+
+// Unit codes of the section properties, printed in SI whatever the settings.
+constexpr std::uint8_t kSquareMetres = 10;
+constexpr std::uint8_t kCubicMetres = 70;
+constexpr std::uint8_t kQuarticMetres = 80;
+constexpr std::uint8_t kSectionPropertyDecimals = 6;
+constexpr std::uint8_t kNoUnit = 50;
+
+const CxUnit& UnitOf(int group)
+{
+    if (const CxUnit* unit = GetUnit(group))
+        return *unit;
+    // A unit table without that group prints internal values rather than failing.
+    static const CxUnit internal = [] {
+        CxUnit unit;
+        unit.Set(kNoUnit, 0, 3);
+        return unit;
+    }();
+    return internal;
+}
+
+std::string Number(int group, double value) { return UnitOf(group).Format(value, 0, false); }
+std::string WithUnit(int group, double value) { return UnitOf(group).Format(value, 0, true); }
+
+// "b : 0.400 m": a name, a colon and the value with its unit.
+std::string Labelled(const std::string& label, int group, double value)
+{
+    return label + " : " + WithUnit(group, value);
+}
+
+std::string Numbered(const std::string& base, long number) { return base + FormatInteger("%ld", number); }
+
+// The language text of a choice, or an empty text for a value outside the choices.
+std::string Choice(long value, long firstText, long count)
+{
+    return value >= 0 && value < count ? GetText(firstText + value) : std::string();
+}
+
+// Result arrays may be shorter than the layer lists after a failed or partial check.
+double At(const std::vector<double>& values, std::size_t i) { return i < values.size() ? values[i] : 0.0; }
+
+std::string SectionPropertyText(std::uint8_t code, double value)
+{
+    CxUnit unit;
+    unit.Set(code, 0, kSectionPropertyDecimals);
+    return unit.Format(value, 0, true);
+}
+
+// The fabric carries no compression: a compressed part of a band has no stress.
+double BandStress(double strain)
+{
+    const double stress = strain * CProjectData::Ef;
+    return stress > 0.0 ? 0.0 : stress;
+}
+
+std::string InterfaceStressText(double stress) { return stress == 0.0 ? kBlank : Number(kStressGroup, stress); }
+
+std::string FabricShearText(const EluResult& r)
+{
+    if (r.bNoFabricShear != 0.0)
+        return WithUnit(kAreaGroup, 0.0) + "/m";
+    if (r.Afsf >= 0.0)
+        return WithUnit(kAreaGroup, r.Afsf) + "/m";
+    return kDash; // no fabric section is enough
+}
+
+// A value of a check; when paired, followed by the same value of the check before
+// strengthening: "now (before) ", then the unit text when withUnit is set.
+std::string Figure(bool paired, int group, double now, double before, bool withUnit)
+{
+    if (!paired)
+        return withUnit ? WithUnit(group, now) : Number(group, now);
+    const std::string pair = Number(group, now) + " (" + Number(group, before) + ") ";
+    return withUnit ? pair + UnitOf(group).Text() : pair;
+}
+
+// Whether a step of a check was reached; when paired, before strengthening too.
+bool Reached(bool paired, bool now, bool before) { return now && (!paired || before); }
+
+// One phase of the service check, seen through the same fields for both phases.
+struct ServicePhase {
+    double Mmin;
+    double Mmax;
+    bool rangeDone;
+    bool solved;
+    const CxFlcSolution& solution;
+};
+
+ServicePhase FirstPhase(const ElsResult& r)
+{
+    return {r.M1minEls, r.M1maxEls, r.bRange1Done != 0, r.bSol1Tried != 0 && r.Sol1.IsValid(), r.Sol1};
+}
+
+ServicePhase SecondPhase(const ElsResult& r)
+{
+    return {r.M2minEls, r.M2maxEls, r.bRange2Done != 0, r.bSol2Tried != 0 && r.Sol2.IsValid(), r.Sol2};
+}
+
+enum class FabricPlace { Face, Band, Flange };
+
+struct FabricInput {
+    const char* name;
+    FabricPlace place;
+    std::uint16_t plies;
+    double width;    // bf
+    double distance; // bands only: from the face to the band
+};
+
+// In the order the note lists them: the upper layers, then the lower ones in mirror order.
+std::array<FabricInput, 6> FabricInputs(const CProjectData& p)
+{
+    return {{{"Afs1", FabricPlace::Face, p.nAfs1, p.bAfs1, 0.0},
+             {"Afs2", FabricPlace::Band, p.nAfs2, p.bAfs2, p.eAfs2},
+             {"Afs3", FabricPlace::Flange, p.nAfs3, p.bAfs3, 0.0},
+             {"Afi3", FabricPlace::Flange, p.nAfi3, p.bAfi3, 0.0},
+             {"Afi2", FabricPlace::Band, p.nAfi2, p.bAfi2, p.eAfi2},
+             {"Afi1", FabricPlace::Face, p.nAfi1, p.bAfi1, 0.0}}};
+}
+
+// One row of an ultimate-state table, already formatted.
+struct UltimateRow {
+    std::string name;
+    std::string level;
+    std::string strain;
+    std::string stress;
+    std::string interfaceStress;
+};
+
+class ReportVariables {
+public:
+    ReportVariables(const CProjectData& project, CTemplateProcessor& table) : m_project(project), m_table(table) {}
+
+    void AddIdentification(const std::string& dateText)
+    {
+        const CProjectData& p = m_project;
+        Add("Projet", p.Projet);
+        Add("NomSection", p.NomSection);
+        Add("Affaire", p.Affaire);
+        Add("Note", p.Note);
+        Add("Ingenieur", p.Ingenieur);
+        Add("Date", dateText);
+        m_table.AddVariable("SectionType", static_cast<long>(p.SectionType));
+    }
+
+    void AddFabricInputs()
+    {
+        long number = 0;
+        for (const FabricInput& layer : FabricInputs(m_project))
+            if (IsPresent(layer))
+                AddFabricInput(++number, layer);
+        if (number == 0)
+            AddBlanks({"NameAf1", "nAf1", "bAf1", "eAf1", "Af1"});
+    }
+
+    void AddTransverseSteel()
+    {
+        const bool present = m_project.AtSt > kAbsent;
+        Add("bAtSt", present ? "1" : "0");
+        if (!present)
+            return;
+        // At/st is an area per length, hence a length.
+        // An area per metre, shown as the section page shows it: in the area unit, "/m".
+        Add("AtSt", WithUnit(kAreaGroup, m_project.AtSt) + "/m");
+        Add("Alphas", WithUnit(kAngleGroup, m_project.Alphas));
+    }
+
+    // Present levels are numbered on, each labelled with its own level number.
+    void AddLongitudinalSteel()
+    {
+        const CProjectData& p = m_project;
+        const std::array<double, 4> areas = {p.As1, p.As2, p.As3, p.As4};
+        const std::array<double, 4> levels = {p.zAs1, p.zAs2, p.zAs3, p.zAs4};
+        long number = 0;
+        for (std::size_t i = 0; i < areas.size(); ++i) {
+            if (areas[i] <= kAbsent)
+                continue;
+            const long own = static_cast<long>(i) + 1;
+            ++number;
+            Add(Numbered("zAs", number), Labelled(Numbered("zAs", own), kDistanceGroup, levels[i]));
+            Add(Numbered("As", number), Labelled(Numbered("As", own), kAreaGroup, areas[i]));
+        }
+        if (number == 0)
+            AddBlanks({"zAs1", "As1"});
+    }
+
+    void AddStrengthening()
+    {
+        const CProjectData& p = m_project;
+        Add("Alphaf", WithUnit(kAngleGroup, p.Alphaf));
+        Add("RepriseBeton", Choice(p.RepriseBeton, kJointTexts, 3));
+        Add("bVAKDisposition", p.VAKDisposition != 0 ? "1" : "0");
+        Add("VAKDisposition", Choice(p.VAKDisposition, kArrangementTexts, 6));
+        Add("zf", WithUnit(kDistanceGroup, p.zf));
+        Add("SigmaFu", WithUnit(kStressGroup, p.SigmaFu));
+        Add("SectionPosition", GetText(p.SectionPosition != 0 ? kBeforeAndAfterText : kStrengthenedOnlyText));
+        // The position as a flag that templates can test, the text above being a sentence.
+        Add("bSectionPosition", ShowsBefore() ? "1" : "0");
+    }
+
+    // A dimension the section type lacks is blank; an unknown type adds none.
+    void AddDimensions()
+    {
+        const CProjectData& p = m_project;
+        if (p.SectionType < kRectangle || p.SectionType > kISection)
+            return;
+        const struct {
+            const char* name;
+            double value;
+            std::int32_t firstType; // the simplest section that has the dimension
+        } dimensions[] = {{"bi", p.bi, kISection}, {"hi", p.hi, kISection}, {"bs", p.bs, kTSection},
+                          {"hs", p.hs, kTSection}, {"bn", p.bn, kRectangle}, {"b", p.b, kRectangle},
+                          {"h", p.h, kRectangle}};
+        for (const auto& d : dimensions)
+            Add(d.name, p.SectionType >= d.firstType ? Labelled(d.name, kDistanceGroup, d.value) : kBlank);
+    }
+
+    void AddMaterialsAndFactors()
+    {
+        const CProjectData& p = m_project;
+        Add("fc", WithUnit(kStressGroup, p.fc));
+        Add("fe", WithUnit(kStressGroup, p.fe));
+        Add("Fissuration", Choice(p.Fissuration, kCrackingTexts, 3));
+        Add("TypeArmatures", Choice(p.TypeArmatures, kBarTypeTexts, 3));
+        for (const auto& [name, factor] : {std::pair<const char*, double>{"gG1", p.gG1}, {"gQ1", p.gQ1},
+                                           {"gG2", p.gG2}, {"gQ2", p.gQ2}, {"gG3", p.gG3}, {"gQ3", p.gQ3}})
+            Add(name, FormatDouble("%.2lf", factor));
+        Add("DureeChargement", Choice(p.DureeChargement, kDurationTexts, 3));
+        std::string level = WithUnit(kDistanceGroup, p.zp);
+        if (p.EffortsAuCDG)
+            level += " (" + GetText(kAtCentroidText) + ")";
+        Add("zp", level);
+    }
+
+    void AddLoads()
+    {
+        const CProjectData& p = m_project;
+        const struct {
+            const char* name;
+            double value;
+            int group;
+        } loads[] = {{"MG1", p.MG1, kMomentGroup}, {"MQ1", p.MQ1, kMomentGroup}, {"MG2", p.MG2, kMomentGroup},
+                     {"MQ2", p.MQ2, kMomentGroup}, {"NG1", p.NG1, kForceGroup},  {"NQ1", p.NQ1, kForceGroup},
+                     {"NG2", p.NG2, kForceGroup},  {"NQ2", p.NQ2, kForceGroup},  {"VG1", p.VG1, kForceGroup},
+                     {"VQ1", p.VQ1, kForceGroup},  {"VG2", p.VG2, kForceGroup},  {"VQ2", p.VQ2, kForceGroup}};
+        for (const auto& load : loads)
+            Add(load.name, std::abs(load.value) < kAbsent ? kDash : Number(load.group, load.value));
+    }
+
+    // Phase 1 carries no fabric and is never compared with the section before strengthening.
+    void AddService()
+    {
+        const ElsResult& r = m_project.Els;
+        Add("VerifELSMessage", r.VerifELSMessage);
+        Add("SigmabcMax", WithUnit(kStressGroup, r.SigmabcMax));
+        Add("SigmaAsMin", WithUnit(kStressGroup, r.SigmaAsMin));
+        Add("SigmaAsMax", WithUnit(kStressGroup, r.SigmaAsMax));
+        Add("SigmaAfMax", WithUnit(kStressGroup, r.SigmaAfMax));
+        Add("N1Els", WithUnit(kForceGroup, r.N1Els));
+        Add("M1Els", WithUnit(kMomentGroup, r.M1Els));
+        const ServicePhase first = FirstPhase(r);
+        AddServicePhase("1", first, first, false, false);
+        Add("N2Els", WithUnit(kForceGroup, r.N2Els));
+        Add("M2Els", WithUnit(kMomentGroup, r.M2Els));
+        const ServicePhase second = SecondPhase(r);
+        const ServicePhase secondBefore = SecondPhase(m_project.ElsBefore);
+        AddServicePhase("2", second, secondBefore, ShowsBefore(), true);
+    }
+
+    // suffix "Elu" for the fundamental combination, "EluA" for the accidental one.
+    void AddUltimate(const std::string& suffix, const EluResult& now, const EluResult& before)
+    {
+        const bool paired = ShowsBefore();
+        Add("Verif" + suffix + "Message", now.VerifELUMessage);
+        Add("N" + suffix, WithUnit(kForceGroup, now.NElu));
+        Add("M" + suffix, WithUnit(kMomentGroup, now.MElu));
+        Add("dz" + suffix, Figure(paired, kDistanceGroup, now.dzElu, before.dzElu, true));
+        const bool rangeDone = Reached(paired, now.bRangeDone != 0, before.bRangeDone != 0);
+        AddOrDash(rangeDone, {{"Mmin" + suffix, Figure(paired, kMomentGroup, now.MminElu, before.MminElu, true)},
+                              {"Mmax" + suffix, Figure(paired, kMomentGroup, now.MmaxElu, before.MmaxElu, true)}});
+        const bool solved = rangeDone && Reached(paired, IsSolved(now), IsSolved(before));
+        AddOrDash(solved, UltimateFigures(suffix, now, before, paired));
+        if (solved)
+            AddUltimateRows(suffix, now, before, paired);
+        else
+            AddBlanks({"Lit" + suffix + "1", "z" + suffix + "1", "Eps" + suffix + "1", "Sig" + suffix + "1",
+                       "Tau" + suffix + "1"});
+    }
+
+    void AddShear()
+    {
+        const CProjectData& p = m_project;
+        const EluResult& r = p.Elu;
+        Add("VerifELUTMessage", r.VerifELUTMessage);
+        Add("Asection", SectionPropertyText(kSquareMetres, p.Asection));
+        Add("Ssection", SectionPropertyText(kCubicMetres, p.Ssection));
+        Add("Isection", SectionPropertyText(kQuarticMetres, p.Isection));
+        Add("Vb", WithUnit(kForceGroup, r.Vb));
+        Add("Vs", WithUnit(kForceGroup, r.Vs));
+        Add("V", WithUnit(kForceGroup, r.VElu));
+        const std::string normalStress = WithUnit(kStressGroup, r.Sigma_xu);
+        Add("Sigma_xu", normalStress);
+        Add("Sigma_m", normalStress);
+        Add("Sigma_f", WithUnit(kStressGroup, p.SigmaFu));
+        Add("Tau_u", WithUnit(kStressGroup, r.Tau_u));
+        Add("Beta_u", WithUnit(kAngleGroup, r.Beta_u));
+        // The shear block names zf again; the value added with the strengthening data stays.
+        Add("zf", WithUnit(kDistanceGroup, p.zf));
+        Add("k", FormatDouble("%.3lf", r.k));
+        Add("Afsf", FabricShearText(r));
+    }
+
+    // There is no symbol variable for angles.
+    void AddUnitSymbols()
+    {
+        for (const auto& [name, group] :
+             {std::pair<const char*, int>{"UnitD", kDistanceGroup}, {"UnitA", kAreaGroup}, {"UM", kMomentGroup},
+              {"UF", kForceGroup}, {"US", kStressGroup}, {"UEps", kStrainGroup}})
+            Add(name, UnitOf(group).Text());
+    }
+
+private:
+    using Variables = std::vector<std::pair<std::string, std::string>>;
+
+    // A name already in the table keeps its first value.
+    void Add(const std::string& name, const std::string& value) { m_table.AddVariable(name, value); }
+
+    void AddBlanks(std::initializer_list<std::string> names)
+    {
+        for (const std::string& name : names)
+            Add(name, kBlank);
+    }
+
+    // Each variable with its text, or with the dash when the check did not get that far.
+    void AddOrDash(bool reached, const Variables& variables)
+    {
+        for (const auto& [name, text] : variables)
+            Add(name, reached ? text : kDash);
+    }
+
+    bool ShowsBefore() const { return m_project.SectionPosition == 1; }
+
+    bool IsPresent(const FabricInput& layer) const
+    {
+        const bool placed = layer.place != FabricPlace::Flange || m_project.SectionType == kISection;
+        return placed && layer.plies != 0 && layer.width > kAbsent;
+    }
+
+    void AddFabricInput(long number, const FabricInput& layer)
+    {
+        // Bands and flange layers are glued on both sides of the web.
+        const double sides = layer.place == FabricPlace::Face ? 1.0 : 2.0;
+        const double area = layer.plies * CProjectData::ePli * layer.width * sides;
+        Add(Numbered("NameAf", number), layer.name);
+        Add(Numbered("nAf", number), FormatInteger("%ld", layer.plies));
+        Add(Numbered("bAf", number), Number(kDistanceGroup, layer.width));
+        Add(Numbered("eAf", number),
+            layer.place == FabricPlace::Band ? Number(kDistanceGroup, layer.distance) : kBlank);
+        Add(Numbered("Af", number), Number(kAreaGroup, area));
+    }
+
+    void AddServicePhase(const std::string& tag, const ServicePhase& now, const ServicePhase& before, bool paired,
+                         bool withFabric)
+    {
+        const bool rangeDone = Reached(paired, now.rangeDone, before.rangeDone);
+        AddOrDash(rangeDone, {{"M" + tag + "minEls", Figure(paired, kMomentGroup, now.Mmin, before.Mmin, true)},
+                              {"M" + tag + "maxEls", Figure(paired, kMomentGroup, now.Mmax, before.Mmax, true)}});
+        const bool solved = rangeDone && Reached(paired, now.solved, before.solved);
+        const CxFlcSolution& s = now.solution;
+        const CxFlcSolution& b = before.solution;
+        AddOrDash(solved, {{"hComp" + tag + "Els", Figure(paired, kDistanceGroup, s.hComp, b.hComp, true)},
+                           {"Sigbc" + tag + "Els", Figure(paired, kStressGroup, s.Sigbc, b.Sigbc, true)}});
+        if (solved)
+            AddServiceRows(tag, s, b, paired, withFabric);
+        else
+            AddBlanks({"Lit" + tag + "Els1", "z" + tag + "Els1", "Sig" + tag + "Els1"});
+    }
+
+    // Steel rows may compare both sections; fabric rows exist only on the strengthened one.
+    void AddServiceRows(const std::string& tag, const CxFlcSolution& now, const CxFlcSolution& before, bool paired,
+                        bool withFabric)
+    {
+        const auto& steel = m_project.SteelLayers;
+        long row = 0;
+        for (std::size_t i = 0; i < steel.size(); ++i)
+            AddServiceRow(tag, ++row, steel[i].name, steel[i].level,
+                          Figure(paired, kStressGroup, At(now.SigLayer, i), At(before.SigLayer, i), false));
+        if (!withFabric)
+            return;
+        const auto& fabric = m_project.FabricLayers;
+        for (std::size_t j = 0; j < fabric.size(); ++j) {
+            const double stress = At(now.SigLayer, steel.size() + j);
+            AddServiceRow(tag, ++row, fabric[j].name, fabric[j].middle, Number(kStressGroup, stress));
+        }
+    }
+
+    void AddServiceRow(const std::string& tag, long row, const std::string& name, double level,
+                       const std::string& stress)
+    {
+        Add(Numbered("Lit" + tag + "Els", row), name);
+        Add(Numbered("z" + tag + "Els", row), Number(kDistanceGroup, level));
+        Add(Numbered("Sig" + tag + "Els", row), stress);
+    }
+
+    static bool IsSolved(const EluResult& r) { return r.bSolTried != 0 && r.Sol.IsValid(); }
+
+    static std::vector<std::pair<std::string, std::string>> UltimateFigures(const std::string& suffix,
+                                                                             const EluResult& now,
+                                                                             const EluResult& before, bool paired)
+    {
+        const CxFlcSolution& s = now.Sol;
+        const CxFlcSolution& b = before.Sol;
+        return {{"hComp" + suffix, Figure(paired, kDistanceGroup, s.hComp, b.hComp, true)},
+                {"Epsbc" + suffix, Figure(paired, kStrainGroup, s.Epsbc, b.Epsbc, true)},
+                {"Sigbc" + suffix, Figure(paired, kStressGroup, s.Sigbc, b.Sigbc, true)},
+                {"zbc" + suffix, Figure(paired, kDistanceGroup, s.zbc, b.zbc, true)},
+                {"zAft" + suffix, Figure(paired, kDistanceGroup, now.zAftElu, before.zAftElu, true)}};
+    }
+
+    void AddUltimateRows(const std::string& suffix, const EluResult& now, const EluResult& before, bool paired)
+    {
+        const auto& steel = m_project.SteelLayers;
+        const CxFlcSolution& s = now.Sol;
+        const CxFlcSolution& b = before.Sol;
+        long row = 0;
+        for (std::size_t i = 0; i < steel.size(); ++i)
+            AddUltimateRow(suffix, ++row,
+                           {steel[i].name, Number(kDistanceGroup, steel[i].level),
+                            Figure(paired, kStrainGroup, At(s.EpsLayer, i), At(b.EpsLayer, i), false),
+                            Figure(paired, kStressGroup, At(s.SigLayer, i), At(b.SigLayer, i), false), kBlank});
+        AddUltimateFabricRows(suffix, now, row);
+    }
+
+    // A side band shows its two edges, read on the strain plane; other layers their middle.
+    void AddUltimateFabricRows(const std::string& suffix, const EluResult& r, long row)
+    {
+        // The engine checks the bond by anchorage length when the section before
+        // strengthening is checked too, by shear flow otherwise.
+        const std::vector<double>& bond = ShowsBefore() ? r.Tau_af : r.Tau_ef;
+        const std::size_t steelCount = m_project.SteelLayers.size();
+        const auto& fabric = m_project.FabricLayers;
+        for (std::size_t j = 0; j < fabric.size(); ++j) {
+            const FabricLayer& layer = fabric[j];
+            const std::string interfaceStress = InterfaceStressText(At(bond, j));
+            if (!layer.IsSideBand()) {
+                AddUltimateRow(suffix, ++row, {layer.name, Number(kDistanceGroup, layer.middle),
+                                               Number(kStrainGroup, At(r.Sol.EpsLayer, steelCount + j)),
+                                               Number(kStressGroup, At(r.Sol.SigLayer, steelCount + j)),
+                                               interfaceStress});
+                continue;
+            }
+            for (double level : {layer.lower, layer.upper}) {
+                const double strain = r.Sol.StrainPlane.Value(level);
+                AddUltimateRow(suffix, ++row,
+                               {layer.name, Number(kDistanceGroup, level), Number(kStrainGroup, strain),
+                                Number(kStressGroup, BandStress(strain)), interfaceStress});
+            }
+        }
+    }
+
+    void AddUltimateRow(const std::string& suffix, long row, const UltimateRow& values)
+    {
+        Add(Numbered("Lit" + suffix, row), values.name);
+        Add(Numbered("z" + suffix, row), values.level);
+        Add(Numbered("Eps" + suffix, row), values.strain);
+        Add(Numbered("Sig" + suffix, row), values.stress);
+        Add(Numbered("Tau" + suffix, row), values.interfaceStress);
+    }
+
+    const CProjectData& m_project;
+    CTemplateProcessor& m_table;
+};
+
+} // namespace
+
+CReportBuilder::CReportBuilder(const CProjectData& project, std::string dateText)
+    : m_project(project), m_dateText(std::move(dateText))
+{
+}
+
+void CReportBuilder::Build(CTemplateProcessor& processor) const
+{
+    ReportVariables variables(m_project, processor);
+    variables.AddIdentification(m_dateText);
+    variables.AddFabricInputs();
+    variables.AddTransverseSteel();
+    variables.AddLongitudinalSteel();
+    variables.AddStrengthening();
+    variables.AddDimensions();
+    variables.AddMaterialsAndFactors();
+    variables.AddLoads();
+    variables.AddService();
+    variables.AddUltimate("EluA", m_project.EluA, m_project.EluABefore);
+    variables.AddUltimate("Elu", m_project.Elu, m_project.EluBefore);
+    variables.AddShear();
+    variables.AddUnitSymbols();
+}
+
+TemplateResult WriteNote(const CProjectData& project, const std::string& dateText,
+                         const std::string& templatePath, const std::string& notePath)
+{
+    CTemplateProcessor processor;
+    CReportBuilder(project, dateText).Build(processor);
+    return processor.Process(templatePath, notePath);
+}

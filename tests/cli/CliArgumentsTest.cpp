@@ -1,0 +1,101 @@
+// The command line of vak-cli and the --set overrides.
+#include "CliArguments.h"
+#include "FieldOverride.h"
+#include "project/CProjectData.h"
+
+#include <gtest/gtest.h>
+
+TEST(CliArguments, CommandsAndTheirOperands)
+{
+    CliArguments a;
+    std::string error;
+    ASSERT_TRUE(ParseArguments({"note", "out.rtf", "in.vak", "--set", "b=0.4", "--lang", "2", "--set", "h=1"}, a, error))
+        << error;
+    EXPECT_EQ(a.command, "note");
+    EXPECT_EQ(a.output, "out.rtf");
+    EXPECT_EQ(a.input, "in.vak");
+    EXPECT_EQ(a.assignments, (std::vector<std::string>{"b=0.4", "h=1"}));
+    EXPECT_EQ(a.language, 2);
+
+    CliArguments v;
+    ASSERT_TRUE(ParseArguments({"verify", "--json", "--note", "n.rtf"}, v, error));
+    EXPECT_TRUE(v.json);
+    EXPECT_EQ(v.notePath, "n.rtf");
+    EXPECT_TRUE(v.input.empty()) << "no file: a new project";
+
+    CliArguments d;
+    ASSERT_TRUE(ParseArguments({"draw", "out.svg", "--mode", "fabric", "in.vak"}, d, error)) << error;
+    EXPECT_EQ(d.output, "out.svg");
+    EXPECT_EQ(d.input, "in.vak");
+    EXPECT_EQ(d.drawMode, DrawMode::Fabric);
+    CliArguments plain;
+    ASSERT_TRUE(ParseArguments({"draw", "out.svg"}, plain, error));
+    EXPECT_EQ(plain.drawMode, DrawMode::Section);
+}
+
+TEST(CliArguments, MistakesAreNamed)
+{
+    struct Case { std::vector<std::string> words; const char* error; };
+    const Case cases[] = {
+        {{}, "no command given"},
+        {{"check"}, "unknown command check"},
+        {{"save"}, "save needs an output file"},
+        {{"verify", "--fast"}, "unknown option --fast"},
+        {{"verify", "--set"}, "--set needs a value"},
+        {{"verify", "--lang", "0"}, "--lang needs a language number from 1, not 0"},
+        {{"verify", "a.vak", "b.vak"}, "unexpected argument b.vak"},
+        {{"determine", "--note", "n.rtf"}, "--note belongs to the verify command"},
+        {{"draw"}, "draw needs an output file"},
+        {{"draw", "o.svg", "--mode", "side"}, "--mode needs section, determination or fabric, not side"},
+        {{"verify", "--mode", "fabric"}, "--mode belongs to the draw command"},
+    };
+    for (const Case& c : cases) {
+        CliArguments a;
+        std::string error;
+        EXPECT_FALSE(ParseArguments(c.words, a, error));
+        EXPECT_EQ(error, c.error);
+    }
+}
+
+TEST(FieldOverride, SetsFieldsOfEveryKind)
+{
+    CProjectData p;
+    std::string error;
+    for (const char* assignment : {"h=1.25", "SectionType=2", "Fissuration=1", "nAfi1=3", "LargeurNette=1",
+                                   "EffortsAuCDG=false", "Projet=Pont \xC3\xA0 poutres", "MG1=-0.5e-1"})
+        EXPECT_TRUE(ApplyOverride(p, assignment, error)) << assignment << ": " << error;
+    EXPECT_EQ(p.h, 1.25);
+    EXPECT_EQ(p.SectionType, 2);
+    EXPECT_EQ(p.Fissuration, 1);
+    EXPECT_EQ(p.nAfi1, 3);
+    EXPECT_TRUE(p.LargeurNette);
+    EXPECT_FALSE(p.EffortsAuCDG);
+    EXPECT_EQ(p.Projet, "Pont \xE0 poutres") << "texts are kept in Windows-1252";
+    EXPECT_EQ(p.MG1, -0.05);
+}
+
+TEST(FieldOverride, RefusesWhatItCannotUse)
+{
+    struct Case { const char* assignment; const char* error; };
+    const Case cases[] = {
+        {"h", "--set needs NAME=VALUE, not h"},
+        {"height=1", "unknown field height"},
+        {"H=1", "unknown field H"},
+        {"h=", "unreadable value '' for field h"},
+        {"h=1,5", "unreadable value '1,5' for field h"},
+        {"h=nan", "unreadable value 'nan' for field h"},
+        {"h=1e400", "unreadable value '1e400' for field h"},
+        {"Fissuration=256", "unreadable value '256' for field Fissuration"},
+        {"nAfi1=-1", "unreadable value '-1' for field nAfi1"},
+        {"SectionType=1.5", "unreadable value '1.5' for field SectionType"},
+        {"LargeurNette=yes", "unreadable value 'yes' for field LargeurNette"},
+    };
+    for (const Case& c : cases) {
+        CProjectData p;
+        std::string error;
+        EXPECT_FALSE(ApplyOverride(p, c.assignment, error)) << c.assignment;
+        EXPECT_EQ(error, c.error);
+        EXPECT_EQ(p.h, 1.0);
+        EXPECT_EQ(p.Fissuration, 0);
+    }
+}

@@ -1,0 +1,144 @@
+// vak-cli end to end: the built tool run on the example projects, next to the built data.
+#include "project/CProjectData.h"
+
+#include "fixtures/TempDir.h"
+#include "shell/FileHelpers.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <array>
+#include <cstdio>
+#include <sys/wait.h>
+
+namespace {
+
+struct CliRun {
+    int status = -1;
+    std::string out;
+};
+
+// Runs the tool with arguments (already quoted where needed); standard error is dropped
+// unless asked for.
+CliRun Cli(const std::string& arguments, bool withErrors = false)
+{
+    const std::string command = std::string("\"") + VAK_CLI + "\" " + arguments + (withErrors ? " 2>&1" : " 2>/dev/null");
+    CliRun run;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe)
+        return run;
+    std::array<char, 4096> buffer;
+    std::size_t read = 0;
+    while ((read = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0)
+        run.out.append(buffer.data(), read);
+    const int status = pclose(pipe);
+    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+std::string Example(const char* name) { return std::string("\"") + VAK_EXAMPLES + "/" + name + "\""; }
+
+} // namespace
+
+TEST(Cli, VerifyPrintsEveryRecordAsJson)
+{
+    for (const char* example : {"rectangle.vak", "t-section.vak", "i-section.vak"}) {
+        SCOPED_TRACE(example);
+        const CliRun run = Cli("verify " + Example(example) + " --json");
+        ASSERT_TRUE(run.status == 0 || run.status == 1) << run.out;
+        const nlohmann::json result = nlohmann::json::parse(run.out);
+        EXPECT_EQ(result["bVerifOk"].get<int>() == 1, run.status == 0);
+        for (const char* key : {"ftj", "zG", "Asection", "Ssection", "Isection", "SteelLayers", "FabricLayers",
+                                "ElsAfter", "ElsBefore", "EluFundamentalAfter", "EluAccidentalAfter",
+                                "EluFundamentalBefore", "EluAccidentalBefore"})
+            EXPECT_TRUE(result.contains(key)) << key;
+        EXPECT_TRUE(result["ElsAfter"]["Sol1"].contains("StrainPlane"));
+        EXPECT_TRUE(result["EluFundamentalAfter"].contains("Afsf"));
+        EXPECT_FALSE(result["ElsAfter"]["VerifELSMessage"].get<std::string>().empty());
+    }
+}
+
+TEST(Cli, FullPrecisionNumbers)
+{
+    const CliRun run = Cli("verify " + Example("rectangle.vak") + " --json --set fc=30.000000000000004");
+    const nlohmann::json result = nlohmann::json::parse(run.out);
+    EXPECT_EQ(result["ftj"].get<double>(), 0.6 + 0.06 * 30.000000000000004);
+}
+
+TEST(Cli, VerifyTextAndExitStatus)
+{
+    const CliRun passed = Cli("verify " + Example("rectangle.vak") + " --lang 2");
+    EXPECT_EQ(passed.status, 0) << passed.out;
+    EXPECT_NE(passed.out.find("Verification passed"), std::string::npos);
+    EXPECT_NE(passed.out.find("SLS stresses verified"), std::string::npos) << "texts of the second language";
+
+    const CliRun failed = Cli("verify " + Example("rectangle.vak") + " --set MQ2=3");
+    EXPECT_EQ(failed.status, 1);
+    EXPECT_NE(failed.out.find("Verification FAILED"), std::string::npos);
+}
+
+TEST(Cli, DetermineSaveAndNote)
+{
+    TempDir dir;
+    const CliRun determined = Cli("determine " + Example("t-section.vak") + " --json");
+    ASSERT_EQ(determined.status, 0);
+    EXPECT_TRUE(nlohmann::json::parse(determined.out).contains("Af_max"));
+
+    const std::string saved = dir.File("copy.vak");
+    ASSERT_EQ(Cli("save \"" + saved + "\" " + Example("t-section.vak") + " --set h=0.95").status, 0);
+    CProjectData p;
+    ASSERT_TRUE(p.Load(saved));
+    EXPECT_EQ(p.h, 0.95);
+    EXPECT_EQ(p.SectionType, 1);
+
+    const std::string note = dir.File("note.rtf");
+    ASSERT_LE(Cli("note \"" + note + "\" " + Example("rectangle.vak")).status, 1);
+    std::string bytes;
+    ASSERT_TRUE(ReadWholeFile(note, bytes));
+    EXPECT_EQ(bytes.compare(0, 5, "{\\rtf"), 0);
+    EXPECT_NE(bytes.find("poutre rectangulaire"), std::string::npos);
+    EXPECT_EQ(bytes.find("@Erreur"), std::string::npos);
+}
+
+TEST(Cli, DrawWritesTheSectionAsSvg)
+{
+    TempDir dir;
+    const std::string section = dir.File("section.svg");
+    const std::string fabric = dir.File("fabric.svg");
+    ASSERT_EQ(Cli("draw \"" + section + "\" " + Example("rectangle.vak")).status, 0);
+    ASSERT_EQ(Cli("draw \"" + fabric + "\" " + Example("rectangle.vak") + " --mode fabric --set bAfi1=0.2").status, 0);
+    std::string svg;
+    ASSERT_TRUE(ReadWholeFile(section, svg));
+    EXPECT_EQ(svg.rfind("<?xml", 0), 0u);
+    EXPECT_NE(svg.find("viewBox=\"0 0 600 356\""), std::string::npos);
+    EXPECT_NE(svg.find("points=\"236,50 364,50 364,306 236,306\" fill=\"#ffffcc\""), std::string::npos)
+        << "the 0.40 x 0.80 outline, flipped";
+    EXPECT_NE(svg.find(">2</text>"), std::string::npos) << "the upper steel layer's number";
+    EXPECT_EQ(svg.find("stroke-width=\"8\""), std::string::npos) << "no fabric in section mode";
+    EXPECT_EQ(svg.substr(svg.size() - 7), "</svg>\n");
+
+    ASSERT_TRUE(ReadWholeFile(fabric, svg));
+    EXPECT_NE(svg.find("points=\"268,306 332,306\" fill=\"none\" stroke=\"#000000\" stroke-width=\"8\""),
+              std::string::npos)
+        << "the lower fabric 0.20 wide, after the --set";
+}
+
+TEST(Cli, BadInputExitsWithTwoAndSaysWhy)
+{
+    struct Case { std::string arguments; const char* message; };
+    const Case cases[] = {
+        {"verify /no/such/file.vak", "cannot read the project file /no/such/file.vak"},
+        {"verify --set widht=1", "unknown field widht"},
+        {"verify --lang 9", "there is no language 9 in VAK.ini"},
+        {"frobnicate", "unknown command frobnicate"},
+        {"save /no/such/folder/out.vak", "cannot write the project file /no/such/folder/out.vak"},
+        {"draw /no/such/folder/out.svg", "cannot write the drawing /no/such/folder/out.svg"},
+        {"draw out.svg --mode plan", "--mode needs section, determination or fabric, not plan"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments);
+        const CliRun run = Cli(c.arguments, true);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_NE(run.out.find(c.message), std::string::npos) << run.out;
+    }
+}
