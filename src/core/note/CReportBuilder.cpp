@@ -38,20 +38,6 @@ constexpr std::uint8_t kSquareMetres = 10;
 constexpr std::uint8_t kCubicMetres = 70;
 constexpr std::uint8_t kQuarticMetres = 80;
 constexpr std::uint8_t kSectionPropertyDecimals = 6;
-constexpr std::uint8_t kNoUnit = 50;
-
-const CxUnit& UnitOf(int group)
-{
-    if (const CxUnit* unit = GetUnit(group))
-        return *unit;
-    // A unit table without that group prints internal values rather than failing.
-    static const CxUnit internal = [] {
-        CxUnit unit;
-        unit.Set(kNoUnit, 0, 3);
-        return unit;
-    }();
-    return internal;
-}
 
 std::string Number(int group, double value) { return UnitOf(group).Format(value, 0, false); }
 std::string WithUnit(int group, double value) { return UnitOf(group).Format(value, 0, true); }

@@ -1,6 +1,7 @@
 // The template processor of the calculation note.
 #include "CTemplateProcessor.h"
 
+#include "RtfText.h"
 #include "shell/Cp1252.h"
 #include "shell/FileHelpers.h"
 #include "shell/StringHelpers.h"
@@ -20,24 +21,6 @@ std::string WithoutBlanks(std::string text)
                               [](char c) { return static_cast<unsigned char>(c) <= 32; }),
                text.end());
     return text;
-}
-
-// A value as RTF text: backslashes and braces escaped, bytes above 127 as \'hh, so that
-// no entered text can change the structure of the note.
-std::string RtfEscaped(const std::string& value)
-{
-    static const char kHex[] = "0123456789abcdef";
-    std::string escaped;
-    for (char c : value) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (c == '\\' || c == '{' || c == '}')
-            escaped += {'\\', c};
-        else if (byte > 127)
-            escaped += {'\\', '\'', kHex[byte >> 4], kHex[byte & 0x0F]};
-        else
-            escaped += c;
-    }
-    return escaped;
 }
 
 bool StartsWith(const std::string& text, const std::string& prefix)

@@ -45,3 +45,16 @@ CxUnit* GetUnit(int group)
 {
     return AppUnits().Get(group);
 }
+
+const CxUnit& UnitOf(int group)
+{
+    if (const CxUnit* unit = GetUnit(group))
+        return *unit;
+    static const CxUnit plain = [] {
+        constexpr std::uint8_t kPlainCode = 50;
+        CxUnit unit;
+        unit.Set(kPlainCode, 0, 3);
+        return unit;
+    }();
+    return plain;
+}

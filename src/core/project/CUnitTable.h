@@ -48,3 +48,6 @@ private:
 CUnitTable& AppUnits();
 // The current unit of a group, or nullptr.
 CxUnit* GetUnit(int group);
+// The current unit of a group; a table without the group gives a plain unit (factor 1, no
+// symbol, 3 decimals) so that displays show internal values rather than failing.
+const CxUnit& UnitOf(int group);

@@ -1,0 +1,182 @@
+// Fabric layout rules.
+#include "FabricLayout.h"
+
+#include "project/CProjectData.h"
+
+#include <cmath>
+
+namespace {
+
+using D = FabricDimension;
+
+constexpr double kNegligible = 1e-8;
+// Stress of a fully wrapping or continued fabric (MPa).
+constexpr double kWrappedStress = 840.0;
+
+bool BandPresent(std::uint16_t plies, double height) { return plies != 0 && height != 0.0; }
+
+// Room for one side band when the other band of a rectangle takes its share.
+double RectangleBandRoom(const CProjectData& p, double ownOther, bool otherPresent, double otherBand,
+                         double otherOffset)
+{
+    return p.h - ownOther - (otherPresent ? otherBand + otherOffset : 0.0);
+}
+
+double RectangleLimit(const CProjectData& p, D dimension)
+{
+    const bool upper = BandPresent(p.nAfs2, p.bAfs2);
+    const bool lower = BandPresent(p.nAfi2, p.bAfi2);
+    switch (dimension) {
+    case D::bAfi1: case D::bAfs1: return p.b;
+    case D::bAfi2: return RectangleBandRoom(p, p.eAfi2, upper, p.bAfs2, p.eAfs2);
+    case D::eAfi2: return RectangleBandRoom(p, p.bAfi2, upper, p.bAfs2, p.eAfs2);
+    case D::bAfs2: return RectangleBandRoom(p, p.eAfs2, lower, p.bAfi2, p.eAfi2);
+    case D::eAfs2: return RectangleBandRoom(p, p.bAfs2, lower, p.bAfi2, p.eAfi2);
+    case D::bAfi3: case D::bAfs3: return 0.0;
+    }
+    return 0.0;
+}
+
+double TSectionLimit(const CProjectData& p, D dimension)
+{
+    switch (dimension) {
+    case D::bAfi1: return p.b;
+    case D::bAfs1: return p.bs;
+    case D::bAfi2: return p.h - p.hs - p.eAfi2;
+    case D::eAfi2: return p.h - p.hs - p.bAfi2;
+    case D::bAfs2: return p.hs - p.eAfs2;
+    case D::eAfs2: return p.hs - p.bAfs2;
+    case D::bAfi3: return 0.0;
+    case D::bAfs3: return (p.bs - p.b) / 2.0;
+    }
+    return 0.0;
+}
+
+double ISectionLimit(const CProjectData& p, D dimension)
+{
+    switch (dimension) {
+    case D::bAfi1: return p.bi;
+    case D::bAfs1: return p.bs;
+    case D::bAfi2: return p.hi - p.eAfi2;
+    case D::eAfi2: return p.hi - p.bAfi2;
+    case D::bAfs2: return p.hs - p.eAfs2;
+    case D::eAfs2: return p.hs - p.bAfs2;
+    case D::bAfi3: return (p.bi - p.b) / 2.0;
+    case D::bAfs3: return (p.bs - p.b) / 2.0;
+    }
+    return 0.0;
+}
+
+double& Field(CProjectData& p, D dimension)
+{
+    switch (dimension) {
+    case D::bAfi1: return p.bAfi1;
+    case D::bAfi2: return p.bAfi2;
+    case D::bAfi3: return p.bAfi3;
+    case D::bAfs1: return p.bAfs1;
+    case D::bAfs2: return p.bAfs2;
+    case D::bAfs3: return p.bAfs3;
+    case D::eAfi2: return p.eAfi2;
+    case D::eAfs2: return p.eAfs2;
+    }
+    return p.bAfi1;
+}
+
+// Stress of a band of partial wrapping, anchored over DistanceMin at each end (MPa).
+double BandStress() { return 2.0 * CProjectData::DistanceMin / CProjectData::ePli; }
+
+} // namespace
+
+double FabricDimensionLimit(const CProjectData& p, FabricDimension dimension)
+{
+    double limit = 0.0;
+    switch (p.SectionType) {
+    case kRectangle: limit = RectangleLimit(p, dimension); break;
+    case kTSection: limit = TSectionLimit(p, dimension); break;
+    case kISection: limit = ISectionLimit(p, dimension); break;
+    default: return 0.0;
+    }
+    return limit < 0.0 || std::abs(limit) < kNegligible ? 0.0 : limit;
+}
+
+bool ClampFabricDimension(CProjectData& p, FabricDimension dimension)
+{
+    const double limit = FabricDimensionLimit(p, dimension);
+    double& value = Field(p, dimension);
+    if (!(value > limit))
+        return false;
+    value = limit;
+    return true;
+}
+
+void ClampAllFabricDimensions(CProjectData& p)
+{
+    for (D dimension : {D::bAfi1, D::bAfi2, D::bAfi3, D::bAfs1, D::bAfs2, D::bAfs3, D::eAfi2, D::eAfs2})
+        ClampFabricDimension(p, dimension);
+}
+
+std::vector<std::uint8_t> AllowedArrangements(const CProjectData& p)
+{
+    const double d = CProjectData::DistanceMin;
+    std::vector<std::uint8_t> codes = {0};
+    const auto allow = [&codes](bool condition, std::uint8_t code) {
+        if (condition)
+            codes.push_back(code);
+    };
+    switch (p.SectionType) {
+    case kRectangle:
+        allow(true, 1);
+        allow(p.h > d, 2);
+        allow(2.0 * d < p.h, 3);
+        break;
+    case kTSection:
+        allow(p.hs + d < p.h, 2);
+        allow(p.h > p.hs, 4);
+        allow(2.0 * d + p.hs < p.h, 3);
+        break;
+    case kISection:
+        allow(2.0 * d + p.hi + p.hs < p.h, 3);
+        allow(p.hi + p.hs < p.h, 5);
+        break;
+    default:
+        break;
+    }
+    return codes;
+}
+
+void KeepArrangementAllowed(CProjectData& p)
+{
+    for (std::uint8_t code : AllowedArrangements(p))
+        if (code == p.VAKDisposition)
+            return;
+    p.VAKDisposition = 0;
+}
+
+ArrangementValues ArrangementValuesOf(const CProjectData& p)
+{
+    const double d = CProjectData::DistanceMin;
+    const std::uint8_t code = p.VAKDisposition;
+    switch (p.SectionType) {
+    case kRectangle:
+        if (code == 1) return {0.9 * p.h, kWrappedStress};
+        if (code == 2 || code == 3) return {p.h - d, BandStress()};
+        break;
+    case kTSection:
+        if (code == 2) return {p.h - p.hs - d, BandStress()};
+        if (code == 4) return {p.h - p.hs, kWrappedStress};
+        if (code == 3) return {p.h - p.hs - 2.0 * d, BandStress()};
+        break;
+    case kISection:
+        if (code == 3) return {p.h - p.hs - p.hi - 2.0 * d, BandStress()};
+        if (code == 5) return {p.h - p.hs - p.hi, kWrappedStress};
+        break;
+    default:
+        break;
+    }
+    return {};
+}
+
+double FabricCrossSection(std::uint16_t plies, double width, bool bothSides)
+{
+    return plies * CProjectData::ePli * width * (bothSides ? 2.0 : 1.0);
+}

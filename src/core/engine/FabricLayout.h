@@ -1,0 +1,37 @@
+// Rules that keep the fabric consistent with the section: the largest width, band height
+// or offset each layer can have, the shear arrangements the geometry allows, and the
+// length zf and stress SigmaFu that an arrangement gives the shear check.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+class CProjectData;
+
+// The dimensions of the fabric that are clamped to the section, in clamping order.
+enum class FabricDimension { bAfi1, bAfi2, bAfi3, bAfs1, bAfs2, bAfs3, eAfi2, eAfs2 };
+
+// The largest value of a dimension for the section (0 when the section leaves no room).
+double FabricDimensionLimit(const CProjectData& project, FabricDimension dimension);
+// Lowers the dimension to its limit when above it; true when it changed.
+bool ClampFabricDimension(CProjectData& project, FabricDimension dimension);
+// Clamps the eight dimensions in order.
+void ClampAllFabricDimensions(CProjectData& project);
+
+// The shear arrangements the section allows, in the order the page lists them; 0 (no
+// shear fabric) first.
+std::vector<std::uint8_t> AllowedArrangements(const CProjectData& project);
+// Sets VAKDisposition to 0 when the section no longer allows it.
+void KeepArrangementAllowed(CProjectData& project);
+
+// zf and SigmaFu of the record's arrangement for its section shape; both 0 for no
+// arrangement or one the shape does not have.
+struct ArrangementValues {
+    double zf = 0.0;
+    double SigmaFu = 0.0;
+};
+ArrangementValues ArrangementValuesOf(const CProjectData& project);
+
+// Cross-section of the fabric of a layer: plies x ply thickness x width, doubled for the
+// layers on both sides of the web (names "Afs1" .. "Afi1").
+double FabricCrossSection(std::uint16_t plies, double width, bool bothSides);

@@ -1,0 +1,47 @@
+// The calculation page: the choice of the section shape, the strengthening type and the
+// regulation, above the tabs of the project, section and materials-and-loads pages.
+#pragma once
+
+#include "shell/CPage.h"
+
+#include <array>
+
+struct AppContext;
+class CMaterialsLoadsPage;
+class CProjectPage;
+class CSectionPage;
+class PageControls;
+class QComboBox;
+class QLabel;
+class QTabBar;
+
+class CCalcPage : public CPage {
+    Q_OBJECT
+
+public:
+    CCalcPage(AppContext& context, QWidget* parent = nullptr);
+    void UpdateTexts() override;
+    // Back to the project tab (New, Load).
+    void ShowFirstTab();
+
+    static constexpr int kSubPages = 3;
+
+private:
+    void CreateChoiceLists(const PageControls& controls);
+    void CreateSubPages(const PageControls& controls);
+    void ShowTab(int index);
+    void OnSectionTypeChosen(int index);
+
+    AppContext& m_context;
+    QLabel* m_sectionTypeCaption = nullptr;
+    QComboBox* m_sectionType = nullptr;
+    QLabel* m_strengtheningCaption = nullptr;
+    QComboBox* m_strengthening = nullptr;
+    QLabel* m_regulationCaption = nullptr;
+    QComboBox* m_regulation = nullptr;
+    QTabBar* m_tabs = nullptr;
+    CProjectPage* m_projectPage = nullptr;
+    CSectionPage* m_sectionPage = nullptr;
+    CMaterialsLoadsPage* m_materialsPage = nullptr;
+    CPage* m_current = nullptr;
+};

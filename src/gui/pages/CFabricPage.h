@@ -1,0 +1,77 @@
+// The fabric page: plies, widths and band offsets of the six fabric layers with their
+// cross-sections, the shear strengthening (fibre angle, construction joint, arrangement
+// and the zf and SigmaFu it gives), the section position, and the verification button.
+#pragma once
+
+#include "shell/CPage.h"
+
+#include <array>
+#include <cstddef>
+
+struct AppContext;
+class CNumEdit;
+class CPictureView;
+class PageControls;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+
+class CFabricPage : public CPage {
+    Q_OBJECT
+
+public:
+    CFabricPage(AppContext& context, QWidget* parent = nullptr);
+
+    void UpdateTexts() override;
+    void OnPageActivated() override;
+
+    static constexpr std::size_t kLayerCount = 6;
+
+private:
+    // The controls of one fabric layer; only the side bands have an offset field.
+    struct LayerRow {
+        QLabel* name = nullptr;
+        CNumEdit* plies = nullptr;
+        CNumEdit* width = nullptr;
+        CNumEdit* offset = nullptr;
+        QLabel* crossSection = nullptr;
+    };
+
+    void CreateLayerControls(const PageControls& controls);
+    LayerRow CreateLayerRow(const PageControls& controls, std::size_t index);
+    void CreateShearControls(const PageControls& controls);
+    void BindFields();
+    void ConnectLayerRow(std::size_t index);
+    void RefreshFields();
+
+    void ShowLayersOfShape();
+    void Redraw();
+    void UpdateCrossSections();
+    void UpdateHeaders();
+    void RebuildArrangementList();
+    void UpdateArrangementValues();
+    void ChooseArrangement(int index);
+    void ChooseSectionPosition(int index);
+    void RunVerification();
+
+    AppContext& m_context;
+    std::array<LayerRow, kLayerCount> m_layers{};
+    QGroupBox* m_layersGroup = nullptr;
+    QLabel* m_pliesHeader = nullptr;
+    QLabel* m_widthHeader = nullptr;
+    QLabel* m_offsetHeader = nullptr;
+    QLabel* m_sectionHeader = nullptr;
+    CPictureView* m_drawing = nullptr;
+    CPictureView* m_fabricPicture = nullptr;
+    QGroupBox* m_shearGroup = nullptr;
+    CNumEdit* m_alphaf = nullptr;
+    QComboBox* m_joints = nullptr;
+    QLabel* m_arrangementCaption = nullptr;
+    QComboBox* m_arrangements = nullptr;
+    QLabel* m_zf = nullptr;
+    QLabel* m_sigmaFu = nullptr;
+    CPictureView* m_arrangementPicture = nullptr;
+    QComboBox* m_positions = nullptr;
+    QPushButton* m_verify = nullptr;
+};

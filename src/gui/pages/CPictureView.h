@@ -1,0 +1,37 @@
+// A picture frame: shows either a recorded section drawing or an SVG picture of the
+// resources, scaled to the frame and keeping its proportions.
+#pragma once
+
+#include "drawing/DrawingPicture.h"
+
+#include <QString>
+#include <QWidget>
+
+#include <memory>
+
+class QSvgRenderer;
+
+class CPictureView : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit CPictureView(QWidget* parent = nullptr);
+    ~CPictureView() override;
+
+    void SetDrawing(DrawingPicture picture);
+    // An SVG of the resources (":/name.svg"); an empty name shows nothing.
+    void SetSvg(const QString& resource);
+
+    const DrawingPicture& Drawing() const { return m_drawing; }
+    const QString& Svg() const { return m_svgName; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void PaintDrawing(class QPainter& painter) const;
+
+    DrawingPicture m_drawing;
+    QString m_svgName;
+    std::unique_ptr<QSvgRenderer> m_svg;
+};

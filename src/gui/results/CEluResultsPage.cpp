@@ -1,0 +1,157 @@
+// Ultimate-state results page.
+#include "CEluResultsPage.h"
+
+#include "CResultsList.h"
+#include "ResultPageParts.h"
+#include "project/CProjectData.h"
+#include "project/CUnitTable.h"
+#include "shell/DialogUnits.h"
+#include "shell/Languages.h"
+#include "shell/QtText.h"
+
+#include <QLabel>
+
+namespace {
+
+constexpr long kLayerHeading = 354;
+
+// Layout in dialog units: the section's state in two columns above the list of layers.
+constexpr int kLeftX = 6;
+constexpr int kRightX = 200;
+constexpr int kCaptionWidth = 44;
+constexpr int kValueWidth = 138;
+constexpr int kFirstRowY = 8;
+constexpr int kRowStep = 12;
+constexpr int kListY = 74;
+constexpr int kListWidth = 380;
+constexpr int kListHeight = 154;
+
+enum Column { kName, kLevel, kStrain, kStress, kInterfaceStress };
+
+bool IsSolved(const EluResult& r) { return r.bSolTried != 0 && r.Sol.IsValid(); }
+
+QString UnitHeading(const char* quantity, int group)
+{
+    return QString::fromLatin1(quantity) + " (" + ToQt(UnitOf(group).Text()) + ")";
+}
+
+// The fabric carries no compression: a compressed edge of a band has no stress.
+double FabricStress(double strain)
+{
+    const double stress = strain * CProjectData::Ef;
+    return stress > 0.0 ? 0.0 : stress;
+}
+
+} // namespace
+
+CEluResultsPage::CEluResultsPage(const CProjectData& project, const EluResult& strengthened, const EluResult& before,
+                                 QWidget* parent)
+    : QWidget(parent), m_project(project), m_now(strengthened), m_before(before)
+{
+    CreateControls(DialogUnits(font()));
+    Fill();
+}
+
+void CEluResultsPage::CreateControls(const DialogUnits& units)
+{
+    const auto row = [&](int x, int index, const char* caption, const char* name) {
+        return AddValueRow(this, units, QString::fromLatin1(caption), QString::fromLatin1(name), x,
+                           kFirstRowY + index * kRowStep, kCaptionWidth, kValueWidth);
+    };
+    m_N = row(kLeftX, 0, "N :", "N");
+    m_M = row(kLeftX, 1, "M :", "M");
+    m_Mmin = row(kLeftX, 2, "M min :", "Mmin");
+    m_Mmax = row(kLeftX, 3, "M max :", "Mmax");
+    m_dz = row(kLeftX, 4, "dz :", "dz");
+    m_hComp = row(kRightX, 0, "hComp :", "hComp");
+    m_Epsbc = row(kRightX, 1, "Epsilon_bc :", "Epsbc");
+    m_Sigbc = row(kRightX, 2, "Sigma_bc :", "Sigbc");
+    m_zbc = row(kRightX, 3, "zbc :", "zbc");
+    m_zAft = row(kRightX, 4, "zAft :", "zAft");
+    m_list = new CResultsList(this);
+    m_list->setObjectName(QStringLiteral("list"));
+    units.Place(m_list, kLeftX, kListY, kListWidth, kListHeight);
+}
+
+void CEluResultsPage::AddColumns()
+{
+    // The bond is checked by anchorage length when the section before strengthening is
+    // checked too, by shear flow otherwise.
+    const char* bond = m_project.SectionPosition == 1 ? "Tau_af" : "Tau_ef";
+    m_list->AddColumn(kName, ToQt(GetText(kLayerHeading)), 10, Qt::AlignLeft);
+    m_list->AddColumn(kLevel, UnitHeading("z", kDistanceGroup), 10, Qt::AlignRight);
+    m_list->AddColumn(kStrain, UnitHeading("Epsilon", kStrainGroup), 30, Qt::AlignRight);
+    m_list->AddColumn(kStress, UnitHeading("Sigma", kStressGroup), 30, Qt::AlignRight);
+    m_list->AddColumn(kInterfaceStress, UnitHeading(bond, kStressGroup), 20, Qt::AlignRight);
+}
+
+void CEluResultsPage::Fill()
+{
+    m_N->setText(WithUnit(kForceGroup, m_now.NElu));
+    m_M->setText(WithUnit(kMomentGroup, m_now.MElu));
+    AddColumns();
+    const CheckFigures figures(m_project.SectionPosition == 1);
+    m_dz->setText(figures.Labelled(kDistanceGroup, m_now.dzElu, m_before.dzElu));
+    if (!figures.Reached(m_now.bRangeDone != 0, m_before.bRangeDone != 0))
+        return;
+    m_Mmin->setText(figures.Labelled(kMomentGroup, m_now.MminElu, m_before.MminElu));
+    m_Mmax->setText(figures.Labelled(kMomentGroup, m_now.MmaxElu, m_before.MmaxElu));
+    if (!figures.Reached(IsSolved(m_now), IsSolved(m_before)))
+        return;
+    const CxFlcSolution& s = m_now.Sol;
+    const CxFlcSolution& b = m_before.Sol;
+    m_hComp->setText(figures.Labelled(kDistanceGroup, s.hComp, b.hComp));
+    m_Epsbc->setText(figures.Labelled(kStrainGroup, s.Epsbc, b.Epsbc));
+    m_Sigbc->setText(figures.Labelled(kStressGroup, s.Sigbc, b.Sigbc));
+    m_zbc->setText(figures.Labelled(kDistanceGroup, s.zbc, b.zbc));
+    m_zAft->setText(figures.Labelled(kDistanceGroup, m_now.zAftElu, m_before.zAftElu));
+    AddSteelRows(figures);
+    AddFabricRows(figures.Paired());
+}
+
+void CEluResultsPage::AddSteelRows(const CheckFigures& figures)
+{
+    const CxFlcSolution& s = m_now.Sol;
+    const CxFlcSolution& b = m_before.Sol;
+    const auto& steel = m_project.SteelLayers;
+    for (std::size_t i = 0; i < steel.size(); ++i) {
+        const int row = m_list->AppendRow(ToQt(steel[i].name));
+        m_list->SetCell(row, kLevel, steel[i].level, UnitOf(kDistanceGroup));
+        m_list->SetCell(row, kStrain, figures.Cell(kStrainGroup, At(s.EpsLayer, i), At(b.EpsLayer, i)));
+        m_list->SetCell(row, kStress, figures.Cell(kStressGroup, At(s.SigLayer, i), At(b.SigLayer, i)));
+    }
+}
+
+// Fabric exists only on the strengthened section: single values. A side band shows its
+// two edges, read on the strain plane; other layers their middle.
+void CEluResultsPage::AddFabricRows(bool paired)
+{
+    const std::vector<double>& bond = paired ? m_now.Tau_af : m_now.Tau_ef;
+    const CxFlcSolution& s = m_now.Sol;
+    const std::size_t steelCount = m_project.SteelLayers.size();
+    const auto& fabric = m_project.FabricLayers;
+    for (std::size_t j = 0; j < fabric.size(); ++j) {
+        const FabricLayer& layer = fabric[j];
+        const QString name = ToQt(layer.name);
+        if (!layer.IsSideBand()) {
+            AddFabricRow(name, layer.middle, At(s.EpsLayer, steelCount + j), At(s.SigLayer, steelCount + j),
+                         At(bond, j));
+            continue;
+        }
+        for (double level : {layer.lower, layer.upper}) {
+            const double strain = s.StrainPlane.Value(level);
+            AddFabricRow(name, level, strain, FabricStress(strain), At(bond, j));
+        }
+    }
+}
+
+void CEluResultsPage::AddFabricRow(const QString& name, double level, double strain, double stress,
+                                   double interfaceStress)
+{
+    const int row = m_list->AppendRow(name);
+    m_list->SetCell(row, kLevel, level, UnitOf(kDistanceGroup));
+    m_list->SetCell(row, kStrain, strain, UnitOf(kStrainGroup));
+    m_list->SetCell(row, kStress, stress, UnitOf(kStressGroup));
+    if (interfaceStress != 0.0)
+        m_list->SetCell(row, kInterfaceStress, interfaceStress, UnitOf(kStressGroup));
+}

@@ -1,0 +1,45 @@
+// What the results pages share: the texts of values, alone or paired with the same value
+// before strengthening, and the caption-and-value rows they are shown in.
+#pragma once
+
+#include <QString>
+
+#include <vector>
+
+class CxUnit;
+class DialogUnits;
+class QLabel;
+class QWidget;
+
+// The text of a value that has none.
+extern const QString kNoValue;
+
+// A value in a unit, with its symbol, or in the current unit of a group.
+QString WithUnit(const CxUnit& unit, double value);
+QString WithUnit(int group, double value);
+QString Number(int group, double value);
+
+// A value of a per-layer array; the arrays of a check that stopped early may be short.
+double At(const std::vector<double>& values, std::size_t index);
+
+// The values of one check: the strengthened section's alone, or, when paired, followed by
+// the same check's before strengthening: "now (before) ", then the unit for labels.
+class CheckFigures {
+public:
+    explicit CheckFigures(bool paired) : m_paired(paired) {}
+
+    bool Paired() const { return m_paired; }
+    QString Labelled(int group, double now, double before) const;
+    QString Cell(int group, double now, double before) const;
+    // Whether the check got that far; when paired, before strengthening too.
+    bool Reached(bool now, bool before) const { return now && (!m_paired || before); }
+
+private:
+    bool m_paired;
+};
+
+// A fixed caption ("N1 :") right-aligned in captionWidth dialog units at (x, y), and its
+// value label after it, valueWidth wide, showing the dash until filled: the given label,
+// or a new plain one. The value label is named objectName so that it can be found again.
+QLabel* AddValueRow(QWidget* page, const DialogUnits& units, const QString& caption, const QString& objectName,
+                    int x, int y, int captionWidth, int valueWidth, QLabel* value = nullptr);

@@ -1,0 +1,28 @@
+// Saving the project together with its calculation note, from one file name chosen by the
+// user: the project as *.vak and the note, expanded from the current language's
+// template, as *.rtf beside it.
+#pragma once
+
+#include <QString>
+
+#include <string>
+
+struct AppContext;
+class QWidget;
+
+// The two files of a chosen name, in the core's form (Windows-1252, native separators).
+struct SavePaths {
+    std::string project;
+    std::string note;
+};
+
+// The chosen path's extension replaced by "vak" and by "rtf" (or added), the file name
+// lower-cased; the folder is kept as chosen, since lowering it could name another folder.
+SavePaths SavePathsFor(const QString& chosen);
+
+// The date printed in the note: the system's short date and the time.
+QString NoteDateText();
+
+// The whole command: file dialog, questions before replacing files, the project, the note
+// and the offer to open it. The current folder becomes the chosen one.
+void SaveProjectAndNote(AppContext& context, QWidget* parent, const QString& dateText);

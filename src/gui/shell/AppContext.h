@@ -1,0 +1,23 @@
+// What every window of the program shares: the project record, the prompts and the
+// program-wide values set at start.
+#pragma once
+
+#include <QIcon>
+
+class CProjectData;
+class Prompts;
+
+struct AppContext {
+    CProjectData& project;
+    Prompts& prompts;
+    // The verdict icons of the results window.
+    QIcon passedIcon;
+    QIcon failedIcon;
+    // The maker's details of the about dialog, from VAK.ini.
+    QString makerName;
+    QString makerAddress;
+    QString makerWeb;
+    QString makerEmail;
+    // The user's settings file, written again when the options dialog ends with OK.
+    QString settingsPath{};
+};

@@ -1,0 +1,17 @@
+// A page of a tabbed window: it re-applies its texts when the interface is refreshed and
+// reacts when a tab switch shows it.
+#pragma once
+
+#include <QWidget>
+
+class CPage : public QWidget {
+    Q_OBJECT
+
+public:
+    using QWidget::QWidget;
+
+    // Captions from the current language and fields redisplayed (start, New, Load, Options).
+    virtual void UpdateTexts() = 0;
+    // The page has just been shown by a tab switch.
+    virtual void OnPageActivated() {}
+};

@@ -1,0 +1,79 @@
+// The desktop implementation of the prompts.
+#include "Prompts.h"
+
+#include "shell/FileHelpers.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QUrl>
+
+namespace {
+
+QMessageBox::Icon ToBoxIcon(Prompts::Icon icon)
+{
+    switch (icon) {
+    case Prompts::Icon::Question: return QMessageBox::Question;
+    case Prompts::Icon::Warning: return QMessageBox::Warning;
+    case Prompts::Icon::Stop: return QMessageBox::Critical;
+    case Prompts::Icon::Information: return QMessageBox::Information;
+    }
+    return QMessageBox::NoIcon;
+}
+
+QUrl TargetUrl(const QString& target)
+{
+    const QUrl url(target);
+    return url.scheme().size() > 1 ? url : QUrl::fromLocalFile(target);
+}
+
+} // namespace
+
+bool DesktopPrompts::AskYesNo(QWidget* parent, const QString& title, const QString& text)
+{
+    return QMessageBox::question(parent, title, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes)
+           == QMessageBox::Yes;
+}
+
+void DesktopPrompts::Tell(QWidget* parent, const QString& title, const QString& text, Icon icon)
+{
+    QMessageBox box(ToBoxIcon(icon), title, text, QMessageBox::Ok, parent);
+    box.exec();
+}
+
+std::optional<QString> DesktopPrompts::OpenFileName(QWidget* parent, const QString& title, const QString& filter)
+{
+    const QString path = QFileDialog::getOpenFileName(parent, title, QString(), filter, nullptr,
+                                                      QFileDialog::ReadOnly);
+    return path.isEmpty() ? std::nullopt : std::optional<QString>(path);
+}
+
+std::optional<QString> DesktopPrompts::SaveFileName(QWidget* parent, const QString& title, const QString& filter,
+                                                    const QString& defaultSuffix)
+{
+    QFileDialog dialog(parent, title, QString(), filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(defaultSuffix);
+    // The questions before replacing files are the command's own.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().first();
+}
+
+void DesktopPrompts::Beep()
+{
+    QApplication::beep();
+}
+
+bool DesktopPrompts::OpenDocument(const QString& target)
+{
+    return QDesktopServices::openUrl(TargetUrl(target));
+}
+
+bool DesktopPrompts::CanOpenRtf()
+{
+    return IsExtensionRegistered("rtf");
+}

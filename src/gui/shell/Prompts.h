@@ -1,0 +1,42 @@
+// The questions, messages, file dialogs, beeps and documents the program shows to the
+// user, behind one interface so that tests can answer them.
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+class QWidget;
+
+class Prompts {
+public:
+    enum class Icon { Question, Warning, Stop, Information };
+
+    virtual ~Prompts() = default;
+
+    // A Yes / No question; true for Yes.
+    virtual bool AskYesNo(QWidget* parent, const QString& title, const QString& text) = 0;
+    virtual void Tell(QWidget* parent, const QString& title, const QString& text, Icon icon) = 0;
+    // The chosen path, or nothing when cancelled. filter is a Qt name filter ("VAK (*.vak)").
+    virtual std::optional<QString> OpenFileName(QWidget* parent, const QString& title, const QString& filter) = 0;
+    virtual std::optional<QString> SaveFileName(QWidget* parent, const QString& title, const QString& filter,
+                                                const QString& defaultSuffix) = 0;
+    virtual void Beep() = 0;
+    // Opens a document, a web address or a "mailto:" target with the desktop.
+    virtual bool OpenDocument(const QString& target) = 0;
+    // Whether the desktop has a program for RTF documents.
+    virtual bool CanOpenRtf() = 0;
+};
+
+// Message boxes, file dialogs and the desktop's services.
+class DesktopPrompts : public Prompts {
+public:
+    bool AskYesNo(QWidget* parent, const QString& title, const QString& text) override;
+    void Tell(QWidget* parent, const QString& title, const QString& text, Icon icon) override;
+    std::optional<QString> OpenFileName(QWidget* parent, const QString& title, const QString& filter) override;
+    std::optional<QString> SaveFileName(QWidget* parent, const QString& title, const QString& filter,
+                                        const QString& defaultSuffix) override;
+    void Beep() override;
+    bool OpenDocument(const QString& target) override;
+    bool CanOpenRtf() override;
+};

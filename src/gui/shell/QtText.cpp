@@ -1,0 +1,24 @@
+// Windows-1252 <-> QString at the user-interface edge.
+#include "QtText.h"
+
+#include "shell/Cp1252.h"
+
+#include <QList>
+
+QString ToQt(const std::string& cp1252)
+{
+    QString text;
+    text.reserve(static_cast<qsizetype>(cp1252.size()));
+    for (char c : cp1252)
+        text.append(QChar(static_cast<char16_t>(Cp1252ToUnicode(static_cast<unsigned char>(c)))));
+    return text;
+}
+
+std::string FromQt(const QString& text)
+{
+    std::string cp1252;
+    cp1252.reserve(static_cast<std::size_t>(text.size()));
+    for (const char32_t codePoint : text.toUcs4())
+        cp1252 += UnicodeToCp1252(codePoint);
+    return cp1252;
+}

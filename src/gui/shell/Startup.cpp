@@ -1,0 +1,82 @@
+// The start of the program.
+#include "Startup.h"
+
+#include "AppContext.h"
+#include "CMainDialog.h"
+#include "DialogUnits.h"
+#include "Prompts.h"
+#include "QtText.h"
+#include "project/CProjectData.h"
+#include "shell/CIniReader.h"
+#include "shell/CSettingsStore.h"
+#include "shell/LanguageLoader.h"
+#include "shell/Languages.h"
+#include "shell/Settings.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QMessageBox>
+#include <QStandardPaths>
+
+namespace {
+
+std::string ReadMakerValue(CIniReader& ini, const char* key)
+{
+    std::string value;
+    ini.ReadString(key, value);
+    return value;
+}
+
+QString ProgramDirectory()
+{
+    return QDir::toNativeSeparators(QCoreApplication::applicationDirPath() + QDir::separator());
+}
+
+} // namespace
+
+QString SettingsFilePath()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/VAK/settings.reg";
+}
+
+void LoadMakerDetails(const QString& programDirectory, AppContext& context)
+{
+    CIniReader ini;
+    if (!ini.Open(FromQt(programDirectory) + "VAK.ini") || !ini.FindSection("Maker"))
+        return;
+    context.makerName = ToQt(ReadMakerValue(ini, "Name"));
+    QStringList lines;
+    for (const char* key : {"Address1", "Address2", "Address3", "Address4", "Address5"})
+        lines << ToQt(ReadMakerValue(ini, key));
+    context.makerAddress = lines.join('\n');
+    context.makerWeb = ToQt(ReadMakerValue(ini, "Web"));
+    context.makerEmail = ToQt(ReadMakerValue(ini, "Email"));
+}
+
+int RunProgram()
+{
+    const QString directory = ProgramDirectory();
+    const LanguageLoadResult languages = LoadLanguages(FromQt(directory), AppLanguages());
+    if (!languages.ok) {
+        QMessageBox::critical(nullptr, QStringLiteral("VAK"), ToQt(languages.message));
+        return 1;
+    }
+    CProjectData project;
+    const QString settingsPath = SettingsFilePath();
+    CSettingsStore store(FromQt(settingsPath));
+    store.Load();
+    LoadSettings(store, project);
+
+    DesktopPrompts prompts;
+    AppContext context{project, prompts, QIcon(QStringLiteral(":/ball_green.svg")),
+                       QIcon(QStringLiteral(":/ball_red.svg")), {}, {}, {}, {}, settingsPath};
+    LoadMakerDetails(directory, context);
+    QApplication::setFont(DialogUnits::DialogFont());
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/app_icon.svg")));
+    {
+        CMainDialog window(context);
+        window.exec();
+    }
+    SaveSettings(store, project);
+    return 0;
+}

@@ -1,0 +1,280 @@
+// The determination page: the results shown for each outcome of the service and ultimate
+// states, Af_max, the button running the determination of the record, and the results
+// blanked whenever they may no longer belong to the inputs.
+#include "fixtures/GuiFixture.h"
+#include "pages/CDeterminationPage.h"
+#include "pages/CHyperLink.h"
+#include "shell/CNumEdit.h"
+#include "shell/QtText.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+#include <functional>
+#include <stdexcept>
+
+namespace {
+
+QString Text(long key) { return ToQt(GetText(key)); }
+
+const QColor kGreen(0, 128, 0);
+const QColor kRed(128, 0, 0);
+const QStringList kRows = {"elsDuring", "elsAfter", "eluFundamental", "eluAccidental"};
+const QStringList kDashes = {"-", "-", "-", "-", "-", "-"};
+
+// What a row shows: its six cells, or a message in place of them.
+struct RowShows {
+    QStringList cells;
+    long message = 0;
+    QColor colour;
+};
+
+RowShows Cells(const QStringList& cells) { return {cells, 0, {}}; }
+RowShows Message(long key, const QColor& colour) { return {{}, key, colour}; }
+
+// Steel at 0.05 m and 0.95 m before strengthening.
+CxFlcSolution BeforeFabric()
+{
+    CxFlcSolution s;
+    s.Reset(2);
+    s.hComp = 0.25;
+    s.Sigbc = 12.5;
+    s.zLayer = {0.05, 0.95};
+    s.SigLayer = {-200.0, 50.0};
+    return s;
+}
+const QStringList kBeforeFabricCells = {"-", "-", "0.250", "12.50", "50.00", "-200.00"};
+
+// The fabric first, at the bottom face, below the same steel: the lowest steel is not it.
+CxFlcSolution ServiceWithFabric()
+{
+    CxFlcSolution s;
+    s.Reset(3);
+    s.hComp = 0.3;
+    s.Sigbc = 14.0;
+    s.zLayer = {0.0, 0.05, 0.95};
+    s.AreaLayer = {0.0005, 0.0015, 0.0003};
+    s.SigLayer = {-300.0, -150.0, 40.0};
+    return s;
+}
+const QStringList kServiceWithFabricCells = {"5.00", "-300.00", "0.300", "14.00", "40.00", "-150.00"};
+
+// Fabric at both faces first, then the steel.
+CxFlcSolution UltimateWithFabric()
+{
+    CxFlcSolution s;
+    s.Reset(4);
+    s.hComp = 0.1;
+    s.Epsbc = 0.0035;
+    s.zLayer = {0.0, 1.0, 0.05, 0.95};
+    s.AreaLayer = {0.0012, 0.0, 0.0015, 0.0003};
+    s.EpsLayer = {-0.008, 0.001, -0.007, 0.002};
+    return s;
+}
+const QStringList kUltimateWithFabricCells = {"12.00", "-8.00", "0.100", "3.50", "2.00", "-7.00"};
+
+class DeterminationPageTest : public GuiFixture {
+protected:
+    DeterminationPageTest()
+    {
+        page.UpdateTexts(); // as the main window does at start
+        ShowActive(page);
+        DeterminationResult& d = project.Determination;
+        d.SolDetEls1 = BeforeFabric();
+        d.SolDetEls2 = ServiceWithFabric();
+        d.SolDetElu = UltimateWithFabric();
+        d.SolDetEluA = UltimateWithFabric();
+    }
+
+    template <typename Widget>
+    Widget& Child(const QString& name)
+    {
+        return FindChild<Widget>(page, name);
+    }
+    QString LabelText(const QString& name) { return Child<QLabel>(name).text(); }
+    CHyperLink& AreaMax() { return Child<CHyperLink>("value_AfMax"); }
+
+    void ShowStatuses(std::uint8_t service, std::uint8_t ultimate)
+    {
+        DeterminationResult& d = project.Determination;
+        d.StatusDetEls = service;
+        d.StatusDetElu = ultimate;
+        d.StatusDetEluA = ultimate;
+        page.ShowResults();
+    }
+
+    void ExpectRow(const QString& row, const RowShows& expected)
+    {
+        SCOPED_TRACE(row.toStdString());
+        const CHyperLink& message = Child<CHyperLink>("message_" + row);
+        EXPECT_EQ(message.isVisibleTo(&page), expected.message != 0);
+        for (int i = 0; i < 6; ++i) {
+            const QLabel& cell = Child<QLabel>(QStringLiteral("cell_%1_%2").arg(row).arg(i));
+            EXPECT_EQ(cell.isVisibleTo(&page), expected.message == 0);
+            if (expected.message == 0) {
+                EXPECT_EQ(cell.text(), expected.cells[i]) << "column " << i;
+            }
+        }
+        if (expected.message != 0) {
+            EXPECT_EQ(message.text(), Text(expected.message));
+            EXPECT_TRUE(message.font().bold());
+            EXPECT_EQ(message.palette().color(QPalette::WindowText), expected.colour);
+        }
+    }
+
+    void ExpectBlank()
+    {
+        for (const QString& row : kRows)
+            ExpectRow(row, Cells(kDashes));
+        EXPECT_EQ(AreaMax().text(), "-");
+        EXPECT_FALSE(AreaMax().font().bold());
+    }
+
+    CDeterminationPage page{context};
+};
+
+TEST_F(DeterminationPageTest, ServiceRowsFollowTheServiceStatus)
+{
+    struct Case {
+        std::uint8_t status;
+        RowShows during;
+        RowShows after;
+    };
+    const Case cases[] = {
+        {kNoFabricNeeded, Cells(kBeforeFabricCells), Message(383, kGreen)},
+        {kNoSolution, Cells(kBeforeFabricCells), Message(381, kRed)},
+        {kAreaFound, Cells(kBeforeFabricCells), Cells(kServiceWithFabricCells)},
+        {kPhase1RangeFailed, Message(363, kRed), Message(381, kRed)},
+        {kPhase1OutOfRange, Message(382, kRed), Message(381, kRed)},
+        {kPhase1NotSolved, Message(363, kRed), Message(381, kRed)},
+        {9, Cells(kDashes), Cells(kDashes)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.status));
+        page.OnPageActivated();
+        ShowStatuses(c.status, kAreaFound);
+        ExpectRow("elsDuring", c.during);
+        ExpectRow("elsAfter", c.after);
+    }
+}
+
+TEST_F(DeterminationPageTest, UltimateRowsFollowTheirStatus)
+{
+    struct Case {
+        std::uint8_t status;
+        RowShows row;
+    };
+    const Case cases[] = {
+        {kNoFabricNeeded, Message(383, kGreen)},
+        {kNoSolution, Message(381, kRed)},
+        {kAreaFound, Cells(kUltimateWithFabricCells)},
+        {kPhase1OutOfRange, Cells(kDashes)}, // a service status only: nothing shown
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.status));
+        page.OnPageActivated();
+        ShowStatuses(kAreaFound, c.status);
+        ExpectRow("eluFundamental", c.row);
+        ExpectRow("eluAccidental", c.row);
+    }
+}
+
+TEST_F(DeterminationPageTest, AreaMaxStandsOutWhenFound)
+{
+    struct Case {
+        double area;
+        QString text;
+        bool found;
+    };
+    const Case cases[] = {
+        {0.0012, QString::fromUtf8("12.00 cm²"), true},
+        {0.0, QString::fromUtf8("0.00 cm²"), true},
+        {-1.0, "-", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.area);
+        project.Determination.Af_max = c.area;
+        page.ShowResults();
+        EXPECT_EQ(AreaMax().text(), c.text);
+        EXPECT_EQ(AreaMax().font().bold(), c.found);
+        EXPECT_EQ(AreaMax().palette().color(QPalette::WindowText),
+                  c.found ? kGreen : page.palette().color(QPalette::WindowText));
+    }
+}
+
+TEST_F(DeterminationPageTest, ButtonDeterminesTheRecordsFabric)
+{
+    // 0.5 x 1.0 m rectangle with 15 cm² of steel at the bottom, in bending.
+    project.As1 = 0.0015;
+    project.zAs1 = 0.05;
+    project.MG1 = 0.3;
+    project.zp = 0.5;
+    project.zAf = 0.0;
+
+    project.NG1 = 1.0; // with this compression the bare section carries everything
+    QTest::mouseClick(&Child<QPushButton>("button_determination"), Qt::LeftButton);
+    const CxFlcSolution& before = project.Determination.SolDetEls1;
+    ExpectRow("elsDuring", Cells({"-", "-", QString::asprintf("%.3f", before.hComp),
+                                  QString::asprintf("%.2f", before.Sigbc),
+                                  QString::asprintf("%.2f", before.LayerValueAtTop(LayerQuantity::Stress, 0)),
+                                  QString::asprintf("%.2f", before.LayerValueAtBottom(LayerQuantity::Stress, 0))}));
+    ExpectRow("elsAfter", Message(383, kGreen));
+    ExpectRow("eluFundamental", Message(383, kGreen));
+    EXPECT_EQ(AreaMax().text(), "-");
+
+    project.NG1 = 0.0;
+    project.MQ2 = 0.4; // the added moment needs fabric
+    QTest::mouseClick(&Child<QPushButton>("button_determination"), Qt::LeftButton);
+    ASSERT_GT(project.Determination.Af_max, 0.0);
+    EXPECT_EQ(AreaMax().text(), QString::asprintf("%.2f cm", project.Determination.Af_max * 1e4) + QChar(0xB2));
+    EXPECT_TRUE(AreaMax().font().bold());
+}
+
+TEST_F(DeterminationPageTest, ResultsAreBlankedWheneverTheyMayBeStale)
+{
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+    };
+    const Case cases[] = {
+        {"typing a new level",
+         [this] {
+             CNumEdit& zAf = Child<CNumEdit>("field_zAf");
+             zAf.setFocus();
+             QTest::keyClicks(&zAf, "0.1");
+             zAf.clearFocus();
+             EXPECT_DOUBLE_EQ(project.zAf, 0.1);
+         }},
+        {"showing the page again", [this] { page.OnPageActivated(); }},
+        {"refreshing the texts", [this] { page.UpdateTexts(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        project.Determination.Af_max = 0.0012;
+        ShowStatuses(kNoFabricNeeded, kAreaFound);
+        ASSERT_EQ(AreaMax().text(), QString::fromUtf8("12.00 cm²"));
+        c.change();
+        ExpectBlank();
+    }
+}
+
+TEST_F(DeterminationPageTest, CaptionsCarryTheCurrentUnits)
+{
+    EXPECT_EQ(LabelText("label_zAf"), Text(601));
+    EXPECT_EQ(LabelText("label_elsDuring"), Text(351) + " :");
+    EXPECT_EQ(LabelText("label_eluAccidental"), Text(226) + " :");
+    EXPECT_EQ(LabelText("unit_zAf"), "m");
+    EXPECT_EQ(LabelText("header_els_0"), QString::fromUtf8("Af\n(cm²)"));
+    EXPECT_EQ(LabelText("header_els_1"), "Sigma_f\n(MPa)");
+    EXPECT_EQ(LabelText("header_elu_1"), "Epsilon_f\n(/1000)");
+
+    AppUnits().Choose(kDistanceGroup, 2, 1); // cm
+    project.zAf = 0.25;
+    page.UpdateTexts();
+    EXPECT_EQ(LabelText("unit_zAf"), "cm");
+    EXPECT_EQ(LabelText("header_els_2"), "hComp\n(cm)");
+    EXPECT_EQ(LabelText("header_elu_2"), "hComp\n(cm)");
+    EXPECT_EQ(Child<CNumEdit>("field_zAf").text(), "25.0");
+}
+
+} // namespace

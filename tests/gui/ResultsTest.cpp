@@ -1,0 +1,560 @@
+// The results window after a verification of the reference sections: the values of its
+// four pages, the verdict icon and messages, the results list, and the command that saves
+// the project with its calculation note.
+#include "engine/Verification.h"
+#include "fixtures/GuiFixture.h"
+#include "fixtures/ReferenceSections.h"
+#include "fixtures/TempDir.h"
+#include "pages/CHyperLink.h"
+#include "project/NumberFormat.h"
+#include "results/CResultsDialog.h"
+#include "results/CResultsList.h"
+#include "results/SaveCommand.h"
+#include "shell/FileHelpers.h"
+#include "shell/QtText.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTabBar>
+
+#include <array>
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+namespace {
+
+const QColor kGreen(0, 128, 0);
+const QColor kDarkRed(128, 0, 0);
+constexpr double kPi = 3.14159265358979323846;
+
+enum Tab { kServiceTab, kFundamentalTab, kAccidentalTab, kShearTab };
+
+QString Text(long key) { return ToQt(GetText(key)); }
+QString WithUnit(int group, double value) { return ToQt(GetUnit(group)->Format(value, 0, true)); }
+QString Number(int group, double value) { return ToQt(GetUnit(group)->Format(value, 0, false)); }
+QString Pair(int group, double now, double before)
+{
+    return Number(group, now) + " (" + Number(group, before) + ") ";
+}
+QString PairWithUnit(int group, double now, double before)
+{
+    return Pair(group, now, before) + ToQt(GetUnit(group)->Text());
+}
+
+QIcon SolidIcon(const QColor& colour)
+{
+    QPixmap pixmap(32, 32);
+    pixmap.fill(colour);
+    return QIcon(pixmap);
+}
+
+class ResultsTest : public GuiFixture {
+protected:
+    ResultsTest()
+    {
+        context.passedIcon = SolidIcon(Qt::green);
+        context.failedIcon = SolidIcon(Qt::red);
+    }
+
+    void Verified(const CProjectData& section, const std::function<void(CProjectData&)>& edit = {})
+    {
+        project = section;
+        if (edit)
+            edit(project);
+        Verify(project);
+        window = std::make_unique<CResultsDialog>(context);
+    }
+
+    QWidget* Page(const char* name) const { return window->findChild<QWidget*>(name); }
+    QString Value(const char* page, const char* name) const
+    {
+        const auto* label = Page(page)->findChild<QLabel*>(name);
+        EXPECT_NE(label, nullptr) << name;
+        return label ? label->text() : QString();
+    }
+    CResultsList* List(const char* page, const char* name) const
+    {
+        return Page(page)->findChild<CResultsList*>(name);
+    }
+    void ShowTab(int index) const { window->findChild<QTabBar*>()->setCurrentIndex(index); }
+    const CHyperLink* Message() const { return window->findChild<CHyperLink*>("verdictMessage"); }
+    void ExpectMessage(const std::string& text, const QColor& colour) const
+    {
+        EXPECT_EQ(Message()->text(), ToQt(text));
+        EXPECT_EQ(Message()->palette().color(QPalette::WindowText), colour);
+        EXPECT_TRUE(Message()->font().bold());
+    }
+    QColor IconColour() const
+    {
+        const QImage image = window->findChild<QLabel*>("verdictIcon")->pixmap().toImage();
+        return image.isNull() ? QColor() : image.pixelColor(image.width() / 2, image.height() / 2);
+    }
+
+    std::unique_ptr<CResultsDialog> window;
+};
+
+TEST_F(ResultsTest, PassingSectionShowsItsValuesAndGreenVerdicts)
+{
+    Verified(Reference::Rectangle());
+    ASSERT_EQ(project.bVerifOk, 1);
+    EXPECT_EQ(window->windowTitle(), Text(7));
+    const QTabBar* tabs = window->findChild<QTabBar*>();
+    ASSERT_EQ(tabs->count(), 4);
+    for (int tab : {kServiceTab, kFundamentalTab, kAccidentalTab, kShearTab})
+        EXPECT_EQ(tabs->tabText(tab), Text(std::array<long, 4>{224, 225, 226, 241}[static_cast<std::size_t>(tab)]));
+    EXPECT_EQ(IconColour(), QColor(Qt::green));
+
+    const ElsResult& els = project.Els;
+    EXPECT_EQ(Value("servicePage", "N1"), WithUnit(kForceGroup, els.N1Els));
+    EXPECT_EQ(Value("servicePage", "M1"), WithUnit(kMomentGroup, els.M1Els));
+    EXPECT_EQ(Value("servicePage", "M1min"), WithUnit(kMomentGroup, els.M1minEls));
+    EXPECT_EQ(Value("servicePage", "hComp1"), WithUnit(kDistanceGroup, els.Sol1.hComp));
+    EXPECT_EQ(Value("servicePage", "M2max"), WithUnit(kMomentGroup, els.M2maxEls));
+    EXPECT_EQ(Value("servicePage", "Sigbc2"), WithUnit(kStressGroup, els.Sol2.Sigbc));
+    EXPECT_EQ(Value("servicePage", "SigmaAsMin"), WithUnit(kStressGroup, els.SigmaAsMin));
+    EXPECT_EQ(Value("servicePage", "SigmaAfMax"), QStringLiteral("-450.00 MPa"));
+
+    // Phase 1 lists the steel only; phase 2 adds the fabric at its middle.
+    const CResultsList* before = List("servicePage", "list1");
+    const CResultsList* after = List("servicePage", "list2");
+    ASSERT_EQ(before->topLevelItemCount(), 2);
+    ASSERT_EQ(after->topLevelItemCount(), 3);
+    EXPECT_EQ(before->topLevelItem(1)->text(0), "As2");
+    EXPECT_EQ(before->topLevelItem(1)->text(1), "0.750");
+    EXPECT_EQ(before->topLevelItem(1)->text(2), Number(kStressGroup, els.Sol1.SigLayer[1]));
+    EXPECT_EQ(after->topLevelItem(2)->text(0), "Afi1");
+    EXPECT_EQ(after->topLevelItem(2)->text(2), Number(kStressGroup, els.Sol2.SigLayer[2]));
+    EXPECT_EQ(after->headerItem()->text(1), "z (m)");
+    EXPECT_EQ(after->headerItem()->text(2), "Sigma (MPa)");
+
+    const EluResult& elu = project.Elu;
+    EXPECT_EQ(Value("fundamentalPage", "N"), WithUnit(kForceGroup, elu.NElu));
+    EXPECT_EQ(Value("fundamentalPage", "Mmax"), WithUnit(kMomentGroup, elu.MmaxElu));
+    EXPECT_EQ(Value("fundamentalPage", "Epsbc"), WithUnit(kStrainGroup, elu.Sol.Epsbc));
+    EXPECT_EQ(Value("fundamentalPage", "zAft"), WithUnit(kDistanceGroup, elu.zAftElu));
+    EXPECT_EQ(Value("fundamentalPage", "dz"), WithUnit(kDistanceGroup, elu.dzElu));
+    // Each combination reads its own record.
+    EXPECT_EQ(Value("accidentalPage", "M"), WithUnit(kMomentGroup, project.EluA.MElu));
+    EXPECT_NE(Value("accidentalPage", "M"), Value("fundamentalPage", "M"));
+
+    EXPECT_EQ(Value("shearPage", "A"), ToQt("0.320000 m\xB2"));
+    EXPECT_EQ(Value("shearPage", "k"), ToQt(FormatDouble("%.3lf", elu.k)));
+    EXPECT_EQ(Value("shearPage", "Beta_u"), QString::number(elu.Beta_u * 180.0 / kPi, 'f', 3) + " deg");
+    EXPECT_EQ(Value("shearPage", "Vb"), WithUnit(kForceGroup, elu.Vb));
+    EXPECT_EQ(Value("shearPage", "Sigma_m"), Value("shearPage", "Sigma_xu"));
+
+    const std::string* messages[] = {&els.VerifELSMessage, &elu.VerifELUMessage, &project.EluA.VerifELUMessage,
+                                     &elu.VerifELUTMessage};
+    for (int tab : {kServiceTab, kFundamentalTab, kAccidentalTab, kShearTab}) {
+        SCOPED_TRACE(tab);
+        ShowTab(tab);
+        EXPECT_TRUE(Page("servicePage")->isHidden() == (tab != kServiceTab));
+        ExpectMessage(*messages[tab], kGreen);
+    }
+}
+
+TEST_F(ResultsTest, FailedCheckShowsDarkRedAndEachTabItsOwnVerdict)
+{
+    Verified(Reference::TSection());
+    ASSERT_EQ(project.Els.bOk, 0);
+    ASSERT_EQ(project.Elu.bOk, 1);
+    EXPECT_EQ(IconColour(), QColor(Qt::red));
+    ExpectMessage(project.Els.VerifELSMessage, kDarkRed);
+    ShowTab(kFundamentalTab);
+    ExpectMessage(project.Elu.VerifELUMessage, kGreen);
+    ShowTab(kServiceTab);
+    ExpectMessage(project.Els.VerifELSMessage, kDarkRed);
+
+    // Phase 2 got its moment range but no plane: the range, dashes, and an empty list.
+    ASSERT_EQ(project.Els.bRange2Done, 1);
+    ASSERT_FALSE(project.Els.Sol2.IsValid());
+    EXPECT_EQ(Value("servicePage", "M2min"), WithUnit(kMomentGroup, project.Els.M2minEls));
+    EXPECT_EQ(Value("servicePage", "hComp2"), "-");
+    EXPECT_EQ(Value("servicePage", "Sigbc2"), "-");
+    EXPECT_EQ(List("servicePage", "list2")->topLevelItemCount(), 0);
+    EXPECT_EQ(List("servicePage", "list1")->topLevelItemCount(), 4);
+}
+
+TEST_F(ResultsTest, UnreachedStepsShowDashes)
+{
+    Verified(Reference::Rectangle());
+    project.Elu.bRangeDone = 0;
+    window = std::make_unique<CResultsDialog>(context);
+    EXPECT_EQ(Value("fundamentalPage", "N"), WithUnit(kForceGroup, project.Elu.NElu));
+    EXPECT_EQ(Value("fundamentalPage", "dz"), WithUnit(kDistanceGroup, project.Elu.dzElu));
+    for (const char* name : {"Mmin", "Mmax", "hComp", "Epsbc", "Sigbc", "zbc", "zAft"})
+        EXPECT_EQ(Value("fundamentalPage", name), "-") << name;
+    EXPECT_EQ(List("fundamentalPage", "list")->topLevelItemCount(), 0);
+}
+
+TEST_F(ResultsTest, BeforeStrengtheningValuesComeInPairs)
+{
+    Verified(Reference::Rectangle(), [](CProjectData& p) { p.SectionPosition = 1; });
+    const ElsResult& now = project.Els;
+    const ElsResult& before = project.ElsBefore;
+    EXPECT_EQ(Value("servicePage", "hComp2"), PairWithUnit(kDistanceGroup, now.Sol2.hComp, before.Sol2.hComp));
+    EXPECT_TRUE(Value("servicePage", "hComp2").contains(QRegularExpression("^\\d+\\.\\d{3} \\(\\d+\\.\\d{3}\\) m$")));
+    EXPECT_EQ(Value("servicePage", "M2min"), PairWithUnit(kMomentGroup, now.M2minEls, before.M2minEls));
+    // Phase 1 and the forces stay single.
+    EXPECT_EQ(Value("servicePage", "hComp1"), WithUnit(kDistanceGroup, now.Sol1.hComp));
+    EXPECT_EQ(Value("servicePage", "N2"), WithUnit(kForceGroup, now.N2Els));
+
+    const CResultsList* list = List("servicePage", "list2");
+    ASSERT_EQ(list->topLevelItemCount(), 3);
+    EXPECT_EQ(list->topLevelItem(0)->text(2), Pair(kStressGroup, now.Sol2.SigLayer[0], before.Sol2.SigLayer[0]));
+    EXPECT_EQ(list->topLevelItem(2)->text(2), Number(kStressGroup, now.Sol2.SigLayer[2]));
+
+    // The accidental check is solved in both states: pairs in its labels and steel rows.
+    const EluResult& accidental = project.EluA;
+    const EluResult& accidentalBefore = project.EluABefore;
+    EXPECT_EQ(Value("accidentalPage", "dz"), PairWithUnit(kDistanceGroup, accidental.dzElu, accidentalBefore.dzElu));
+    EXPECT_EQ(Value("accidentalPage", "zbc"),
+              PairWithUnit(kDistanceGroup, accidental.Sol.zbc, accidentalBefore.Sol.zbc));
+    const CResultsList* layers = List("accidentalPage", "list");
+    ASSERT_EQ(layers->topLevelItemCount(), 3);
+    EXPECT_EQ(layers->topLevelItem(1)->text(2),
+              Pair(kStrainGroup, accidental.Sol.EpsLayer[1], accidentalBefore.Sol.EpsLayer[1]));
+    EXPECT_EQ(layers->topLevelItem(2)->text(3), Number(kStressGroup, accidental.Sol.SigLayer[2]));
+
+    // The fundamental moment is outside the bare section's range: its range as pairs, then dashes.
+    ASSERT_EQ(project.EluBefore.bSolTried, 0);
+    EXPECT_EQ(Value("fundamentalPage", "Mmin"),
+              PairWithUnit(kMomentGroup, project.Elu.MminElu, project.EluBefore.MminElu));
+    EXPECT_EQ(Value("fundamentalPage", "hComp"), "-");
+    EXPECT_EQ(List("fundamentalPage", "list")->topLevelItemCount(), 0);
+}
+
+TEST_F(ResultsTest, FailureBeforeStrengtheningIsTheVerdictShown)
+{
+    Verified(Reference::Rectangle(), [](CProjectData& p) { p.SectionPosition = 1; });
+    ASSERT_EQ(project.EluBefore.bOk, 0);
+    ASSERT_NE(project.EluBefore.VerifELUMessage, project.Elu.VerifELUMessage);
+    ShowTab(kFundamentalTab);
+    ExpectMessage(project.EluBefore.VerifELUMessage, kDarkRed);
+
+    // Heavier added loads: the strengthened section passes the service check, the bare one does not.
+    Verified(Reference::Rectangle(), [](CProjectData& p) {
+        p.SectionPosition = 1;
+        p.MQ2 = 0.2;
+    });
+    ASSERT_EQ(project.Els.bOk, 1);
+    ASSERT_EQ(project.ElsBefore.bOk, 0);
+    ExpectMessage(project.ElsBefore.VerifELSMessage, kDarkRed);
+    // Without the value before strengthening there is no pair to show.
+    EXPECT_EQ(Value("servicePage", "hComp2"), "-");
+}
+
+TEST_F(ResultsTest, SideBandsGiveTwoRowsReadOnTheStrainPlane)
+{
+    // The upper band straddles the neutral axis: its lower edge in tension, its upper edge compressed.
+    Verified(Reference::TSection(), [](CProjectData& p) { p.eAfs2 = 0.10; });
+    const EluResult& elu = project.Elu;
+    const CResultsList* list = List("fundamentalPage", "list");
+    ASSERT_EQ(list->topLevelItemCount(), 9); // 4 steel, 1 face layer, 2 bands
+    struct Row {
+        int index;
+        const char* name;
+        double level;
+    };
+    const Row rows[] = {{4, "Afi1", 0.0}, {5, "Afi2", 0.05}, {6, "Afi2", 0.20}, {7, "Afs2", 0.70}, {8, "Afs2", 0.80}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.index);
+        const QTreeWidgetItem* item = list->topLevelItem(row.index);
+        EXPECT_EQ(item->text(0), row.name);
+        EXPECT_EQ(item->text(1), Number(kDistanceGroup, row.level));
+    }
+    const double compressed = elu.Sol.StrainPlane.Value(0.80);
+    const double tensioned = elu.Sol.StrainPlane.Value(0.70);
+    ASSERT_GT(compressed, 0.0);
+    ASSERT_LT(tensioned, 0.0);
+    EXPECT_EQ(list->topLevelItem(8)->text(2), Number(kStrainGroup, compressed));
+    EXPECT_EQ(list->topLevelItem(8)->text(3), "0.00");
+    EXPECT_EQ(list->topLevelItem(7)->text(3), Number(kStressGroup, tensioned * CProjectData::Ef));
+    // Both rows of a band carry the band's interface stress; steel rows none.
+    EXPECT_EQ(list->topLevelItem(7)->text(4), Number(kStressGroup, elu.Tau_ef[2]));
+    EXPECT_EQ(list->topLevelItem(8)->text(4), list->topLevelItem(7)->text(4));
+    EXPECT_EQ(list->topLevelItem(0)->text(4), "");
+}
+
+TEST_F(ResultsTest, InterfaceStressColumnFollowsSectionPosition)
+{
+    struct Case {
+        std::uint8_t position;
+        const char* heading;
+        const std::vector<double> EluResult::*values;
+    };
+    const Case cases[] = {{0, "Tau_ef (MPa)", &EluResult::Tau_ef}, {1, "Tau_af (MPa)", &EluResult::Tau_af}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.heading);
+        Verified(Reference::Rectangle(), [&](CProjectData& p) { p.SectionPosition = c.position; });
+        for (const char* page : {"fundamentalPage", "accidentalPage"})
+            EXPECT_EQ(List(page, "list")->headerItem()->text(4), c.heading);
+        // The accidental check is solved in both states, so its rows are there either way.
+        const CResultsList* list = List("accidentalPage", "list");
+        ASSERT_EQ(list->topLevelItemCount(), 3);
+        EXPECT_EQ(list->topLevelItem(2)->text(4), Number(kStressGroup, (project.EluA.*c.values)[0]));
+    }
+}
+
+TEST_F(ResultsTest, FabricSectionForShearByNeed)
+{
+    struct Case {
+        const char* name;
+        std::uint8_t position;
+        std::uint8_t arrangement;
+        QString expected;
+        bool highlighted;
+    };
+    const Case cases[] = {{"not needed", 0, 1, ToQt("0.00 cm\xB2/m"), false},
+                          {"needed and provided", 1, 1, ToQt("1.02 cm\xB2/m"), true},
+                          {"needed without arrangement", 1, 0, "-", false}};
+    const QColor normal = QLabel().palette().color(QPalette::WindowText);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Verified(Reference::Rectangle(), [&](CProjectData& p) {
+            p.SectionPosition = c.position;
+            p.VAKDisposition = c.arrangement;
+        });
+        const auto* label = Page("shearPage")->findChild<CHyperLink*>("Afsf");
+        EXPECT_EQ(label->text(), c.expected);
+        EXPECT_EQ(label->font().bold(), c.highlighted);
+        EXPECT_EQ(label->palette().color(QPalette::WindowText), c.highlighted ? kGreen : normal);
+    }
+}
+
+TEST_F(ResultsTest, LabelsFollowTheCurrentUnitsExceptTheFixedOnes)
+{
+    AppUnits().Choose(kForceGroup, 21, 1); // kN, and kN.m along
+    AppUnits().Choose(kDistanceGroup, 2, 1); // cm
+    AppUnits().Choose(kAreaGroup, 13, 0);   // mm²
+    Verified(Reference::Rectangle(), [](CProjectData& p) { p.SectionPosition = 1; });
+    EXPECT_TRUE(Value("servicePage", "N1").endsWith(" kN"));
+    EXPECT_TRUE(Value("servicePage", "M2max").endsWith(") kN.m"));
+    EXPECT_EQ(List("servicePage", "list1")->headerItem()->text(1), "z (cm)");
+    const CResultsList* layers = List("accidentalPage", "list");
+    ASSERT_EQ(layers->topLevelItemCount(), 3);
+    EXPECT_EQ(layers->topLevelItem(1)->text(1), "75.0");
+    EXPECT_EQ(Value("shearPage", "A"), ToQt("0.320000 m\xB2"));
+    EXPECT_EQ(Value("shearPage", "Afsf"), ToQt("102 mm\xB2/m"));
+}
+
+TEST_F(ResultsTest, SaveButtonSavesTheProjectAndItsNote)
+{
+    Verified(Reference::Rectangle());
+    const QString startFolder = QDir::currentPath();
+    TempDir temp;
+    prompts.files = {QString::fromStdString(temp.File("Poutre.vak"))};
+    auto* save = window->findChild<QPushButton*>("saveButton");
+    EXPECT_EQ(save->text(), Text(506));
+    save->click();
+    QDir::setCurrent(startFolder);
+    EXPECT_TRUE(FileExists(temp.File("poutre.vak")));
+    EXPECT_TRUE(FileExists(temp.File("poutre.rtf")));
+}
+
+TEST_F(ResultsTest, ResultsListColumnsAndCells)
+{
+    CResultsList list;
+    list.resize(400, 200);
+    const int clientWidth = list.contentsRect().width();
+    list.resize(list.width() + 322 - clientWidth, 200);
+    list.AddColumn(0, "Lit", 25, Qt::AlignLeft);
+    list.AddColumn(1, "Sigma (MPa)", 33, Qt::AlignRight);
+    list.show();
+    // Checked once shown, when the list has laid out its client area.
+    ASSERT_EQ(list.viewport()->width(), 322);
+    EXPECT_EQ(list.columnWidth(0), 80);
+    EXPECT_EQ(list.columnWidth(1), 106);
+
+    CxUnit megapascals;
+    megapascals.Set(40, 0, 2);
+    for (const char* name : {"As1", "As2", "Afi1"})
+        list.SetCell(list.AppendRow(name), 1, 12.345, megapascals);
+    ASSERT_EQ(list.topLevelItemCount(), 3);
+    EXPECT_EQ(list.topLevelItem(2)->text(0), "Afi1");
+    EXPECT_EQ(list.topLevelItem(2)->text(1), "12.35");
+    EXPECT_EQ(list.topLevelItem(2)->textAlignment(1) & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+    list.SetCell(0, 1, QStringLiteral("-152.30 (-148.10) "));
+    EXPECT_EQ(list.topLevelItem(0)->text(1), "-152.30 (-148.10) ");
+}
+
+TEST(SavePathsTest, ExtensionReplacedAndFileNameLowered)
+{
+    struct Case {
+        QString chosen;
+        QString project;
+        QString note;
+    };
+    const Case cases[] = {
+        {"/data/Dossier/Poutre.VAK", "/data/Dossier/poutre.vak", "/data/Dossier/poutre.rtf"},
+        {"/data/Beam.txt", "/data/beam.vak", "/data/beam.rtf"},
+        {"/data/Old.Folder/Beam", "/data/Old.Folder/beam.vak", "/data/Old.Folder/beam.rtf"},
+        {QString::fromUtf8("/data/\xC3\x89TUDE.Vak"), QString::fromUtf8("/data/\xC3\xA9tude.vak"),
+         QString::fromUtf8("/data/\xC3\xA9tude.rtf")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.chosen.toStdString());
+        const SavePaths paths = SavePathsFor(c.chosen);
+        EXPECT_EQ(paths.project, FromQt(QDir::toNativeSeparators(c.project)));
+        EXPECT_EQ(paths.note, FromQt(QDir::toNativeSeparators(c.note)));
+    }
+}
+
+class SaveCommandTest : public GuiFixture {
+protected:
+    SaveCommandTest() : startFolder(QDir::currentPath()), folder(temp.Path() / "Dossier")
+    {
+        std::filesystem::create_directory(folder);
+        project = Reference::Rectangle();
+        project.Projet = "Passerelle des Arts";
+        Verify(project);
+    }
+    ~SaveCommandTest() override { QDir::setCurrent(startFolder); }
+
+    std::string File(const char* name) const { return (folder / name).string(); }
+    std::string Read(const char* name) const
+    {
+        std::string bytes;
+        ReadWholeFile(File(name), bytes);
+        return bytes;
+    }
+    void Save(const char* chosenName)
+    {
+        prompts.files = {QString::fromStdString(File(chosenName))};
+        SaveProjectAndNote(context, nullptr, QStringLiteral("05/03/2024 14:07"));
+    }
+    // A language like the first one whose note template is the given file.
+    void UseTemplate(const std::string& path)
+    {
+        CLanguages& languages = AppLanguages();
+        languages.Append(languages.Table(0), "Test", path, std::string());
+        languages.SetCurrentIndex(languages.Count() - 1);
+    }
+
+    QString startFolder;
+    TempDir temp;
+    std::filesystem::path folder;
+};
+
+TEST_F(SaveCommandTest, WritesBothFilesLowerCasedInTheChosenFolder)
+{
+    prompts.canOpenRtf = true;
+    prompts.answers = {true};
+    Save("Poutre.VAK");
+    EXPECT_TRUE(prompts.messages.empty());
+    CProjectData loaded;
+    ASSERT_TRUE(loaded.Load(File("poutre.vak")));
+    EXPECT_EQ(loaded.Projet, "Passerelle des Arts");
+    EXPECT_NE(Read("poutre.rtf").find("Passerelle des Arts"), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(File("Poutre.VAK")));
+    // The only question is the offer to open the note; Yes opens it.
+    EXPECT_EQ(prompts.questions, QStringList{Text(512) + " | " + Text(520)});
+    EXPECT_EQ(prompts.opened, QStringList{QString::fromStdString(File("poutre.rtf"))});
+    EXPECT_EQ(QDir::current(), QDir(QString::fromStdString(folder.string())));
+}
+
+TEST_F(SaveCommandTest, CancelledDialogWritesNothing)
+{
+    SaveProjectAndNote(context, nullptr, QStringLiteral("05/03/2024 14:07"));
+    EXPECT_TRUE(std::filesystem::is_empty(folder));
+    EXPECT_TRUE(prompts.questions.isEmpty());
+}
+
+TEST_F(SaveCommandTest, ExistingFilesAreReplacedOnlyWhenAllowed)
+{
+    struct Case {
+        const char* name;
+        bool projectExists;
+        bool noteExists;
+        bool answer;
+        QString question;
+        bool projectWritten;
+        bool noteWritten;
+    };
+    const QString project = QString::fromStdString(File("poutre.vak"));
+    const QString note = QString::fromStdString(File("poutre.rtf"));
+    const QString both = Text(519).replace(Text(519).indexOf("%s"), 2, project).replace("%s", note);
+    const QString onlyProject = Text(517).replace("%s", project);
+    const QString onlyNote = Text(517).replace("%s", note);
+    const Case cases[] = {
+        {"both, No", true, true, false, both, false, false},
+        {"both, Yes", true, true, true, both, true, true},
+        {"project, No", true, false, false, onlyProject, false, false},
+        {"project, Yes", true, false, true, onlyProject, true, true},
+        {"note, No keeps the note only", false, true, false, onlyNote, true, false},
+        {"note, Yes", false, true, true, onlyNote, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directory(folder);
+        if (c.projectExists)
+            temp.Write("Dossier/poutre.vak", "old project");
+        if (c.noteExists)
+            temp.Write("Dossier/poutre.rtf", "old note");
+        prompts.questions.clear();
+        prompts.answers = {c.answer};
+        prompts.canOpenRtf = true; // a question would follow a written note
+        Save("Poutre.vak");
+        ASSERT_FALSE(prompts.questions.isEmpty());
+        EXPECT_EQ(prompts.questions.first(), Text(512) + " | " + c.question);
+        EXPECT_EQ(prompts.questions.size(), c.noteWritten ? 2 : 1);
+        EXPECT_EQ(Read("poutre.vak") != "old project" && !Read("poutre.vak").empty(), c.projectWritten);
+        EXPECT_EQ(Read("poutre.rtf") != "old note" && !Read("poutre.rtf").empty(), c.noteWritten);
+        EXPECT_TRUE(prompts.messages.empty());
+    }
+}
+
+TEST_F(SaveCommandTest, NoOfferToOpenWithoutARtfProgram)
+{
+    prompts.canOpenRtf = false;
+    Save("poutre");
+    EXPECT_TRUE(FileExists(File("poutre.rtf")));
+    EXPECT_TRUE(prompts.questions.isEmpty());
+    EXPECT_TRUE(prompts.opened.isEmpty());
+}
+
+TEST_F(SaveCommandTest, NoteFailuresAreToldAndTheProjectIsStillSaved)
+{
+    const std::string longMacro = "=" + std::string(90, 'X');
+    struct Case {
+        const char* name;
+        std::string templatePath;
+        QString message;
+    };
+    const Case cases[] = {
+        {"missing template", temp.File("missing.rtf"), Text(521)},
+        {"over-long macro", temp.Write("long.rtf", "{\\rtf1 @" + longMacro + "@}"),
+         Text(521) + "\n\nErreur :\n" + ToQt(longMacro)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        UseTemplate(c.templatePath);
+        prompts.messages.clear();
+        prompts.canOpenRtf = true;
+        Save("poutre.vak");
+        EXPECT_TRUE(FileExists(File("poutre.vak")));
+        ASSERT_EQ(prompts.messages.size(), 1u);
+        EXPECT_EQ(prompts.messages[0].text, c.message);
+        EXPECT_EQ(prompts.messages[0].icon, Prompts::Icon::Stop);
+        EXPECT_TRUE(prompts.opened.isEmpty());
+        std::filesystem::remove(File("poutre.vak"));
+        std::filesystem::remove(File("poutre.rtf"));
+    }
+}
+
+TEST_F(SaveCommandTest, ProjectFailureIsToldAndTheCommandGoesOn)
+{
+    prompts.files = {QString::fromStdString((folder / "absent" / "poutre.vak").string())};
+    SaveProjectAndNote(context, nullptr, QStringLiteral("05/03/2024 14:07"));
+    ASSERT_EQ(prompts.messages.size(), 2u);
+    EXPECT_EQ(prompts.messages[0].text, Text(518));
+    EXPECT_EQ(prompts.messages[0].icon, Prompts::Icon::Stop);
+    EXPECT_EQ(prompts.messages[1].text, Text(521));
+}
+
+} // namespace

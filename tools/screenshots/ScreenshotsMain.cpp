@@ -1,0 +1,198 @@
+// vak-screenshots OUTDIR EXAMPLES: loads the languages and the example projects as the
+// program does and writes PNG pictures of the main window on each tab and sub-tab, of the
+// dialogs, and of the results window on each tab for a passing and a failing example, in
+// every language ("fr_main_calc_project.png", "en_results_failing_shear.png", ...).
+#include "engine/SectionGeometry.h"
+#include "engine/Verification.h"
+#include "pages/CAboutDialog.h"
+#include "pages/COptionsDialog.h"
+#include "project/CProjectData.h"
+#include "results/CResultsDialog.h"
+#include "shell/AppContext.h"
+#include "shell/CMainDialog.h"
+#include "shell/CPage.h"
+#include "shell/DialogUnits.h"
+#include "shell/LanguageLoader.h"
+#include "shell/Languages.h"
+#include "shell/Prompts.h"
+#include "shell/QtText.h"
+#include "shell/Startup.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QTabBar>
+
+#include <clocale>
+#include <cstdio>
+
+namespace {
+
+// No one is there to answer: questions get No, messages go to the error output.
+class UnattendedPrompts : public Prompts {
+public:
+    bool AskYesNo(QWidget*, const QString& title, const QString& text) override
+    {
+        Report(title, text);
+        return false;
+    }
+    void Tell(QWidget*, const QString& title, const QString& text, Icon) override { Report(title, text); }
+    std::optional<QString> OpenFileName(QWidget*, const QString&, const QString&) override { return std::nullopt; }
+    std::optional<QString> SaveFileName(QWidget*, const QString&, const QString&, const QString&) override
+    {
+        return std::nullopt;
+    }
+    void Beep() override {}
+    bool OpenDocument(const QString&) override { return false; }
+    bool CanOpenRtf() override { return false; }
+
+private:
+    static void Report(const QString& title, const QString& text)
+    {
+        std::fprintf(stderr, "%s: %s\n", qUtf8Printable(title), qUtf8Printable(text));
+    }
+};
+
+// The file names start with the language's tag.
+QString LanguageTag(int language)
+{
+    const char* tags[] = {"fr", "en"};
+    return language < 2 ? QString::fromLatin1(tags[language]) : QStringLiteral("language%1").arg(language + 1);
+}
+
+bool Capture(QWidget& window, const QString& path)
+{
+    QApplication::processEvents();
+    if (window.grab().save(path))
+        return true;
+    std::fprintf(stderr, "cannot write %s\n", qUtf8Printable(path));
+    return false;
+}
+
+bool CaptureCalcPage(CMainDialog& window, const QString& prefix)
+{
+    window.ShowPage(0);
+    auto* tabs = window.Page(0)->findChild<QTabBar*>();
+    if (!tabs) {
+        std::fprintf(stderr, "the calculation page has no tab bar\n");
+        return false;
+    }
+    const char* subPages[] = {"project", "section", "materials"};
+    bool ok = true;
+    for (int tab = 0; tab < tabs->count() && tab < 3; ++tab) {
+        tabs->setCurrentIndex(tab);
+        ok = Capture(window, prefix + "main_calc_" + subPages[tab] + ".png") && ok;
+    }
+    return ok;
+}
+
+bool CaptureMainWindow(AppContext& context, const QString& prefix)
+{
+    CMainDialog window(context);
+    window.show();
+    bool ok = CaptureCalcPage(window, prefix);
+    window.ShowPage(1);
+    ok = Capture(window, prefix + "main_determination.png") && ok;
+    window.ShowPage(2);
+    ok = Capture(window, prefix + "main_fabric.png") && ok;
+    return ok;
+}
+
+bool CaptureDialog(QDialog& dialog, const QString& path)
+{
+    dialog.show();
+    const bool ok = Capture(dialog, path);
+    dialog.close();
+    return ok;
+}
+
+// The results window on each of its tabs, after a verification of the project.
+bool CaptureResults(AppContext& context, const QString& prefix)
+{
+    PlaceForcesAtCentroid(context.project);
+    Verify(context.project);
+    CResultsDialog window(context);
+    window.show();
+    auto* tabs = window.findChild<QTabBar*>();
+    const char* pages[] = {"service", "fundamental", "accidental", "shear"};
+    bool ok = tabs != nullptr;
+    for (int tab = 0; ok && tab < tabs->count() && tab < 4; ++tab) {
+        tabs->setCurrentIndex(tab);
+        ok = Capture(window, prefix + pages[tab] + ".png");
+    }
+    return ok;
+}
+
+// A passing and a failing example; the project of the other pictures is kept.
+bool CaptureResultsWindows(AppContext& context, const QString& prefix, const std::string& examples)
+{
+    const CProjectData kept = context.project;
+    bool ok = true;
+    for (const auto& [name, file] : {std::pair{"passing", "t-section.vak"}, std::pair{"failing", "i-section.vak"}}) {
+        CProjectData example;
+        if (!example.Load(examples + "/" + file)) {
+            std::fprintf(stderr, "cannot load %s/%s\n", examples.c_str(), file);
+            ok = false;
+            continue;
+        }
+        context.project = example;
+        ok = CaptureResults(context, prefix + "results_" + name + "_") && ok;
+    }
+    context.project = kept;
+    return ok;
+}
+
+bool CaptureLanguage(AppContext& context, const QString& prefix, const std::string& examples)
+{
+    bool ok = CaptureMainWindow(context, prefix);
+    COptionsDialog options(context);
+    ok = CaptureDialog(options, prefix + "options.png") && ok;
+    CAboutDialog about(context);
+    ok = CaptureDialog(about, prefix + "about.png") && ok;
+    return CaptureResultsWindows(context, prefix, examples) && ok;
+}
+
+int Run(const QString& outputFolder, const std::string& examples)
+{
+    const QString directory = QDir::toNativeSeparators(QCoreApplication::applicationDirPath() + QDir::separator());
+    const LanguageLoadResult languages = LoadLanguages(FromQt(directory), AppLanguages());
+    if (!languages.ok) {
+        std::fprintf(stderr, "%s\n", languages.message.c_str());
+        return 1;
+    }
+    CProjectData project;
+    const std::string projectPath = examples + "/t-section.vak";
+    if (!project.Load(projectPath)) {
+        std::fprintf(stderr, "cannot load %s\n", projectPath.c_str());
+        return 1;
+    }
+    if (!QDir().mkpath(outputFolder)) {
+        std::fprintf(stderr, "cannot create %s\n", qUtf8Printable(outputFolder));
+        return 1;
+    }
+    UnattendedPrompts prompts;
+    AppContext context{project, prompts, QIcon(QStringLiteral(":/ball_green.svg")),
+                       QIcon(QStringLiteral(":/ball_red.svg")), {}, {}, {}, {}, {}};
+    LoadMakerDetails(directory, context);
+    QApplication::setFont(DialogUnits::DialogFont());
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/app_icon.svg")));
+    bool ok = true;
+    for (int language = 0; language < AppLanguages().Count(); ++language) {
+        AppLanguages().SetCurrentIndex(language);
+        ok = CaptureLanguage(context, QDir(outputFolder).filePath(LanguageTag(language) + "_"), examples) && ok;
+    }
+    return ok ? 0 : 1;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    Q_INIT_RESOURCE(resources);
+    QApplication application(argc, argv);
+    std::setlocale(LC_NUMERIC, "C");
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: vak-screenshots OUTDIR EXAMPLES_FOLDER\n");
+        return 2;
+    }
+    return Run(QString::fromLocal8Bit(argv[1]), argv[2]);
+}
