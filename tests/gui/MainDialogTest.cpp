@@ -151,3 +151,15 @@ TEST_F(MainDialogTest, OptionsRefreshesTheCaptionsOnlyOnOk)
 }
 
 } // namespace
+
+TEST_F(MainDialogTest, NewKeepsTheEngineerAndShowsIt)
+{
+    project.Ingenieur = "J. Dupont";
+    project.As1 = 0.001;
+    prompts.answers = {true};
+    Button(505)->click();
+    EXPECT_EQ(project.Ingenieur, "J. Dupont");
+    EXPECT_EQ(project.As1, 0.001);
+    EXPECT_EQ(FindChild<QLineEdit>(window, "text_Ingenieur").text(), "J. Dupont");
+    EXPECT_EQ(FindChild<QLineEdit>(window, "text_Projet").text(), "");
+}
