@@ -28,6 +28,13 @@ constexpr double kPi = 3.14159265358979323846;
 using Edit = std::function<void(CProjectData&)>;
 using Expected = std::vector<std::pair<std::string, std::string>>;
 
+// A record edited from a start, and the values its table must then hold.
+struct EditCase {
+    const char* name;
+    Edit edit;
+    Expected expected;
+};
+
 class ReportBuilderTest : public ::testing::Test {
 protected:
     void TearDown() override
@@ -53,6 +60,19 @@ protected:
     {
         for (const auto& [name, value] : expected)
             EXPECT_EQ(Value(name), value) << name;
+    }
+
+    template <std::size_t N>
+    void RunEdits(const EditCase (&cases)[N], void (*start)(CProjectData&) = [](CProjectData&) {})
+    {
+        for (const EditCase& c : cases) {
+            SCOPED_TRACE(c.name);
+            CProjectData p;
+            start(p);
+            c.edit(p);
+            Build(p);
+            ExpectValues(c.expected);
+        }
     }
 
     std::string Expand(const std::string& text)
@@ -97,12 +117,7 @@ void MarkSolved(CxFlcSolution& solution, std::vector<double> stresses)
 
 TEST_F(ReportBuilderTest, FabricLayersAreNumberedInVisitingOrder)
 {
-    struct Case {
-        const char* name;
-        Edit edit;
-        Expected expected;
-    };
-    const Case cases[] = {
+    const EditCase cases[] = {
         {"only Afi1",
          [](CProjectData& p) { p.nAfi1 = 3; p.bAfi1 = 0.30; },
          {{"NameAf1", "Afi1"}, {"nAf1", "3"}, {"bAf1", "0.300"}, {"eAf1", " "}, {"Af1", "3.87"},
@@ -126,13 +141,7 @@ TEST_F(ReportBuilderTest, FabricLayersAreNumberedInVisitingOrder)
          [](CProjectData& p) { p.nAfi1 = 2; p.bAfi1 = 1e-11; p.bAfs1 = 0.30; },
          {{"NameAf1", " "}, {"Af1", " "}}},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        CProjectData p;
-        c.edit(p);
-        Build(p);
-        ExpectValues(c.expected);
-    }
+    RunEdits(cases);
 }
 
 TEST_F(ReportBuilderTest, SteelLevelsKeepTheirOwnLabels)
@@ -206,12 +215,7 @@ TEST_F(ReportBuilderTest, DimensionsFollowTheSectionType)
 TEST_F(ReportBuilderTest, ChoicesAreLanguageTexts)
 {
     LoadNumberedTexts();
-    struct Case {
-        const char* name;
-        Edit edit;
-        Expected expected;
-    };
-    const Case cases[] = {
+    const EditCase cases[] = {
         {"first choices",
          [](CProjectData& p) { p.TypeArmatures = 0; p.DureeChargement = 0; p.EffortsAuCDG = false; },
          {{"RepriseBeton", "T311"}, {"bVAKDisposition", "0"}, {"VAKDisposition", "T305"},
@@ -233,13 +237,7 @@ TEST_F(ReportBuilderTest, ChoicesAreLanguageTexts)
          {{"RepriseBeton", ""}, {"bVAKDisposition", "1"}, {"VAKDisposition", ""}, {"Fissuration", ""},
           {"TypeArmatures", ""}, {"DureeChargement", ""}}},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        CProjectData p;
-        c.edit(p);
-        Build(p);
-        ExpectValues(c.expected);
-    }
+    RunEdits(cases);
 }
 
 TEST_F(ReportBuilderTest, NumbersIgnoreTheLocale)
@@ -342,12 +340,7 @@ TEST_F(ReportBuilderTest, DashesAndBlanksWhereChecksStopped)
         {"MminElu", "-"}, {"MmaxElu", "-"}, {"hCompElu", "-"}, {"EpsbcElu", "-"}, {"SigbcElu", "-"},
         {"zbcElu", "-"}, {"zAftElu", "-"}, {"LitElu1", " "}, {"zElu1", " "}, {"EpsElu1", " "},
         {"SigElu1", " "}, {"TauElu1", " "}, {"MmaxEluA", "-"}, {"TauEluA1", " "}, {"LitElu2", kAbsent}};
-    struct Case {
-        const char* name;
-        Edit edit;
-        Expected expected;
-    };
-    const Case cases[] = {
+    const EditCase cases[] = {
         {"no range", [](CProjectData&) {}, unreached},
         {"range without a solution",
          [](CProjectData& p) {
@@ -365,14 +358,7 @@ TEST_F(ReportBuilderTest, DashesAndBlanksWhereChecksStopped)
          },
          {{"M2minEls", "-"}, {"MminElu", "-"}, {"dzElu", "0.000 (0.000) m"}}},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        CProjectData p;
-        SetLayers(p);
-        c.edit(p);
-        Build(p);
-        ExpectValues(c.expected);
-    }
+    RunEdits(cases, SetLayers);
 }
 
 TEST_F(ReportBuilderTest, ShearBlock)
