@@ -111,6 +111,7 @@ std::string UsageText()
            "  vak-cli draw OUT.svg [FILE.vak] [--set NAME=VALUE]... [--mode section|determination|fabric]\n"
            "NAME is a field of the project record, VALUE in internal units (m, m2, MN, MN.m, MPa,\n"
            "rad); enumerations and counts take integers, booleans 0 or 1.\n"
-           "Exit status: 0 every check passed (or the file was written), 1 a check failed,\n"
-           "2 bad input or a file error.\n";
+           "Exit status: 0 verify and note: every check passed; determine: every state found an\n"
+           "area or needs none; save and draw: the file was written. 1 a check failed, or a state\n"
+           "has no solution. 2 bad input (a record the calculation refuses included) or a file error.\n";
 }

@@ -8,6 +8,7 @@
 #include "drawing/DrawSection.h"
 #include "drawing/SvgWriter.h"
 #include "engine/Determination.h"
+#include "engine/InputCheck.h"
 #include "engine/SectionGeometry.h"
 #include "engine/Verification.h"
 #include "note/CReportBuilder.h"
@@ -92,6 +93,9 @@ int Verification(const CliArguments& a, CProjectData& project, std::ostream& out
     return project.bVerifOk ? kExitPassed : kExitFailed;
 }
 
+// A state is determined when it needs no fabric or an area was found for it.
+bool IsDetermined(std::uint8_t status) { return status == kNoFabricNeeded || status == kAreaFound; }
+
 int Determination(const CliArguments& a, CProjectData& project, std::ostream& out)
 {
     PlaceForcesAtCentroid(project);
@@ -100,7 +104,10 @@ int Determination(const CliArguments& a, CProjectData& project, std::ostream& ou
         out << DeterminationJson(project).dump(2) << "\n";
     else
         out << DeterminationText(project);
-    return kExitPassed;
+    const DeterminationResult& d = project.Determination;
+    const bool determined =
+        IsDetermined(d.StatusDetEls) && IsDetermined(d.StatusDetElu) && IsDetermined(d.StatusDetEluA);
+    return determined ? kExitPassed : kExitFailed;
 }
 
 int Save(const CliArguments& a, const CProjectData& project, std::ostream& err)
@@ -119,6 +126,32 @@ int Draw(const CliArguments& a, const CProjectData& project, std::ostream& err)
     return kExitError;
 }
 
+// A record the calculation would refuse: every problem is named, on the error stream
+// and in the JSON output, and the command fails as for bad input.
+bool ReportInputProblems(const CliArguments& a, CProjectData& project, std::ostream& out, std::ostream& err)
+{
+    PlaceForcesAtCentroid(project);
+    const CheckUse use = a.command == "determine" ? CheckUse::Determination : CheckUse::Verification;
+    const std::vector<InputProblem> problems = FindInputProblems(project, use);
+    if (problems.empty())
+        return false;
+    for (const InputProblem& problem : problems)
+        err << "vak-cli: " << Cp1252ToUtf8(DescribeInputProblem(problem)) << "\n";
+    if (a.json) {
+        nlohmann::ordered_json report;
+        if (use == CheckUse::Determination) {
+            Determine(project);
+            report = DeterminationJson(project);
+        } else {
+            Verify(project);
+            report = VerificationJson(project);
+        }
+        report["InputProblems"] = InputProblemsJson(problems);
+        out << report.dump(2) << "\n";
+    }
+    return true;
+}
+
 } // namespace
 
 int RunCommand(const CliArguments& a, const std::string& programDirectory, std::ostream& out, std::ostream& err)
@@ -131,6 +164,8 @@ int RunCommand(const CliArguments& a, const std::string& programDirectory, std::
     if (a.command == "draw")
         return Draw(a, project, err);
     if (!PrepareLanguage(a, programDirectory, err))
+        return kExitError;
+    if (ReportInputProblems(a, project, out, err))
         return kExitError;
     if (a.command == "determine")
         return Determination(a, project, out);

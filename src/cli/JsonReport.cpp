@@ -1,6 +1,7 @@
 // JSON forms of the result records, field by field under their own names.
 #include "JsonReport.h"
 
+#include "engine/InputCheck.h"
 #include "project/CProjectData.h"
 #include "shell/Cp1252.h"
 
@@ -88,4 +89,12 @@ json DeterminationJson(const CProjectData& p)
             {"SolDetElu", SolutionJson(d.SolDetElu)},
             {"NuDetA", d.NuDetA}, {"MuDetA", d.MuDetA}, {"StatusDetEluA", d.StatusDetEluA},
             {"SolDetEluA", SolutionJson(d.SolDetEluA)}, {"Af_max", d.Af_max}};
+}
+
+json InputProblemsJson(const std::vector<InputProblem>& problems)
+{
+    json list = json::array();
+    for (const InputProblem& problem : problems)
+        list.push_back({{"field", problem.field}, {"message", Text(DescribeInputProblem(problem))}});
+    return list;
 }

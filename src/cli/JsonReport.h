@@ -5,9 +5,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include <vector>
+
 class CProjectData;
 class CxFlcSolution;
+struct InputProblem;
 
 nlohmann::ordered_json SolutionJson(const CxFlcSolution& solution);
 nlohmann::ordered_json VerificationJson(const CProjectData& project);
 nlohmann::ordered_json DeterminationJson(const CProjectData& project);
+// Each problem of the plausibility check: its field and its message in the current language.
+nlohmann::ordered_json InputProblemsJson(const std::vector<InputProblem>& problems);

@@ -27,6 +27,8 @@ const char* StatusName(unsigned status)
     case kPhase1RangeFailed: return "moment range before strengthening not obtained";
     case kPhase1OutOfRange: return "limits exceeded before strengthening";
     case kPhase1NotSolved: return "no equilibrium before strengthening";
+    case kNoAdmissiblePlane: return "no admissible strain plane";
+    case kInputRefused: return "refused: the record is not plausible";
     default: return "unknown";
     }
 }

@@ -8,8 +8,10 @@
 #include <nlohmann/json.hpp>
 
 #include <array>
+#include <cmath>
 #include <cstdio>
 #include <sys/wait.h>
+#include <vector>
 
 namespace {
 
@@ -100,6 +102,24 @@ TEST(Cli, DetermineSaveAndNote)
     EXPECT_EQ(bytes.find("@Erreur"), std::string::npos);
 }
 
+TEST(Cli, DetermineExitsWithOneWhenAStateHasNoSolution)
+{
+    struct Case { const char* name; std::string settings; int status; const char* line; };
+    const Case cases[] = {
+        {"an area found", "", 0, "ELU fundamental: area found"},
+        {"no fabric needed anywhere", " --set MG2=0 --set MQ2=0", 0, "ELU fundamental: no fabric needed"},
+        {"an area at the chosen face alone", " --set MG2=0.5", 0, "ELU fundamental: area found"},
+        {"fails before strengthening", " --set MG1=2", 1, "ELS: limits exceeded before strengthening"},
+        {"fabric on the compressed face", " --set zAf=0.8 --set MG2=0.5", 1, "ELU fundamental: no solution"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const CliRun run = Cli("determine " + Example("rectangle.vak") + c.settings);
+        EXPECT_EQ(run.status, c.status) << run.out;
+        EXPECT_NE(run.out.find(c.line), std::string::npos) << run.out;
+    }
+}
+
 TEST(Cli, DrawWritesTheSectionAsSvg)
 {
     TempDir dir;
@@ -141,4 +161,56 @@ TEST(Cli, BadInputExitsWithTwoAndSaysWhy)
         EXPECT_EQ(run.status, 2);
         EXPECT_NE(run.out.find(c.message), std::string::npos) << run.out;
     }
+}
+
+TEST(Cli, ImplausibleRecordsExitWithTwoAndNameEachField)
+{
+    struct Case { std::string arguments; std::vector<const char*> messages; };
+    const Case cases[] = {
+        {"verify " + Example("i-section.vak") + " --set As1=-1",
+         {"As1: outside the accepted range, from 0.00 cm\xC2\xB2 to 1000000.00 cm\xC2\xB2."}},
+        {"verify " + Example("i-section.vak") + " --set zAs1=-1", {"zAs1: outside the accepted range"}},
+        {"verify " + Example("rectangle.vak") + " --set bn=0 --set VAKDisposition=255",
+         {"bn: outside the accepted range", "VAKDisposition: choice outside its list."}},
+        {"verify " + Example("t-section.vak") + " --set hs=1.5 --set bs=0.1",
+         {"hs: the flange is as thick as the section, or thicker.", "bs: the flange is narrower than the web."}},
+        {"determine " + Example("rectangle.vak") + " --set zAf=4.2", {"zAf: the VAK level lies outside the section."}},
+        {"determine " + Example("rectangle.vak") + " --set SectionType=7", {"SectionType: choice outside its list."}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments);
+        const CliRun run = Cli(c.arguments + " --lang 2", true);
+        EXPECT_EQ(run.status, 2);
+        for (const char* message : c.messages)
+            EXPECT_NE(run.out.find(message), std::string::npos) << run.out;
+    }
+}
+
+TEST(Cli, JsonOfARefusedRecordCarriesItsProblems)
+{
+    // A damaged file may hold numbers that are not numbers; the command line cannot set them.
+    TempDir dir;
+    const std::string damaged = dir.File("damaged.vak");
+    CProjectData p;
+    p.h = 0.0;
+    p.fc = HUGE_VAL;
+    ASSERT_TRUE(p.Save(damaged));
+    const CliRun run = Cli("verify \"" + damaged + "\" --json --lang 2");
+    EXPECT_EQ(run.status, 2);
+    const nlohmann::json result = nlohmann::json::parse(run.out);
+    EXPECT_EQ(result["bVerifOk"].get<int>(), 0);
+    ASSERT_EQ(result["InputProblems"].size(), 2u);
+    EXPECT_EQ(result["InputProblems"][0]["field"], "h");
+    EXPECT_EQ(result["InputProblems"][1]["field"], "fc");
+    EXPECT_EQ(result["InputProblems"][1]["message"], "fc: not a finite number.");
+    EXPECT_NE(result["ElsAfter"]["VerifELSMessage"].get<std::string>().find("Calculation refused"),
+              std::string::npos);
+}
+
+TEST(Cli, NoNoteForARefusedRecord)
+{
+    TempDir dir;
+    const std::string note = dir.File("note.rtf");
+    EXPECT_EQ(Cli("note \"" + note + "\" " + Example("rectangle.vak") + " --set b=-1").status, 2);
+    EXPECT_FALSE(FileExists(note));
 }

@@ -15,8 +15,8 @@ std::vector<long> UsedKeys()
     std::vector<long> keys = {2, 31, 36, 37, 241, 801};
     const std::pair<long, long> ranges[] = {{4, 9}, {11, 18}, {20, 24}, {41, 43}, {51, 54}, {101, 106},
                                             {201, 209}, {221, 231}, {301, 315}, {351, 354}, {361, 373},
-                                            {381, 384}, {401, 405}, {501, 507}, {511, 521}, {601, 603},
-                                            {900, 919}};
+                                            {381, 399}, {401, 405}, {501, 507}, {511, 521}, {601, 603},
+                                            {900, 921}};
     for (const auto& [first, last] : ranges)
         for (long key = first; key <= last; ++key)
             keys.push_back(key);
@@ -40,14 +40,20 @@ TEST(LanguageFiles, EveryUsedTextIsDefinedInBothLanguages)
 
 TEST(LanguageFiles, TextsWithPlaceholdersHaveTheirPlaceholders)
 {
+    // Texts whose "%s" the program fills: a missing one loses a file name, a field or a bound.
+    const std::pair<long, std::size_t> placeholders[] = {{517, 1}, {519, 2}, {387, 1}, {388, 3}, {389, 1},
+                                                         {390, 1}, {391, 1}, {392, 1}, {393, 1}, {394, 1},
+                                                         {395, 1}, {396, 1}, {397, 1}, {398, 1}};
     for (const char* file : {"VAK_FR.txt", "VAK_EN.txt"}) {
         CLanguageTexts texts;
         ASSERT_TRUE(texts.LoadFromFile(std::string(VAK_DATA_DIR) + "/" + file));
-        EXPECT_NE(texts.Text(517).find("%s"), std::string::npos) << file;
-        const std::string both = texts.Text(519);
-        const std::size_t first = both.find("%s");
-        ASSERT_NE(first, std::string::npos) << file;
-        EXPECT_NE(both.find("%s", first + 2), std::string::npos) << file;
+        for (const auto& [key, expected] : placeholders) {
+            const std::string text = texts.Text(key);
+            std::size_t count = 0;
+            for (std::size_t at = text.find("%s"); at != std::string::npos; at = text.find("%s", at + 2))
+                ++count;
+            EXPECT_EQ(count, expected) << file << " key " << key;
+        }
     }
 }
 

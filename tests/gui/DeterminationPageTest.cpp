@@ -147,6 +147,8 @@ TEST_F(DeterminationPageTest, ServiceRowsFollowTheServiceStatus)
         {kPhase1RangeFailed, Message(363, kRed), Message(381, kRed)},
         {kPhase1OutOfRange, Message(382, kRed), Message(381, kRed)},
         {kPhase1NotSolved, Message(363, kRed), Message(381, kRed)},
+        {kNoAdmissiblePlane, Cells(kBeforeFabricCells), Message(385, kRed)},
+        {kInputRefused, Message(386, kRed), Message(386, kRed)},
         {9, Cells(kDashes), Cells(kDashes)},
     };
     for (const Case& c : cases) {
@@ -167,6 +169,8 @@ TEST_F(DeterminationPageTest, UltimateRowsFollowTheirStatus)
     const Case cases[] = {
         {kNoFabricNeeded, Message(383, kGreen)},
         {kNoSolution, Message(381, kRed)},
+        {kNoAdmissiblePlane, Message(385, kRed)},
+        {kInputRefused, Message(386, kRed)},
         {kAreaFound, Cells(kUltimateWithFabricCells)},
         {kPhase1OutOfRange, Cells(kDashes)}, // a service status only: nothing shown
     };

@@ -82,6 +82,26 @@ TEST_F(MainDialogTest, LoadReadsTheProjectAndShowsTheFirstTab)
     EXPECT_EQ(Tabs()->currentIndex(), 0);
 }
 
+TEST_F(MainDialogTest, LoadOpensAnImplausibleFileAndListsItsProblems)
+{
+    CProjectData inProgress;
+    inProgress.SectionType = kTSection;
+    inProgress.hs = 1.5; // thicker than the 1 m section
+    inProgress.zAs1 = -0.5;
+    inProgress.As1 = 0.001;
+    const std::string path = settingsFolder.File("in-progress.vak");
+    ASSERT_TRUE(inProgress.Save(path));
+    prompts.files = {QString::fromStdString(path)};
+    Button(507)->click();
+    EXPECT_EQ(project.hs, 1.5) << "the file opens as it is";
+    ASSERT_EQ(prompts.messages.size(), 1u);
+    const ScriptedPrompts::Message& message = prompts.messages[0];
+    EXPECT_EQ(message.icon, Prompts::Icon::Warning);
+    EXPECT_TRUE(message.text.startsWith(Text(399)));
+    EXPECT_TRUE(message.text.contains(QStringLiteral("hs")));
+    EXPECT_TRUE(message.text.contains(QStringLiteral("zAs1")));
+}
+
 TEST_F(MainDialogTest, CancelledLoadChangesNothing)
 {
     Tabs()->setCurrentIndex(1);

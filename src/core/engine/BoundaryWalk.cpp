@@ -2,6 +2,7 @@
 #include "BoundaryWalk.h"
 
 #include "CSectionAnalyzer.h"
+#include "PlaneEvaluation.h"
 
 #include <algorithm>
 #include <vector>
@@ -85,4 +86,14 @@ bool WalkBending(const CSectionAnalyzer& model, const EdgeVisitor& visit, PivotK
 bool WalkBoundary(const CSectionAnalyzer& model, const EdgeVisitor& visit)
 {
     return WalkBending(model, visit, PivotKind::Steepest) && WalkBending(model, visit, PivotKind::Flattest);
+}
+
+bool EvaluateEdgePlane(const CSectionAnalyzer& model, const BoundaryEdge& edge, double t, CxFlcSolution& solution)
+{
+    std::optional<CxLine> plane = PivotPlane(model, edge.kind, edge.pivotLevel, t);
+    if (!plane)
+        return false;
+    EvaluateConcrete(model, *plane, solution);
+    EvaluateLayers(model, *plane, solution);
+    return true;
 }

@@ -13,6 +13,7 @@
 #include <functional>
 
 class CSectionAnalyzer;
+class CxFlcSolution;
 
 struct BoundaryEdge {
     PivotKind kind = PivotKind::Steepest;
@@ -26,3 +27,7 @@ using EdgeVisitor = std::function<bool(const BoundaryEdge&)>;
 
 // False when a uniform or pivot plane of the walk is missing or a visitor gave up.
 bool WalkBoundary(const CSectionAnalyzer& model, const EdgeVisitor& visit);
+
+// Evaluates the concrete and the layers of the edge's plane at the pivot strain t into
+// the solution; false when that plane is missing.
+bool EvaluateEdgePlane(const CSectionAnalyzer& model, const BoundaryEdge& edge, double t, CxFlcSolution& solution);

@@ -2,13 +2,14 @@
 #include "Determination.h"
 
 #include "CSectionAnalyzer.h"
-#include "FabricSearch.h"
+#include "InputCheck.h"
 #include "LoadCombinations.h"
 #include "MaterialLaws.h"
 #include "MomentRange.h"
 #include "NewtonSolver.h"
 #include "SectionGeometry.h"
 #include "UltimateCheck.h"
+#include "UltimateDetermination.h"
 #include "project/CProjectData.h"
 
 #include <algorithm>
@@ -18,8 +19,6 @@ namespace {
 // Largest service area tried (m²) and the width at which its bisection stops.
 constexpr double kMaxServiceArea = 1.0;
 constexpr double kServiceAreaTolerance = 1e-8;
-// Areas below this are no fabric.
-constexpr double kNoArea = 1e-10;
 
 // Bounds included: the determination looks for the least area that carries M.
 bool Carries(const MomentRangeResult& range, double M)
@@ -34,17 +33,27 @@ public:
     void Run()
     {
         m_r.Af_max = -1.0;
+        if (!FindInputProblems(m_p, CheckUse::Determination).empty()) {
+            Refuse();
+            return;
+        }
         m_r.SigmaAfMaxDet = Material::kFabricServiceLimit;
         // The steel service limit depends on ftj, which may not have been derived yet.
         ComputeTensileStrength(m_p);
         BuildSteelLayers(m_p);
-        m_oppositeFace = m_p.zAf < m_p.h / 2.0 ? m_p.h : 0.0;
         m_r.StatusDetEls = Service();
         m_r.StatusDetElu = Ultimate(Combination::Fundamental, m_r.NuDet, m_r.MuDet, m_r.SolDetElu);
         m_r.StatusDetEluA = Ultimate(Combination::Accidental, m_r.NuDetA, m_r.MuDetA, m_r.SolDetEluA);
     }
 
 private:
+    // No figure of an earlier run stays to be read as this record's.
+    void Refuse()
+    {
+        m_r = DeterminationResult();
+        m_r.StatusDetEls = m_r.StatusDetElu = m_r.StatusDetEluA = kInputRefused;
+    }
+
     void RecordArea(double area) { m_r.Af_max = std::max(m_r.Af_max, area); }
 
     DeterminationStatus Service()
@@ -114,42 +123,17 @@ private:
 
     DeterminationStatus Ultimate(Combination combination, double& N, double& M, CxFlcSolution& solution)
     {
-        const CProjectData& p = m_p;
-        const LimitState state =
-            combination == Combination::Fundamental ? LimitState::Fundamental : LimitState::Accidental;
-        const UltimateLoads loads = CombineUltimate(p, combination);
+        const UltimateLoads loads = CombineUltimate(m_p, combination);
         N = loads.N;
         M = loads.M;
-        solution.bInvalid = 1;
-
-        CSectionAnalyzer bare;
-        bare.BuildForState(m_p, state, ModelPurpose::Determination);
-        if (!IsOutsideSection(bare, p.zp, N, M) && SolveElu(bare, p.zp, N, M, solution))
-            return kNoFabricNeeded;
-
-        CSectionAnalyzer model;
-        model.AddFabricUnknown(p.zAf, 0.0, CProjectData::CoefAf, CProjectData::Ef);
-        model.AddFabricUnknown(m_oppositeFace, 0.0, CProjectData::CoefAf, CProjectData::Ef);
-        model.BuildForState(m_p, state, ModelPurpose::Determination);
-        if (!FindFabricArea(model, p.zp, N, M, solution, kSearchTolerance)) {
-            solution.bInvalid = 1;
-            return kNoSolution;
-        }
-        // Fabric needed on the opposite face as well is beyond what is asked.
-        if (solution.AreaLayer[1] > kNoArea) {
-            solution.bInvalid = 1;
-            return kNoSolution;
-        }
-        if (solution.AreaLayer[0] < kNoArea)
-            return kNoFabricNeeded;
-        solution.AreaLayer[0] *= CProjectData::CoefAf;
-        RecordArea(solution.AreaLayer[0]);
-        return kAreaFound;
+        const DeterminationStatus status = DetermineUltimate(m_p, combination, N, M, solution);
+        if (status == kAreaFound)
+            RecordArea(solution.AreaLayer[0]);
+        return status;
     }
 
     CProjectData& m_p;
     DeterminationResult& m_r;
-    double m_oppositeFace = 0.0;
 };
 
 } // namespace

@@ -6,5 +6,6 @@
 class CProjectData;
 
 // Fills project.Determination and rebuilds the steel layers; the verification's records
-// are untouched but for the service limits of both ElsResults.
+// are untouched but for the service limits of both ElsResults. A record that fails the
+// plausibility check (InputCheck.h) is refused: every state has the status kInputRefused.
 void Determine(CProjectData& project);

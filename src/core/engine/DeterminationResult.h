@@ -14,6 +14,8 @@ enum DeterminationStatus : std::uint8_t {
     kPhase1RangeFailed = 3, // service only: phase-1 moment range not obtained
     kPhase1OutOfRange = 4,  // service only: the section fails before strengthening
     kPhase1NotSolved = 5,   // service only: phase-1 plane not found
+    kNoAdmissiblePlane = 6, // no admissible plane of the section can be balanced, with any fabric
+    kInputRefused = 7,      // the record fails the plausibility check: nothing was calculated
 };
 
 struct DeterminationResult {

@@ -4,6 +4,7 @@
 #include "BoundaryWalk.h"
 #include "CSectionAnalyzer.h"
 #include "CxFlcSolution.h"
+#include "EdgeRoots.h"
 #include "PlaneEvaluation.h"
 
 #include <algorithm>
@@ -11,12 +12,32 @@
 
 namespace {
 
-constexpr double kNoObjective = 1e300;
 // Halvings allowed to every bisection of the edge optimiser: far more than a double's
 // precision needs, so that a bisection that cannot meet its tolerance still stops.
 constexpr int kMaxHalvings = 200;
 // Step of the finite-difference slope, as a fraction of the interval.
 constexpr double kSlopeStep = 0.01;
+
+// The layers after the two fabric layers.
+constexpr std::size_t kFirstSteel = 2;
+
+// Normal force and moment about zp.
+struct Resultant {
+    double force = 0.0;
+    double moment = 0.0;
+};
+
+// What the steel carries on the evaluated plane of a solution.
+Resultant SteelResultant(const CSectionAnalyzer& model, const CxFlcSolution& s, double zp)
+{
+    const auto& layers = model.Layers();
+    Resultant steel;
+    for (std::size_t j = kFirstSteel; j < layers.size(); ++j) {
+        steel.force += s.SigLayer[j] * layers[j].area;
+        steel.moment += (layers[j].level - zp) * s.SigLayer[j] * layers[j].area;
+    }
+    return steel;
+}
 
 // A point u in [0, 1] of an edge, with the areas and the evaluated plane there.
 struct EdgePoint {
@@ -180,27 +201,84 @@ private:
     BoundaryEdge m_edge;
 };
 
-} // namespace
+// With layer 1 held at zero, a plane is balanced by layer 0 alone when the moment about
+// layer 0 of the concrete and the steel equals that of the loads; layer 0 then carries
+// the rest of N. On each edge those planes are the roots of the moment residual.
+class AtLevelSearch {
+public:
+    AtLevelSearch(const CSectionAnalyzer& model, double zp, double N, double M, double tolerance,
+                  CxFlcSolution& best)
+        : m_model(model), m_zp(zp), m_N(N), m_M(M), m_tolerance(tolerance), m_best(best)
+    {
+        m_scratch.Reset(static_cast<int>(model.Layers().size()));
+    }
 
-bool IsOutsideSection(const CSectionAnalyzer& model, double zp, double N, double M)
+    // False when a pivot plane of the edge is missing or a bisection does not converge.
+    bool Search(const BoundaryEdge& edge)
+    {
+        return FindEdgeRoots(
+            edge, m_model.EdgeSubdivisions(), m_tolerance, [&](double t) { return MomentResidual(edge, t); },
+            [&] { Offer(); });
+    }
+
+private:
+    std::optional<double> MomentResidual(const BoundaryEdge& edge, double t)
+    {
+        if (!EvaluateEdgePlane(m_model, edge, t, m_scratch))
+            return std::nullopt;
+        const Resultant steel = SteelResultant(m_model, m_scratch, m_zp);
+        const double fabricLever = m_model.Layers()[0].level - m_zp;
+        m_fabricForce = m_N - m_scratch.Fbc - steel.force;
+        return (m_scratch.zbc - m_zp) * m_scratch.Fbc + steel.moment + fabricLever * m_fabricForce - m_M;
+    }
+
+    // The root is the last plane evaluated. Glued fabric carries no compression.
+    void Offer()
+    {
+        const double stress = m_scratch.SigLayer[0];
+        if (!(stress < 0.0))
+            return;
+        double area = m_fabricForce / stress;
+        if (std::abs(area) < m_tolerance)
+            area = 0.0;
+        // Also refuses an area that is not a number.
+        if (!(area >= 0.0 && area < m_best.Objective))
+            return;
+        m_best = m_scratch;
+        m_best.AreaLayer[0] = area;
+        m_best.AreaLayer[1] = 0.0;
+        m_best.Objective = area;
+    }
+
+    const CSectionAnalyzer& m_model;
+    double m_zp;
+    double m_N;
+    double m_M;
+    double m_tolerance;
+    CxFlcSolution& m_best;
+    CxFlcSolution m_scratch;
+    double m_fabricForce = 0.0; // the force left to layer 0 by the last plane evaluated
+};
+
+// The steel areas, the loads and the fibre values of the best plane of a search.
+void Complete(const CSectionAnalyzer& model, double N, double M, CxFlcSolution& solution)
 {
-    if (N == 0.0)
-        return true;
-    const double centre = zp + M / N;
-    return centre < model.Bottom() || centre > model.Top();
+    const auto& layers = model.Layers();
+    for (std::size_t j = kFirstSteel; j < layers.size(); ++j)
+        solution.AreaLayer[j] = layers[j].area;
+    solution.N = N;
+    solution.M = M;
+    FillSolution(model, solution);
 }
+
+} // namespace
 
 bool AreaSolve(const CSectionAnalyzer& model, double zp, double N, double M, CxFlcSolution& s, CxLine plane)
 {
     EvaluateConcrete(model, plane, s);
     EvaluateLayers(model, plane, s);
     const auto& layers = model.Layers();
-    double force = 0.0;  // S: the steel's normal force
-    double moment = 0.0; // T: the steel's moment about zp
-    for (std::size_t j = 2; j < layers.size(); ++j) {
-        force += s.SigLayer[j] * layers[j].area;
-        moment += (layers[j].level - zp) * s.SigLayer[j] * layers[j].area;
-    }
+    const Resultant steel = SteelResultant(model, s, zp); // S and T
     const double sigma0 = s.SigLayer[0];
     const double sigma1 = s.SigLayer[1];
     if (sigma0 == 0.0 || sigma1 == 0.0)
@@ -208,8 +286,10 @@ bool AreaSolve(const CSectionAnalyzer& model, double zp, double N, double M, CxF
     const double z0 = layers[0].level;
     const double z1 = layers[1].level;
     // Moments about each fabric layer give the force of the other one.
-    s.AreaLayer[0] = ((M - moment) - (N - force) * (z1 - zp) - (s.zbc - z1) * s.Fbc) / (sigma0 * (z0 - z1));
-    s.AreaLayer[1] = ((M - moment) - (N - force) * (z0 - zp) - (s.zbc - z0) * s.Fbc) / (sigma1 * (z1 - z0));
+    s.AreaLayer[0] =
+        ((M - steel.moment) - (N - steel.force) * (z1 - zp) - (s.zbc - z1) * s.Fbc) / (sigma0 * (z0 - z1));
+    s.AreaLayer[1] =
+        ((M - steel.moment) - (N - steel.force) * (z0 - zp) - (s.zbc - z0) * s.Fbc) / (sigma1 * (z1 - z0));
     return true;
 }
 
@@ -226,10 +306,20 @@ bool FindFabricArea(const CSectionAnalyzer& model, double zp, double N, double M
     EdgeOptimiser optimiser(model, zp, N, M, tolerance, solution);
     if (!WalkBoundary(model, [&](const BoundaryEdge& edge) { return optimiser.Optimise(edge); }))
         return false;
-    for (std::size_t j = 2; j < layers.size(); ++j)
-        solution.AreaLayer[j] = layers[j].area;
-    solution.N = N;
-    solution.M = M;
-    FillSolution(model, solution);
+    Complete(model, N, M, solution);
+    return true;
+}
+
+bool FindFabricAreaAtLevel(const CSectionAnalyzer& model, double zp, double N, double M, CxFlcSolution& solution,
+                           double tolerance)
+{
+    solution.Reset(static_cast<int>(model.Layers().size()));
+    if (model.Layers().size() < kFirstSteel)
+        return false;
+    solution.Objective = kNoObjective;
+    AtLevelSearch search(model, zp, N, M, tolerance, solution);
+    if (!WalkBoundary(model, [&](const BoundaryEdge& edge) { return search.Search(edge); }))
+        return false;
+    Complete(model, N, M, solution);
     return true;
 }

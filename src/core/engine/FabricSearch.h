@@ -1,7 +1,8 @@
 // The ultimate-state search for the least fabric: along the boundary of the admissible
 // strain planes, the plane whose equilibrium needs the smallest fabric areas at the
-// chosen level (layer 0) and at the opposite face (layer 1). The areas are effective
-// areas (area / CoefAf), those of the model's fabric layers.
+// chosen level (layer 0) and at the opposite face (layer 1), or at the chosen level
+// alone. The areas are effective areas (area / CoefAf), those of the model's fabric
+// layers.
 #pragma once
 
 class CSectionAnalyzer;
@@ -10,9 +11,8 @@ class CxLine;
 
 // Tolerance of the search on the areas (m²) and on the bisections.
 constexpr double kSearchTolerance = 1e-6;
-
-// True when N is 0 or the centre of pressure zp + M / N lies outside the section's height.
-bool IsOutsideSection(const CSectionAnalyzer& model, double zp, double N, double M);
+// Objective of a search that met no admissible plane it could balance.
+constexpr double kNoObjective = 1e300;
 
 // The two fabric areas that put the plane in equilibrium with (N, M), written to
 // AreaLayer[0] and [1] of solution with the plane's concrete and layer values. False, and
@@ -21,7 +21,15 @@ bool AreaSolve(const CSectionAnalyzer& model, double zp, double N, double M, CxF
                CxLine plane);
 
 // The boundary plane needing the least fabric. False when a boundary plane is missing.
-// When no boundary plane can be balanced with areas that are not negative (the section
-// needs no fabric there) the areas stay 0; with N = 0 and M = 0 it succeeds at once.
+// When no boundary plane can be balanced with areas that are not negative the areas
+// stay 0 and the objective kNoObjective; with N = 0 and M = 0 it succeeds at once.
 bool FindFabricArea(const CSectionAnalyzer& model, double zp, double N, double M, CxFlcSolution& solution,
                     double tolerance);
+
+// The boundary plane needing the least fabric at layer 0, layer 1 held at zero: on each
+// edge the planes whose moment about layer 0 balances the loads (found by bisection to
+// the tolerance, in MN.m), layer 0 then taking the rest of N in tension. False when a
+// boundary plane is missing or a bisection does not converge; the objective stays
+// kNoObjective when no such plane stretches layer 0 with an area that is not negative.
+bool FindFabricAreaAtLevel(const CSectionAnalyzer& model, double zp, double N, double M, CxFlcSolution& solution,
+                           double tolerance);

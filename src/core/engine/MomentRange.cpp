@@ -4,76 +4,39 @@
 #include "BoundaryWalk.h"
 #include "CSectionAnalyzer.h"
 #include "CxFlcSolution.h"
+#include "EdgeRoots.h"
 #include "PlaneEvaluation.h"
 
 #include <algorithm>
-#include <cmath>
-#include <vector>
 
 namespace {
 
-constexpr int kMaxBisectionEvaluations = 500;
-
-// The normal force residual R = N - carried force of one pivot plane, and its moment.
-struct Sample {
-    double t = 0.0;
-    double residual = 0.0;
-    double moment = 0.0;
-};
-
+// Finds the planes of each edge whose normal force residual R = N - carried force
+// vanishes, and keeps their moments.
 class RootFinder {
 public:
     RootFinder(const CSectionAnalyzer& model, double zp, double N, double tolerance)
         : m_model(model), m_zp(zp), m_N(N), m_tolerance(tolerance) {}
 
-    // Scans the edge at its samples and bisects every bracketed sign change; false when a
-    // plane is missing or a bisection does not converge.
+    // False when a plane is missing or a bisection does not converge.
     bool ScanEdge(const BoundaryEdge& edge, MomentRangeResult& range)
     {
-        const int intervals = m_model.EdgeSubdivisions() + 1;
-        Sample previous;
-        for (int k = 0; k <= intervals; ++k) {
-            Sample current;
-            if (!Evaluate(edge, edge.start + (edge.end - edge.start) * k / intervals, current))
-                return false;
-            if (k > 0 && current.residual * previous.residual <= 0.0) {
-                double moment = 0.0;
-                if (!Bisect(edge, previous, current, moment))
-                    return false;
-                range.Mmin = std::min(range.Mmin, moment);
-                range.Mmax = std::max(range.Mmax, moment);
-            }
-            previous = current;
-        }
-        return true;
+        return FindEdgeRoots(
+            edge, m_model.EdgeSubdivisions(), m_tolerance, [&](double t) { return Residual(edge, t); },
+            [&] {
+                range.Mmin = std::min(range.Mmin, m_moment);
+                range.Mmax = std::max(range.Mmax, m_moment);
+            });
     }
 
 private:
-    bool Evaluate(const BoundaryEdge& edge, double t, Sample& sample)
+    // R of the edge's plane at t; its moment is kept for the root.
+    std::optional<double> Residual(const BoundaryEdge& edge, double t)
     {
-        std::optional<CxLine> plane = PivotPlane(m_model, edge.kind, edge.pivotLevel, t);
-        if (!plane)
-            return false;
-        EvaluateConcrete(m_model, *plane, m_scratch);
-        EvaluateLayers(m_model, *plane, m_scratch);
-        sample = {t, m_N - CarriedForce(m_model, m_scratch), CarriedMoment(m_model, m_scratch, m_zp)};
-        return true;
-    }
-
-    // Halves [a, b] keeping the sign change; the root's moment is the last plane evaluated.
-    bool Bisect(const BoundaryEdge& edge, Sample a, Sample b, double& moment)
-    {
-        Sample last = b;
-        for (int evaluations = 0; std::abs(a.residual - b.residual) > m_tolerance; ++evaluations) {
-            if (evaluations == kMaxBisectionEvaluations || !Evaluate(edge, (a.t + b.t) / 2.0, last))
-                return false;
-            if (last.residual * a.residual > 0.0)
-                a = last;
-            else
-                b = last;
-        }
-        moment = last.moment;
-        return true;
+        if (!EvaluateEdgePlane(m_model, edge, t, m_scratch))
+            return std::nullopt;
+        m_moment = CarriedMoment(m_model, m_scratch, m_zp);
+        return m_N - CarriedForce(m_model, m_scratch);
     }
 
     const CSectionAnalyzer& m_model;
@@ -81,6 +44,7 @@ private:
     double m_N;
     double m_tolerance;
     CxFlcSolution m_scratch;
+    double m_moment = 0.0;
 };
 
 } // namespace

@@ -4,6 +4,7 @@
 
 class CProjectData;
 
-// bVerifOk ends at 1 when every check passed. With SectionPosition 1 the checks also run
+// bVerifOk ends at 1 when every check passed. A record that fails the plausibility
+// check (InputCheck.h) is refused: every check fails with the same verdict. With SectionPosition 1 the checks also run
 // on the section before strengthening. Every check runs whatever the previous ones gave.
 void Verify(CProjectData& project);

@@ -243,7 +243,7 @@ public:
         Add("TypeArmatures", Choice(p.TypeArmatures, kBarTypeTexts, 3));
         for (const auto& [name, factor] : {std::pair<const char*, double>{"gG1", p.gG1}, {"gQ1", p.gQ1},
                                            {"gG2", p.gG2}, {"gQ2", p.gQ2}, {"gG3", p.gG3}, {"gQ3", p.gQ3}})
-            Add(name, FormatDouble("%.2lf", factor));
+            Add(name, FormatFinite("%.2lf", factor));
         Add("DureeChargement", Choice(p.DureeChargement, kDurationTexts, 3));
         std::string level = WithUnit(kDistanceGroup, p.zp);
         if (p.EffortsAuCDG)
@@ -325,7 +325,7 @@ public:
         Add("Beta_u", WithUnit(kAngleGroup, r.Beta_u));
         // The shear block names zf again; the value added with the strengthening data stays.
         Add("zf", WithUnit(kDistanceGroup, p.zf));
-        Add("k", FormatDouble("%.3lf", r.k));
+        Add("k", FormatFinite("%.3lf", r.k));
         Add("Afsf", FabricShearText(r));
     }
 

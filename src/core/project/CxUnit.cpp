@@ -5,6 +5,7 @@
 #include "NumberFormat.h"
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 
 namespace {
@@ -61,6 +62,8 @@ void CxUnit::Set(std::uint8_t code, std::uint8_t width, std::uint8_t decimals)
 std::string CxUnit::Format(double value, std::uint8_t width, bool withUnit) const
 {
     const double displayed = value / m_factor;
+    if (!std::isfinite(displayed))
+        return "-"; // a value never computed, or read from a damaged file
     std::string text = width == 0 ? FormatDouble(m_format, displayed)
                                    : FormatDouble(FixedFormat(width, m_decimals), displayed);
     if (withUnit)

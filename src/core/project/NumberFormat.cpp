@@ -200,6 +200,11 @@ std::string FormatDouble(std::string_view format, double value)
     return Unescape(format);
 }
 
+std::string FormatFinite(std::string_view format, double value)
+{
+    return std::isfinite(value) ? FormatDouble(format, value) : "-";
+}
+
 std::string FormatInteger(std::string_view format, long long value)
 {
     const auto c = Parse(format);

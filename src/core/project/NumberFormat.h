@@ -12,6 +12,9 @@
 #include <string_view>
 
 std::string FormatDouble(std::string_view format, double value);
+// As FormatDouble, but a value that is not a finite number (never computed, or read
+// from a damaged file) shows as "-" rather than "nan" or "inf".
+std::string FormatFinite(std::string_view format, double value);
 std::string FormatInteger(std::string_view format, long long value);
 // The "%X" form: uppercase hexadecimal without leading zeros.
 std::string FormatHex(unsigned long long value);

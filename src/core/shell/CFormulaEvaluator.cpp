@@ -379,9 +379,13 @@ bool CFormulaEvaluator::Compile(const std::string& text)
 {
     m_postfix.clear();
     m_constants.clear();
-    const std::string_view formula = std::string_view(text).substr(0, kMaxFormulaLength);
+    // Reading only the first characters would evaluate another formula than the one typed.
+    if (text.size() > kMaxFormulaLength) {
+        m_error = kTooLong;
+        return false;
+    }
     std::vector<std::uint8_t> tokens;
-    m_error = Tokenize(formula, tokens, m_constants);
+    m_error = Tokenize(text, tokens, m_constants);
     if (m_error == kNoError)
         m_error = CheckTokens(tokens);
     if (m_error == kNoError) {
@@ -403,6 +407,8 @@ bool CFormulaEvaluator::Run(double& value)
     m_error = kNoError;
     for (const std::uint8_t token : m_postfix) {
         m_error = Execute(token, stack, m_constants, nextConstant);
+        if (m_error == kNoError && !stack.empty() && !std::isfinite(stack.back()))
+            m_error = kNotFinite; // EXP(1000), 10^400, 1E400: no value to store
         if (m_error != kNoError)
             return false;
     }

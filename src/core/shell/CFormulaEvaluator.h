@@ -26,7 +26,11 @@ public:
         kBadArgSinh = 17,
         kBadArgCosh = 18,
         kBadArgTanh = 19,
+        kTooLong = 20,       // more than 255 characters
+        kNotFinite = 21,     // a value beyond the largest double, or not a number
     };
+    // Error codes have messages 900 to 900 + kMessageCount - 1.
+    static constexpr int kMessageCount = 22;
 
     // True and the value when the text compiles and runs; otherwise false and, when message
     // is given, the message of the error.
@@ -42,7 +46,7 @@ private:
     std::vector<double> m_constants;
 };
 
-// The program-wide messages of the formula errors, filled from texts 900 to 919 whenever
+// The program-wide messages of the formula errors, filled from texts 900 to 921 whenever
 // the main window refreshes its captions; a code outside the table gives "???".
 void SetFormulaMessages(std::vector<std::string> messages);
 std::string FormulaMessage(int code);

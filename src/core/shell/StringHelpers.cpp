@@ -75,3 +75,17 @@ std::vector<std::string> SplitLines(const std::string& bytes)
     }
     return lines;
 }
+
+std::string FillPlaceholders(std::string_view text, const std::vector<std::string>& values)
+{
+    std::string filled;
+    std::size_t next = 0;
+    std::size_t pos = 0;
+    for (std::size_t found; next < values.size() && (found = text.find("%s", pos)) != std::string_view::npos;) {
+        filled.append(text.substr(pos, found - pos));
+        filled += values[next++];
+        pos = found + 2;
+    }
+    filled.append(text.substr(pos));
+    return filled;
+}

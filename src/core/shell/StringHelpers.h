@@ -16,3 +16,6 @@ std::vector<std::string> Split(std::string_view text, std::string_view separator
 long ParseLeadingInteger(std::string_view text);
 // Splits a file's bytes into lines; LF ends a line and a CR before it is dropped.
 std::vector<std::string> SplitLines(const std::string& bytes);
+// Replaces the successive "%s" of a text by the values, in order; a "%s" without a
+// value stays. Unlike printf, a value cannot change what the text does.
+std::string FillPlaceholders(std::string_view text, const std::vector<std::string>& values);

@@ -17,7 +17,7 @@
 
 namespace {
 
-// The field reads at most this many characters of its text.
+// The longest text a field accepts.
 constexpr std::size_t kMaxEntryLength = 254;
 constexpr double kQuarterPi = 0.7853981633974483;
 constexpr double kSquareMillimetre = 1e-6; // m² per mm²
@@ -175,6 +175,14 @@ EntryResult CheckRange(double value, const NumberField& field)
     return result;
 }
 
+// A number too large for a double has no value to store, nor to clamp.
+EntryResult CheckFiniteRange(double value, const NumberField& field)
+{
+    if (std::isinf(value))
+        return Refused(FormulaMessage(CFormulaEvaluator::kNotFinite));
+    return CheckRange(value, field);
+}
+
 bool IsCount(double value) { return value >= 0.0 && value <= kLargestCount; }
 
 } // namespace
@@ -217,28 +225,31 @@ bool ReadBarTerms(const std::string& text, double& area)
 
 EntryResult ReadDoubleEntry(const std::string& text, const NumberField& field)
 {
-    const std::string input = text.substr(0, kMaxEntryLength);
+    // Reading only the first characters would store another value than the one typed.
+    if (text.size() > kMaxEntryLength)
+        return Refused(FormulaMessage(CFormulaEvaluator::kTooLong));
     double typed = 0.0;
-    if (ReadPlainNumber(input, typed))
-        return CheckRange(ToInternal(typed, field), field);
+    if (ReadPlainNumber(text, typed))
+        return CheckFiniteRange(ToInternal(typed, field), field);
     double area = 0.0;
-    if (ReadBarTerms(input, area))
+    if (ReadBarTerms(text, area))
         return CheckRange(area, field); // an area in m² whatever the field's unit
     std::string message;
     CFormulaEvaluator evaluator;
-    if (!evaluator.Evaluate(input, typed, &message))
+    if (!evaluator.Evaluate(text, typed, &message))
         return Refused(message);
-    return CheckRange(ToInternal(typed, field), field);
+    return CheckFiniteRange(ToInternal(typed, field), field);
 }
 
 EntryResult ReadCountEntry(const std::string& text, const NumberField& field)
 {
-    const std::string input = text.substr(0, kMaxEntryLength);
+    if (text.size() > kMaxEntryLength)
+        return Refused(FormulaMessage(CFormulaEvaluator::kTooLong));
     double typed = 0.0;
-    if (!ReadPlainNumber(input, typed) || !IsCount(typed)) {
+    if (!ReadPlainNumber(text, typed) || !IsCount(typed)) {
         std::string message;
         CFormulaEvaluator evaluator;
-        if (!evaluator.Evaluate(input, typed, &message))
+        if (!evaluator.Evaluate(text, typed, &message))
             return Refused(message);
         if (!IsCount(typed))
             return Refused();
@@ -249,8 +260,8 @@ EntryResult ReadCountEntry(const std::string& text, const NumberField& field)
 std::string DisplayForm(double value, const NumberField& field)
 {
     if (field.unit)
-        return FormatDouble(field.unit->PrintfFormat(), ToShown(value, field));
-    return FormatDouble(field.displayFormat, value);
+        return FormatFinite(field.unit->PrintfFormat(), ToShown(value, field));
+    return FormatFinite(field.displayFormat, value);
 }
 
 std::string EditForm(double value, const NumberField& field)

@@ -31,7 +31,7 @@ struct EntryResult {
     std::string message;
 };
 
-// A double field: number, bar terms or formula; at most 254 characters are read.
+// A double field: number, bar terms or formula; a text over 254 characters is refused.
 EntryResult ReadDoubleEntry(const std::string& text, const NumberField& field);
 // A 16-bit count field: number or formula, truncated towards zero, 0 to 65535.
 EntryResult ReadCountEntry(const std::string& text, const NumberField& field);

@@ -3,11 +3,12 @@
 
 #include "CHyperLink.h"
 #include "PageControls.h"
-#include "PageControls.h"
 #include "drawing/DrawSection.h"
 #include "engine/Determination.h"
+#include "engine/InputProblemTexts.h"
 #include "project/CProjectData.h"
 #include "shell/AppContext.h"
+#include "shell/InputProblemsMessage.h"
 
 #include <QPushButton>
 
@@ -61,12 +62,23 @@ constexpr long kNoSolutionText = 381;
 constexpr long kFailsBeforeText = 382;
 constexpr long kNotNeededText = 383;
 constexpr long kNoPlaneText = 363;
+constexpr long kNoAdmissiblePlaneText = 385;
 
 // Layers that precede the steel in a solution: none before strengthening, the fabric in
 // service after it, the fabric and its opposite-face twin at the ultimate states.
 constexpr int kSteelAfterNoFabric = 0;
 constexpr int kSteelAfterServiceFabric = 1;
 constexpr int kSteelAfterUltimateFabric = 2;
+
+// Why a state has no area: no area suffices, or no plane of the section balances the loads.
+long NoAreaText(std::uint8_t status)
+{
+    switch (status) {
+    case kNoAdmissiblePlane: return kNoAdmissiblePlaneText;
+    case kInputRefused: return InputProblemText::kCalculationRefused;
+    default: return kNoSolutionText;
+    }
+}
 
 double FirstLayer(const std::vector<double>& values) { return values.empty() ? 0.0 : values.front(); }
 
@@ -209,6 +221,7 @@ void CDeterminationPage::RunDetermination()
 {
     m_determine->setFocus();
     Redraw();
+    TellInputProblems(m_context, this, CheckUse::Determination);
     Determine(m_context.project);
     ShowResults();
 }
@@ -233,8 +246,9 @@ void CDeterminationPage::ShowServiceResults()
         ShowMessage(kAfter, kNotNeededText, kDarkGreen);
         break;
     case kNoSolution:
+    case kNoAdmissiblePlane:
         ShowCells(kDuring, beforeFabric);
-        ShowMessage(kAfter, kNoSolutionText, kDarkRed);
+        ShowMessage(kAfter, NoAreaText(results.StatusDetEls), kDarkRed);
         break;
     case kAreaFound:
         ShowCells(kDuring, beforeFabric);
@@ -249,6 +263,10 @@ void CDeterminationPage::ShowServiceResults()
         ShowMessage(kDuring, kFailsBeforeText, kDarkRed);
         ShowMessage(kAfter, kNoSolutionText, kDarkRed);
         break;
+    case kInputRefused:
+        ShowMessage(kDuring, NoAreaText(kInputRefused), kDarkRed);
+        ShowMessage(kAfter, NoAreaText(kInputRefused), kDarkRed);
+        break;
     default:
         break;
     }
@@ -261,7 +279,9 @@ void CDeterminationPage::ShowUltimateResults(RowIndex row, std::uint8_t status, 
         ShowMessage(row, kNotNeededText, kDarkGreen);
         break;
     case kNoSolution:
-        ShowMessage(row, kNoSolutionText, kDarkRed);
+    case kNoAdmissiblePlane:
+    case kInputRefused:
+        ShowMessage(row, NoAreaText(status), kDarkRed);
         break;
     case kAreaFound:
         ShowCells(row, SolutionValues(solution, LayerQuantity::Strain, kSteelAfterUltimateFabric, true));

@@ -2,13 +2,13 @@
 #include "CFabricPage.h"
 
 #include "PageControls.h"
-#include "PageControls.h"
 #include "drawing/DrawSection.h"
 #include "engine/FabricLayout.h"
 #include "engine/Verification.h"
 #include "project/CProjectData.h"
 #include "results/CResultsDialog.h"
 #include "shell/AppContext.h"
+#include "shell/InputProblemsMessage.h"
 
 #include <QPushButton>
 
@@ -49,10 +49,6 @@ const std::array<LayerFields, CFabricPage::kLayerCount> kLayers{{
     {"Afi1", 104, &P::nAfi1, {&P::bAfi1, D::bAfi1}, std::nullopt, false, Flange::None},
 }};
 
-constexpr int kMaxPlies = 5;
-constexpr double kMaxDimension = 100.0;
-// The transverse steel angle's limit: a little above pi, so that a typed 180 degrees passes.
-constexpr double kMaxFibreAngle = 3.1416926535897933;
 // The arrangement texts follow "no shear fabric" in code order.
 constexpr long kNoArrangementText = 305;
 
@@ -181,13 +177,13 @@ void CFabricPage::BindFields()
         const LayerFields& layer = kLayers[i];
         LayerRow& row = m_layers[i];
         row.plies->BindCount(&(project.*layer.plies), "%d");
-        row.plies->SetRange(0, kMaxPlies, false);
-        BindField(row.width, project.*layer.width.field, kDistanceGroup, 0.0, kMaxDimension);
+        row.plies->SetRange(InputRanges::kPlies.minimum, InputRanges::kPlies.maximum, false);
+        BindField(row.width, project.*layer.width.field, kDistanceGroup, InputRanges::kFabricDimension);
         if (layer.offset)
-            BindField(row.offset, project.*layer.offset->field, kDistanceGroup, 0.0, kMaxDimension);
+            BindField(row.offset, project.*layer.offset->field, kDistanceGroup, InputRanges::kFabricDimension);
         ConnectLayerRow(i);
     }
-    BindField(m_alphaf, project.Alphaf, kAngleGroup, 0.0, kMaxFibreAngle);
+    BindField(m_alphaf, project.Alphaf, kAngleGroup, InputRanges::kAngle);
 }
 
 // A new ply count only changes the picture; a new width or offset is first brought back
@@ -333,6 +329,8 @@ void CFabricPage::RunVerification()
     CProjectData& project = m_context.project;
     const int joint = m_joints->currentIndex();
     project.RepriseBeton = static_cast<std::uint8_t>(joint < 0 ? 0 : joint);
+    // The results window then shows every check refused; the list says why.
+    TellInputProblems(m_context, this, CheckUse::Verification);
     Verify(project);
     CResultsDialog results(m_context, this);
     results.exec();

@@ -9,8 +9,6 @@ namespace {
 
 using Member = double CProjectData::*;
 
-constexpr double kMaximumStrength = 1000.0; // MPa
-constexpr double kMaximumFactor = 100.0;
 const char* const kFactorFormat = "%.2lf";
 const QString kSignConvention = QStringLiteral(":/sign_convention.svg");
 
@@ -78,7 +76,7 @@ LoadFields CreateLoadRow(const PageControls& controls, const LoadRow& row, CProj
 void BindFactor(CNumEdit* field, double& factor)
 {
     field->BindFormat(&factor, kFactorFormat);
-    field->SetRange(0.0, kMaximumFactor, false);
+    field->SetRange(InputRanges::kFactor.minimum, InputRanges::kFactor.maximum, false);
 }
 
 using FactorFields = std::array<CNumEdit*, 2>; // G, Q
@@ -119,8 +117,8 @@ void CMaterialsLoadsPage::CreateMaterialControls(const PageControls& controls)
     m_materials = controls.Group(0, 0, 200, 71, QStringLiteral("materials"));
     m_fc = controls.Row(kStrengthColumns, 10, QStringLiteral("fc :"), QStringLiteral("fc"));
     m_fe = controls.Row(kStrengthColumns, 24, QStringLiteral("fe :"), QStringLiteral("fe"));
-    BindField(m_fc.field, p.fc, kStressGroup, 0.0, kMaximumStrength);
-    BindField(m_fe.field, p.fe, kStressGroup, 0.0, kMaximumStrength);
+    BindField(m_fc.field, p.fc, kStressGroup, InputRanges::kStrength);
+    BindField(m_fe.field, p.fe, kStressGroup, InputRanges::kStrength);
     m_crackingCaption = controls.Label(9, 40, QStringLiteral("label_Fissuration"));
     m_cracking = controls.List(78, 38, 83, QStringLiteral("Fissuration"));
     m_barTypeCaption = controls.Label(9, 55, QStringLiteral("label_TypeArmatures"));

@@ -7,11 +7,6 @@
 
 namespace {
 
-constexpr double kMinimumDimension = 0.001; // m: a section needs a size
-constexpr double kMaximumValue = 100.0;
-// A little above pi, so that 180 degrees is accepted whatever the rounding of the angle unit.
-constexpr double kMaximumInclination = 3.1416926535897933;
-
 constexpr RowColumns kConcreteLeft{19, 33, 73};
 constexpr RowColumns kConcreteRight{104, 121, 161};
 constexpr RowColumns kAreaColumns{7, 33, 73};
@@ -90,13 +85,13 @@ void CSectionPage::BindFields()
     const std::array<double*, 7> dimensions{&p.b, &p.h, &p.bs, &p.hs, &p.bn, &p.bi, &p.hi};
     const auto rows = DimensionRows();
     for (std::size_t i = 0; i < rows.size(); ++i)
-        BindField(rows[i]->field, *dimensions[i], kDistanceGroup, kMinimumDimension, kMaximumValue);
+        BindField(rows[i]->field, *dimensions[i], kDistanceGroup, InputRanges::kSectionDimension);
     for (std::size_t i = 0; i < m_areas.size(); ++i) {
-        BindField(m_areas[i].field, p.*kAreaFields[i], kAreaGroup, 0.0, kMaximumValue);
-        BindField(m_levels[i].field, p.*kLevelFields[i], kDistanceGroup, 0.0, kMaximumValue);
+        BindField(m_areas[i].field, p.*kAreaFields[i], kAreaGroup, InputRanges::kSteel);
+        BindField(m_levels[i].field, p.*kLevelFields[i], kDistanceGroup, InputRanges::kSteel);
     }
-    BindField(m_transverseArea.field, p.AtSt, kAreaGroup, 0.0, kMaximumValue);
-    BindField(m_inclination.field, p.Alphas, kAngleGroup, 0.0, kMaximumInclination);
+    BindField(m_transverseArea.field, p.AtSt, kAreaGroup, InputRanges::kSteel);
+    BindField(m_inclination.field, p.Alphas, kAngleGroup, InputRanges::kAngle);
 }
 
 // Every field that changes the drawing redraws it; bn and the inclination do not show.

@@ -4,6 +4,7 @@
 
 #include "CPictureView.h"
 #include "project/CUnitTable.h"
+#include "project/InputRanges.h"
 #include "shell/CNumEdit.h"
 #include "shell/DialogUnits.h"
 #include "shell/Languages.h"
@@ -62,10 +63,10 @@ inline void FillList(QComboBox* list, std::initializer_list<long> keys, int sele
 
 // Binds a numeric field to a record value shown in a unit group; values outside the
 // range are refused.
-inline void BindField(CNumEdit* field, double& value, int unitGroup, double minimum, double maximum)
+inline void BindField(CNumEdit* field, double& value, int unitGroup, const InputRange& range)
 {
     field->BindValue(&value, GetUnit(unitGroup));
-    field->SetRange(minimum, maximum, false);
+    field->SetRange(range.minimum, range.maximum, false);
 }
 
 // Dialog-unit columns of a caption, numeric field and unit label row.

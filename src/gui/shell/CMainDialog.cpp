@@ -4,6 +4,7 @@
 #include "AppContext.h"
 #include "CNumEdit.h"
 #include "DialogUnits.h"
+#include "InputProblemsMessage.h"
 #include "Prompts.h"
 #include "QtText.h"
 #include "pages/CAboutDialog.h"
@@ -27,7 +28,6 @@
 namespace {
 
 constexpr int kFirstFormulaText = 900;
-constexpr int kFormulaTexts = 20;
 
 QString VakFilter(const QString& description) { return description + QStringLiteral(" (*.vak)"); }
 
@@ -95,7 +95,7 @@ void CMainDialog::RefreshAllCaptions()
     for (CPage* page : m_pages)
         page->UpdateTexts();
     std::vector<std::string> messages;
-    for (int code = 0; code < kFormulaTexts; ++code)
+    for (int code = 0; code < CFormulaEvaluator::kMessageCount; ++code)
         messages.push_back(GetText(kFirstFormulaText + code));
     SetFormulaMessages(std::move(messages));
     CNumEdit::SetMessageTitle(Text(801));
@@ -140,11 +140,15 @@ void CMainDialog::CommandLoad()
         return;
     // The next file dialog, and the next run, start in the folder chosen here.
     QDir::setCurrent(QFileInfo(*path).absolutePath());
-    if (!m_context.project.Load(FromQt(QDir::toNativeSeparators(*path)))) {
+    const bool loaded = m_context.project.Load(FromQt(QDir::toNativeSeparators(*path)));
+    if (!loaded) {
         m_context.prompts.Tell(this, Text(512), Text(515), Prompts::Icon::Stop);
         CommandNew();
     }
     ShowFirstPages();
+    // A file may hold work in progress: it opens, and what cannot be calculated is said.
+    if (loaded)
+        TellInputProblems(m_context, this, CheckUse::Everything);
 }
 
 // Kept for the hidden button: saving is done from the results window, with the note.

@@ -5,14 +5,18 @@
 #include "engine/FabricSearch.h"
 #include "engine/MaterialLaws.h"
 #include "engine/MomentRange.h"
+#include "engine/SectionGeometry.h"
+#include "engine/UltimateDetermination.h"
 #include "engine/Verification.h"
 #include "project/CProjectData.h"
 
+#include "fixtures/DeterminationChecks.h"
 #include "fixtures/ReferenceSections.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 
 namespace {
@@ -29,11 +33,13 @@ CProjectData BendingBeam()
     return p;
 }
 
-// The beam with a bottom face layer of the given area (one ply of the matching width).
-CProjectData WithBottomFabric(CProjectData p, double area)
+// The reference rectangle with its added permanent loads replaced, forces at the centroid.
+CProjectData LoadedRectangle(double MG2, double NG2)
 {
-    p.nAfi1 = 1;
-    p.bAfi1 = area / CProjectData::ePli;
+    CProjectData p = Reference::Rectangle();
+    p.MG2 = MG2;
+    p.NG2 = NG2;
+    PlaceForcesAtCentroid(p);
     return p;
 }
 
@@ -43,7 +49,7 @@ TEST(Determination, LoadsTheBareSectionCarries)
 {
     CProjectData p = BendingBeam();
     p.MQ2 = 0.0;
-    p.NG1 = 1.0; // centre of pressure inside the section: the plain ultimate solve is tried first
+    p.NG1 = 1.0;
     Determine(p);
     const DeterminationResult& d = p.Determination;
     EXPECT_EQ(d.StatusDetEls, kNoFabricNeeded);
@@ -110,32 +116,76 @@ TEST(Determination, AreasFoundMakeTheVerificationPass)
     EXPECT_EQ(d.SolDetElu.AreaLayer[1], 0.0) << "nothing on the opposite face";
 
     // The search settles within its area tolerance, on the effective (divided) areas; the
-    // service bisection reports the upper end of its bracket, which always suffices.
+    // service bisection reports the upper end of its bracket, which always suffices. The
+    // areas are larger than a face layer of this beam can hold: the checks run on the
+    // fabric layer list directly.
+    using namespace DeterminationChecks;
     const double ultimateTolerance = kSearchTolerance * CProjectData::CoefAf;
-    CProjectData enough = WithBottomFabric(p, ultimate + ultimateTolerance);
-    Verify(enough);
-    EXPECT_EQ(enough.Elu.VerifELUMessage, "#362#");
-    CProjectData short_ = WithBottomFabric(p, 0.97 * ultimate);
-    Verify(short_);
-    EXPECT_EQ(short_.Elu.VerifELUMessage, "#367#");
-
-    CProjectData serviceEnough = WithBottomFabric(p, service);
-    Verify(serviceEnough);
-    EXPECT_EQ(serviceEnough.Els.VerifELSMessage, "#361#");
-    CProjectData serviceShort = WithBottomFabric(p, 0.97 * service);
-    Verify(serviceShort);
-    EXPECT_EQ(serviceShort.Els.VerifELSMessage, "#366#");
+    EXPECT_TRUE(BendingPasses(p, Combination::Fundamental, ultimate + ultimateTolerance));
+    EXPECT_FALSE(BendingPasses(p, Combination::Fundamental, 0.97 * ultimate));
+    EXPECT_TRUE(ServicePasses(p, service));
+    EXPECT_FALSE(ServicePasses(p, 0.97 * service));
 }
 
-TEST(Determination, PureBendingGoesStraightToTheSearch)
+TEST(Determination, FundamentalOutcomesAgreeWithTheBendingCheck)
 {
-    CProjectData p = BendingBeam();
-    p.MQ2 = 0.0; // the bare section carries the moment
-    Determine(p);
-    const DeterminationResult& d = p.Determination;
-    EXPECT_NE(d.StatusDetElu, kNoSolution);
-    EXPECT_EQ(d.SolDetElu.AreaLayer.size(), 3u) << "two fabric layers, then the steel";
-    EXPECT_EQ(d.NuDet, 0.0);
+    using DeterminationChecks::BendingPasses;
+    CProjectData pureBending = BendingBeam();
+    pureBending.MQ2 = 0.0;
+    struct Case { const char* name; CProjectData p; std::uint8_t status; };
+    const Case cases[] = {
+        // Newton converges on a plane of the bare section beyond the crushing strain.
+        {"carried only by a plane beyond the crushing strain", LoadedRectangle(0.0, 3.0), kAreaFound},
+        {"the least fabric on both faces uses the opposite one", LoadedRectangle(0.5, 0.0), kAreaFound},
+        {"a pure moment the bare section carries", pureBending, kNoFabricNeeded},
+    };
+    for (Case c : cases) {
+        SCOPED_TRACE(c.name);
+        Determine(c.p);
+        const DeterminationResult& d = c.p.Determination;
+        EXPECT_EQ(d.StatusDetElu, c.status);
+        EXPECT_TRUE(d.SolDetElu.IsValid());
+        if (d.StatusDetElu != c.status || !d.SolDetElu.IsValid())
+            continue;
+        if (c.status == kNoFabricNeeded) {
+            EXPECT_EQ(d.SolDetElu.AreaLayer.size(), c.p.SteelLayers.size()) << "the bare section's plane";
+            EXPECT_NEAR(d.SolDetElu.M, d.MuDet, 1e-4);
+            EXPECT_TRUE(BendingPasses(c.p, Combination::Fundamental, 0.0));
+            continue;
+        }
+        const double area = d.SolDetElu.AreaLayer[0];
+        EXPECT_EQ(d.SolDetElu.AreaLayer[1], 0.0) << "nothing on the opposite face";
+        EXPECT_GE(d.Af_max, area);
+        EXPECT_TRUE(BendingPasses(c.p, Combination::Fundamental, area + kSearchTolerance * CProjectData::CoefAf));
+        EXPECT_FALSE(BendingPasses(c.p, Combination::Fundamental, 0.97 * area));
+    }
+}
+
+TEST(Determination, NoAdmissiblePlaneIsNeverNoFabricNeeded)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double infinity = std::numeric_limits<double>::infinity();
+    struct Case { const char* name; std::function<void(CProjectData&)> spoil; };
+    const Case cases[] = {
+        {"NaN moment", [nan](CProjectData& p) { p.MG2 = nan; }},
+        {"infinite moment", [infinity](CProjectData& p) { p.MQ2 = infinity; }},
+        {"NaN load factor", [nan](CProjectData& p) { p.gG2 = p.gG3 = nan; }},
+        {"zero height", [](CProjectData& p) { p.h = 0.0; }},
+        {"vanishing height", [](CProjectData& p) { p.h = 1e-300; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CProjectData p = Reference::Rectangle();
+        c.spoil(p);
+        BuildSteelLayers(p);
+        PlaceForcesAtCentroid(p);
+        for (Combination combination : {Combination::Fundamental, Combination::Accidental}) {
+            const UltimateLoads loads = CombineUltimate(p, combination);
+            CxFlcSolution solution;
+            EXPECT_EQ(DetermineUltimate(p, combination, loads.N, loads.M, solution), kNoAdmissiblePlane);
+            EXPECT_FALSE(solution.IsValid());
+        }
+    }
 }
 
 TEST(Determination, OppositeFaceOfTheChosenLevel)
@@ -176,7 +226,7 @@ TEST(Determination, TensileStrengthIsDerivedBeforeTheServiceLimits)
     EXPECT_NEAR(p.Determination.SigmaAsMinDet, -215.56, 0.005);
 }
 
-TEST(Determination, AbsurdRecordsReturnStatuses)
+TEST(Determination, AbsurdRecordsAreRefused)
 {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     struct Case { const char* name; CProjectData p; };
@@ -200,9 +250,9 @@ TEST(Determination, AbsurdRecordsReturnStatuses)
         SCOPED_TRACE(c.name);
         Determine(c.p);
         const DeterminationResult& d = c.p.Determination;
-        EXPECT_LE(d.StatusDetEls, kPhase1NotSolved);
-        EXPECT_LE(d.StatusDetElu, kAreaFound);
-        EXPECT_LE(d.StatusDetEluA, kAreaFound);
-        EXPECT_FALSE(std::isnan(d.Af_max));
+        EXPECT_EQ(d.StatusDetEls, kInputRefused);
+        EXPECT_EQ(d.StatusDetElu, kInputRefused);
+        EXPECT_EQ(d.StatusDetEluA, kInputRefused);
+        EXPECT_EQ(d.Af_max, -1.0);
     }
 }

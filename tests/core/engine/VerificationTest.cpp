@@ -151,7 +151,7 @@ TEST(Verification, RunningTwiceGivesIdenticalRecords)
     EXPECT_EQ(first.bVerifOk, second.bVerifOk);
 }
 
-TEST(Verification, AbsurdRecordsGiveVerdictsNotCrashes)
+TEST(Verification, AbsurdRecordsAreRefusedWithOneVerdict)
 {
     struct Case { const char* name; void (*spoil)(CProjectData&); };
     const Case cases[] = {
@@ -179,6 +179,9 @@ TEST(Verification, AbsurdRecordsGiveVerdictsNotCrashes)
         CProjectData p = Reference::Rectangle();
         c.spoil(p);
         Verify(p);
-        ExpectVerdicts(p);
+        EXPECT_EQ(p.bVerifOk, 0);
+        for (const std::string* text : {&p.Els.VerifELSMessage, &p.Elu.VerifELUMessage, &p.Elu.VerifELUTMessage,
+                                        &p.EluA.VerifELUMessage})
+            EXPECT_EQ(*text, "#386#");
     }
 }

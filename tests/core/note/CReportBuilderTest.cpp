@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <set>
 #include <utility>
@@ -180,6 +181,19 @@ TEST_F(ReportBuilderTest, LoadsAreDashedWhenZero)
     p.NQ2 = -0.25;
     Build(p);
     ExpectValues({{"MG1", "-"}, {"MQ1", "12.300"}, {"NG1", "0.010"}, {"NQ2", "-250.000"}, {"VQ2", "-"}});
+}
+
+TEST_F(ReportBuilderTest, NumbersThatAreNotNumbersPrintAsDashes)
+{
+    // A damaged project file can hold them; the note must not print "nan m".
+    CProjectData p;
+    p.h = std::nan("");
+    p.fc = HUGE_VAL;
+    p.gG2 = std::nan("");
+    p.EffortsAuCDG = false;
+    p.zp = -HUGE_VAL;
+    Build(p);
+    ExpectValues({{"h", "h : -"}, {"fc", "-"}, {"gG2", "-"}, {"zp", "-"}});
 }
 
 TEST_F(ReportBuilderTest, DimensionsFollowTheSectionType)

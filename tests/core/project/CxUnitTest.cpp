@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace {
 
 CxUnit MakeUnit(std::uint8_t code, std::uint8_t decimals)
@@ -33,6 +35,8 @@ TEST(CxUnit, FormatsInternalValuesInTheUnit)
         {"no decimals", 40, 0, 25.0, false, "25"},
         {"square centimetres", 12, 2, 9.42477796076938e-4, true, "9.42 cm\xB2"},
         {"small negative", 0, 2, -0.001, false, "-0.00"},
+        {"not a number: a dash, without unit", 0, 3, std::nan(""), true, "-"},
+        {"infinite: a dash", 12, 2, -HUGE_VAL, false, "-"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

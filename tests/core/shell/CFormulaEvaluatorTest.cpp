@@ -252,7 +252,7 @@ TEST(CFormulaEvaluator, CompileAndRunSeparately)
     EXPECT_EQ(evaluator.LastError(), CFormulaEvaluator::kVariable);
 }
 
-TEST(CFormulaEvaluator, ReadsAtMost255Characters)
+TEST(CFormulaEvaluator, FormulasOver255CharactersAreRefusedNotCut)
 {
     std::string text;
     for (int i = 0; i < 127; ++i)
@@ -260,8 +260,23 @@ TEST(CFormulaEvaluator, ReadsAtMost255Characters)
     text += "1";
     ASSERT_EQ(text.size(), 255u);
     double value = 0.0;
-    ASSERT_EQ(ErrorOf(text + "?", &value), CFormulaEvaluator::kNoError);
+    ASSERT_EQ(ErrorOf(text, &value), CFormulaEvaluator::kNoError);
     EXPECT_EQ(value, 128.0);
+    // Cut at 255 characters this would read 128 instead of 133.
+    EXPECT_EQ(ErrorOf(text + "+5"), CFormulaEvaluator::kTooLong);
+}
+
+TEST(CFormulaEvaluator, ResultsThatAreNotFiniteNumbersAreErrors)
+{
+    ExpectErrors({
+        {"EXP(1000)", CFormulaEvaluator::kNotFinite},
+        {"10^400", CFormulaEvaluator::kNotFinite},
+        {"1E400", CFormulaEvaluator::kNotFinite},
+        {"1/EXP1000", CFormulaEvaluator::kNotFinite}, // no value passes through infinity
+        {"1E308+1E308", CFormulaEvaluator::kNotFinite},
+        {"-1E400", CFormulaEvaluator::kNotFinite},
+    });
+    ExpectValues({{"EXP(700)", std::exp(700.0)}, {"10^300", std::pow(10.0, 300.0)}});
 }
 
 TEST_F(FormulaMessages, MessagesComeFromTheTable)
@@ -273,7 +288,7 @@ TEST_F(FormulaMessages, MessagesComeFromTheTable)
     EXPECT_EQ(message, "???") << "an empty table";
 
     std::vector<std::string> texts;
-    for (int code = 0; code < 20; ++code)
+    for (int code = 0; code < CFormulaEvaluator::kMessageCount; ++code)
         texts.push_back("message " + std::to_string(900 + code));
     SetFormulaMessages(texts);
     EXPECT_FALSE(evaluator.Evaluate("2x", value, &message));
@@ -281,8 +296,8 @@ TEST_F(FormulaMessages, MessagesComeFromTheTable)
     EXPECT_FALSE(evaluator.Evaluate("(2", value, &message));
     EXPECT_EQ(message, "message 915");
     EXPECT_EQ(FormulaMessage(0), "message 900");
-    EXPECT_EQ(FormulaMessage(19), "message 919");
-    EXPECT_EQ(FormulaMessage(20), "???");
+    EXPECT_EQ(FormulaMessage(21), "message 921");
+    EXPECT_EQ(FormulaMessage(22), "???");
     EXPECT_EQ(FormulaMessage(-1), "???");
 
     message = "unchanged";

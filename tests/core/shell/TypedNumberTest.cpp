@@ -39,7 +39,7 @@ protected:
     void SetUp() override
     {
         std::vector<std::string> texts;
-        for (int code = 0; code < 20; ++code)
+        for (int code = 0; code < CFormulaEvaluator::kMessageCount; ++code)
             texts.push_back("formula error " + std::to_string(code));
         SetFormulaMessages(texts);
     }
@@ -202,7 +202,9 @@ TEST_F(TypedNumber, RangeCheck)
     r = ReadDoubleEntry("2.5", field);
     EXPECT_EQ(r.outcome, EntryOutcome::Accepted);
     EXPECT_EQ(r.value, 2.5);
-    EXPECT_EQ(ReadDoubleEntry("1e400", field).value, 100.0);
+    r = ReadDoubleEntry("1e400", field);
+    EXPECT_EQ(r.outcome, EntryOutcome::Refused) << "no value to clamp";
+    EXPECT_EQ(r.message, FormulaMessage(CFormulaEvaluator::kNotFinite));
     EXPECT_EQ(ReadDoubleEntry("EXP1000-EXP1000", field).outcome, EntryOutcome::Refused)
         << "a value that is not a number is never stored";
 }
@@ -219,15 +221,21 @@ TEST_F(TypedNumber, FieldWithoutUnitStoresTheTypedValue)
     EXPECT_EQ(ReadDoubleEntry("", field).value, 0.0) << "an empty text reads as 0";
 }
 
-TEST_F(TypedNumber, AtMost254CharactersAreRead)
+TEST_F(TypedNumber, TextsOver254CharactersAreRefusedNotCut)
 {
     const std::string digits = std::string(253, '0') + "7";
-    EntryResult r = ReadDoubleEntry(digits + "x", NumberField{});
+    EntryResult r = ReadDoubleEntry(digits, NumberField{});
     ASSERT_EQ(r.outcome, EntryOutcome::Accepted);
     EXPECT_EQ(r.value, 7.0);
-    r = ReadCountEntry(digits + "x", CountField());
+    r = ReadCountEntry(digits, CountField());
     ASSERT_EQ(r.outcome, EntryOutcome::Accepted);
     EXPECT_EQ(r.value, 7.0);
+    // Cut at 254 characters, these would read 7.
+    for (const EntryResult& refused : {ReadDoubleEntry(digits + "1", NumberField{}),
+                                       ReadCountEntry(digits + "1", CountField())}) {
+        EXPECT_EQ(refused.outcome, EntryOutcome::Refused);
+        EXPECT_EQ(refused.message, FormulaMessage(CFormulaEvaluator::kTooLong));
+    }
 }
 
 TEST_F(TypedNumber, CountFields)
@@ -283,6 +291,7 @@ TEST_F(TypedNumber, DisplayAndEditForms)
 
     const NumberField area = AreaField();
     EXPECT_EQ(DisplayForm(9.42477796076938e-4, area), "9.42");
+    EXPECT_EQ(DisplayForm(std::nan(""), area), "-") << "a value read from a damaged file";
     EXPECT_EQ(EditForm(9.42477796076938e-4, area), "9.424778");
 
     const NumberField count = CountField();

@@ -1,0 +1,291 @@
+// The plausibility check of the project record.
+#include "InputCheck.h"
+
+#include "FabricLayout.h"
+#include "InputProblemTexts.h"
+#include "project/CProjectData.h"
+#include "project/CUnitTable.h"
+#include "project/InputRanges.h"
+#include "project/NumberFormat.h"
+#include "shell/Languages.h"
+#include "shell/StringHelpers.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+using namespace InputProblemText;
+
+// Slack of the geometric tests (m): a value typed in another unit comes back rounded.
+constexpr double kGeometryTolerance = 1e-9;
+constexpr long kShapeCount = 3;
+constexpr long kThreeChoices = 3;
+constexpr long kTwoChoices = 2;
+constexpr long kArrangementCount = 6;
+
+// Where a fabric layer lies, for the test that it stays on the section.
+enum class FabricPlace { TopFace, BottomFace, TopBand, BottomBand, UnderTopFlange, OnBottomFlange };
+
+struct FabricLayerFields {
+    const char* plies;
+    const char* width;
+    const char* offset; // bands only
+    std::uint16_t CProjectData::*pliesValue;
+    double CProjectData::*widthValue;
+    double CProjectData::*offsetValue;
+    FabricPlace place;
+};
+
+using P = CProjectData;
+
+const FabricLayerFields kFabricLayers[] = {
+    {"nAfs1", "bAfs1", nullptr, &P::nAfs1, &P::bAfs1, nullptr, FabricPlace::TopFace},
+    {"nAfs2", "bAfs2", "eAfs2", &P::nAfs2, &P::bAfs2, &P::eAfs2, FabricPlace::TopBand},
+    {"nAfs3", "bAfs3", nullptr, &P::nAfs3, &P::bAfs3, nullptr, FabricPlace::UnderTopFlange},
+    {"nAfi1", "bAfi1", nullptr, &P::nAfi1, &P::bAfi1, nullptr, FabricPlace::BottomFace},
+    {"nAfi2", "bAfi2", "eAfi2", &P::nAfi2, &P::bAfi2, &P::eAfi2, FabricPlace::BottomBand},
+    {"nAfi3", "bAfi3", nullptr, &P::nAfi3, &P::bAfi3, nullptr, FabricPlace::OnBottomFlange},
+};
+
+struct SteelLayerFields {
+    const char* area;
+    const char* level;
+    double CProjectData::*areaValue;
+    double CProjectData::*levelValue;
+};
+
+const SteelLayerFields kSteelLayers[] = {
+    {"As1", "zAs1", &P::As1, &P::zAs1}, {"As2", "zAs2", &P::As2, &P::zAs2},
+    {"As3", "zAs3", &P::As3, &P::zAs3}, {"As4", "zAs4", &P::As4, &P::zAs4},
+};
+
+const char* const kLoadNames[] = {"MG1", "NG1", "VG1", "MQ1", "NQ1", "VQ1",
+                                  "MG2", "NG2", "VG2", "MQ2", "NQ2", "VQ2"};
+double CProjectData::*const kLoads[] = {&P::MG1, &P::NG1, &P::VG1, &P::MQ1, &P::NQ1, &P::VQ1,
+                                        &P::MG2, &P::NG2, &P::VG2, &P::MQ2, &P::NQ2, &P::VQ2};
+const char* const kFactorNames[] = {"gG1", "gQ1", "gG2", "gQ2", "gG3", "gQ3"};
+double CProjectData::*const kFactors[] = {&P::gG1, &P::gQ1, &P::gG2, &P::gQ2, &P::gG3, &P::gQ3};
+
+class ProblemFinder {
+public:
+    ProblemFinder(const CProjectData& project, CheckUse use) : m_p(project), m_use(use) {}
+
+    std::vector<InputProblem> Find()
+    {
+        CheckSection();
+        CheckSteel();
+        CheckMaterials();
+        CheckLoads();
+        if (m_use != CheckUse::Determination) {
+            CheckFabric();
+            CheckShear();
+            Choice("SectionPosition", m_p.SectionPosition, kTwoChoices);
+        }
+        if (m_use != CheckUse::Verification)
+            CheckFabricLevel();
+        return std::move(m_problems);
+    }
+
+private:
+    void Add(const char* field, long key, const RangedField* range = nullptr)
+    {
+        m_problems.push_back({field, key, range});
+    }
+
+    // False, with the problem noted, when the value is not a finite number.
+    bool Finite(const char* field, double value)
+    {
+        if (std::isfinite(value))
+            return true;
+        Add(field, kNotFinite);
+        return false;
+    }
+
+    // False when the value is not finite or lies outside the range its page accepts.
+    bool InRange(const char* field, double value)
+    {
+        if (!Finite(field, value))
+            return false;
+        const RangedField* ranged = FindRangedField(field);
+        if (value >= ranged->range.minimum && value <= ranged->range.maximum)
+            return true;
+        Add(field, kOutOfRange, ranged);
+        return false;
+    }
+
+    // Both checked, so that both are reported.
+    bool BothInRange(const char* first, double firstValue, const char* second, double secondValue)
+    {
+        const bool firstOk = InRange(first, firstValue);
+        return InRange(second, secondValue) && firstOk;
+    }
+
+    void Choice(const char* field, long value, long count)
+    {
+        if (value < 0 || value >= count)
+            Add(field, kChoiceOutOfList);
+    }
+
+    bool IsT() const { return m_p.SectionType == kTSection; }
+    bool IsI() const { return m_p.SectionType == kISection; }
+
+    // The shape, its dimensions and how they fit together; the later geometric tests
+    // run only on a section that passed.
+    void CheckSection()
+    {
+        const std::size_t before = m_problems.size();
+        Choice("SectionType", m_p.SectionType, kShapeCount);
+        const bool widthOk = InRange("b", m_p.b);
+        const bool web = InRange("h", m_p.h) && widthOk;
+        if (InRange("bn", m_p.bn) && web && m_p.bn > m_p.b + kGeometryTolerance)
+            Add("bn", kNetWidthTooLarge);
+        if ((IsT() || IsI()) && BothInRange("bs", m_p.bs, "hs", m_p.hs) && web)
+            CheckUpperFlange();
+        if (IsI() && BothInRange("bi", m_p.bi, "hi", m_p.hi) && web)
+            CheckLowerFlange();
+        m_sectionOk = m_problems.size() == before;
+    }
+
+    void CheckUpperFlange()
+    {
+        if (m_p.hs >= m_p.h - kGeometryTolerance)
+            Add("hs", kFlangeTooThick);
+        if (m_p.bs < m_p.b - kGeometryTolerance)
+            Add("bs", kFlangeNarrowerThanWeb);
+    }
+
+    void CheckLowerFlange()
+    {
+        if (m_p.hi >= m_p.h - kGeometryTolerance)
+            Add("hi", kFlangeTooThick);
+        else if (m_p.hs < m_p.h - kGeometryTolerance && m_p.hs + m_p.hi >= m_p.h - kGeometryTolerance)
+            Add("hi", kFlangesTooThick);
+        if (m_p.bi < m_p.b - kGeometryTolerance)
+            Add("bi", kFlangeNarrowerThanWeb);
+    }
+
+    // A layer with an area must lie on the section.
+    void CheckSteel()
+    {
+        for (const SteelLayerFields& layer : kSteelLayers) {
+            if (m_p.*layer.areaValue == 0.0)
+                continue;
+            InRange(layer.area, m_p.*layer.areaValue);
+            const double level = m_p.*layer.levelValue;
+            if (InRange(layer.level, level) && m_sectionOk && level > m_p.h + kGeometryTolerance)
+                Add(layer.level, kSteelOutside);
+        }
+    }
+
+    void CheckMaterials()
+    {
+        if (InRange("fc", m_p.fc) && m_p.fc == 0.0)
+            Add("fc", kNotPositive);
+        if (InRange("fe", m_p.fe) && m_p.fe == 0.0)
+            Add("fe", kNotPositive);
+        Choice("Fissuration", m_p.Fissuration, kThreeChoices);
+        Choice("TypeArmatures", m_p.TypeArmatures, kThreeChoices);
+        Choice("DureeChargement", m_p.DureeChargement, kThreeChoices);
+    }
+
+    void CheckLoads()
+    {
+        for (std::size_t i = 0; i < std::size(kLoads); ++i)
+            Finite(kLoadNames[i], m_p.*kLoads[i]);
+        for (std::size_t i = 0; i < std::size(kFactors); ++i)
+            InRange(kFactorNames[i], m_p.*kFactors[i]);
+        Finite("zp", m_p.zp);
+    }
+
+    bool TakesPart(const FabricLayerFields& layer) const
+    {
+        const bool flangeLayer =
+            layer.place == FabricPlace::UnderTopFlange || layer.place == FabricPlace::OnBottomFlange;
+        return !flangeLayer || IsI();
+    }
+
+    void CheckFabric()
+    {
+        for (const FabricLayerFields& layer : kFabricLayers) {
+            if (!TakesPart(layer))
+                continue;
+            InRange(layer.plies, m_p.*layer.pliesValue);
+            const double width = m_p.*layer.widthValue;
+            if (m_p.*layer.pliesValue == 0 || width == 0.0)
+                continue;
+            bool ok = InRange(layer.width, width);
+            if (layer.offset)
+                ok = InRange(layer.offset, m_p.*layer.offsetValue) && ok;
+            if (ok && m_sectionOk && !FitsOnSection(layer))
+                Add(layer.width, kFabricOutside);
+        }
+    }
+
+    bool FitsOnSection(const FabricLayerFields& layer) const
+    {
+        const double width = m_p.*layer.widthValue;
+        double room = 0.0;
+        switch (layer.place) {
+        case FabricPlace::TopFace: room = IsT() || IsI() ? m_p.bs : m_p.b; break;
+        case FabricPlace::BottomFace: room = IsI() ? m_p.bi : m_p.b; break;
+        case FabricPlace::TopBand:
+        case FabricPlace::BottomBand: room = m_p.h - m_p.*layer.offsetValue; break;
+        case FabricPlace::UnderTopFlange: room = (m_p.bs - m_p.b) / 2.0; break;
+        case FabricPlace::OnBottomFlange: room = (m_p.bi - m_p.b) / 2.0; break;
+        }
+        return width <= room + kGeometryTolerance;
+    }
+
+    void CheckShear()
+    {
+        InRange("AtSt", m_p.AtSt);
+        InRange("Alphas", m_p.Alphas);
+        InRange("Alphaf", m_p.Alphaf);
+        Finite("zf", m_p.zf);
+        Finite("SigmaFu", m_p.SigmaFu);
+        Choice("RepriseBeton", m_p.RepriseBeton, kThreeChoices);
+        Choice("VAKDisposition", m_p.VAKDisposition, kArrangementCount);
+        if (m_sectionOk && m_p.VAKDisposition < kArrangementCount) {
+            const std::vector<std::uint8_t> allowed = AllowedArrangements(m_p);
+            if (std::find(allowed.begin(), allowed.end(), m_p.VAKDisposition) == allowed.end())
+                Add("VAKDisposition", kArrangementNotOffered);
+        }
+    }
+
+    void CheckFabricLevel()
+    {
+        if (Finite("zAf", m_p.zAf) && m_sectionOk
+            && (m_p.zAf < -kGeometryTolerance || m_p.zAf > m_p.h + kGeometryTolerance))
+            Add("zAf", kFabricLevelOutside);
+    }
+
+    const CProjectData& m_p;
+    CheckUse m_use;
+    bool m_sectionOk = false;
+    std::vector<InputProblem> m_problems;
+};
+
+std::string FormatBound(double value, int unitGroup)
+{
+    if (unitGroup < 0)
+        return FormatDouble("%g", value);
+    return UnitOf(unitGroup).Format(value, 0, true);
+}
+
+} // namespace
+
+std::vector<InputProblem> FindInputProblems(const CProjectData& project, CheckUse use)
+{
+    return ProblemFinder(project, use).Find();
+}
+
+std::string DescribeInputProblem(const InputProblem& problem)
+{
+    std::vector<std::string> values{problem.field};
+    if (problem.range) {
+        values.push_back(FormatBound(problem.range->range.minimum, problem.range->unitGroup));
+        values.push_back(FormatBound(problem.range->range.maximum, problem.range->unitGroup));
+    }
+    return FillPlaceholders(GetText(problem.textKey), values);
+}

@@ -1,0 +1,29 @@
+// Plausibility of a project record before any calculation. A project file or the
+// command line can bring values that no input page would accept, or a geometry that
+// cannot be built (a flange thicker than the beam, steel below the section); the
+// engine would then give answers that look sound and are not. The check lists every
+// problem it finds, each naming its field; the verification and the determination
+// refuse a record that has any.
+#pragma once
+
+#include <string>
+#include <vector>
+
+class CProjectData;
+struct RangedField;
+
+// The calculation the record is checked for: the verification ignores the level zAf,
+// the determination ignores the fabric layers and the shear arrangement.
+enum class CheckUse { Verification, Determination, Everything };
+
+struct InputProblem {
+    std::string field;                 // the record field at fault
+    long textKey = 0;                  // language text saying what is wrong ("%s" for the field)
+    const RangedField* range = nullptr; // the accepted range, for an out-of-range value
+};
+
+std::vector<InputProblem> FindInputProblems(const CProjectData& project, CheckUse use);
+
+// The problem in the current language, the range in the current display units:
+// "hs: the flange is as thick as the section or thicker."
+std::string DescribeInputProblem(const InputProblem& problem);

@@ -1,0 +1,21 @@
+// Numbers of the language texts of the plausibility check.
+#pragma once
+
+namespace InputProblemText {
+
+constexpr long kCalculationRefused = 386; // the verdict of every check of a refused record
+constexpr long kNotFinite = 387;
+constexpr long kOutOfRange = 388;         // "%s" field, then the two bounds
+constexpr long kNotPositive = 389;
+constexpr long kFlangeTooThick = 390;
+constexpr long kFlangesTooThick = 391;
+constexpr long kFlangeNarrowerThanWeb = 392;
+constexpr long kSteelOutside = 393;
+constexpr long kFabricOutside = 394;
+constexpr long kFabricLevelOutside = 395;
+constexpr long kNetWidthTooLarge = 396;
+constexpr long kChoiceOutOfList = 397;
+constexpr long kArrangementNotOffered = 398;
+constexpr long kProblemsOnLoad = 399;     // heads the list shown when a file is opened
+
+} // namespace InputProblemText

@@ -1,0 +1,66 @@
+// The fabric determination of an ultimate state.
+#include "UltimateDetermination.h"
+
+#include "CSectionAnalyzer.h"
+#include "FabricSearch.h"
+#include "MomentRange.h"
+#include "NewtonSolver.h"
+#include "project/CProjectData.h"
+
+namespace {
+
+// Areas below this are no fabric.
+constexpr double kNoArea = 1e-10;
+
+// As the verification's ultimate check: M strictly inside the moment range under N, and
+// the equilibrium plane within every strain limit (Newton may also converge on a plane
+// beyond them). The range comes first: it is the cheaper answer when the section fails,
+// where Newton only stops at its iteration limit. The solution then holds that plane.
+bool PassesWithoutFabric(const CSectionAnalyzer& bare, double zp, double N, double M, CxFlcSolution& solution)
+{
+    const MomentRangeResult range = MomentRange(bare, zp, N, kRangeTolerance);
+    return range.status == RangeStatus::Ok && IsInside(range, M) && SolveElu(bare, zp, N, M, solution)
+           && bare.Limits().IsAdmissible(solution.StrainPlane);
+}
+
+// The least fabric at zAf (layer 0) with, when it must, fabric at the opposite face
+// (layer 1), which is beyond what is asked: then the least at zAf alone.
+DeterminationStatus SearchFabric(const CSectionAnalyzer& model, double zp, double N, double M,
+                                 CxFlcSolution& solution)
+{
+    if (!FindFabricArea(model, zp, N, M, solution, kSearchTolerance))
+        return kNoSolution;
+    if (solution.Objective == kNoObjective)
+        return kNoAdmissiblePlane;
+    if (solution.AreaLayer[1] > kNoArea
+        && (!FindFabricAreaAtLevel(model, zp, N, M, solution, kSearchTolerance)
+            || solution.Objective == kNoObjective))
+        return kNoSolution;
+    if (solution.AreaLayer[0] < kNoArea)
+        return kNoFabricNeeded;
+    solution.AreaLayer[0] *= CProjectData::CoefAf;
+    return kAreaFound;
+}
+
+} // namespace
+
+DeterminationStatus DetermineUltimate(CProjectData& p, Combination combination, double N, double M,
+                                      CxFlcSolution& solution)
+{
+    const LimitState state = combination == Combination::Fundamental ? LimitState::Fundamental : LimitState::Accidental;
+    solution.bInvalid = 1;
+    CSectionAnalyzer bare;
+    bare.BuildForState(p, state, ModelPurpose::Determination);
+    if (PassesWithoutFabric(bare, p.zp, N, M, solution))
+        return kNoFabricNeeded;
+
+    const double oppositeFace = p.zAf < p.h / 2.0 ? p.h : 0.0;
+    CSectionAnalyzer model;
+    model.AddFabricUnknown(p.zAf, 0.0, CProjectData::CoefAf, CProjectData::Ef);
+    model.AddFabricUnknown(oppositeFace, 0.0, CProjectData::CoefAf, CProjectData::Ef);
+    model.BuildForState(p, state, ModelPurpose::Determination);
+    const DeterminationStatus status = SearchFabric(model, p.zp, N, M, solution);
+    if (status != kNoFabricNeeded && status != kAreaFound)
+        solution.bInvalid = 1;
+    return status;
+}

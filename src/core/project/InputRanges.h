@@ -1,0 +1,42 @@
+// The values each input field of the project record accepts: the input pages refuse a
+// value outside its range, and the plausibility check refuses a record that holds one
+// (a project file or the command line can bring any value).
+#pragma once
+
+#include <string>
+
+struct InputRange {
+    double minimum;
+    double maximum;
+};
+
+namespace InputRanges {
+
+// b, h, bs, hs, bi, hi, bn (m): a section needs a size.
+constexpr InputRange kSectionDimension{0.001, 100.0};
+// As1..As4 (m²), zAs1..zAs4 (m), AtSt (m²/m).
+constexpr InputRange kSteel{0.0, 100.0};
+// Alphas, Alphaf (rad): a little above pi, so that a typed 180 degrees passes whatever
+// the rounding of the angle unit.
+constexpr InputRange kAngle{0.0, 3.1416926535897933};
+// fc, fe (MPa).
+constexpr InputRange kStrength{0.0, 1000.0};
+// gG1 .. gQ3.
+constexpr InputRange kFactor{0.0, 100.0};
+// nAfs1 .. nAfi3.
+constexpr InputRange kPlies{0.0, 5.0};
+// bAfs1 .. bAfi3, eAfs2, eAfi2 (m).
+constexpr InputRange kFabricDimension{0.0, 100.0};
+
+} // namespace InputRanges
+
+// A numeric input field with a limited range: its name in the record and its unit group.
+struct RangedField {
+    const char* name;
+    InputRange range;
+    int unitGroup; // -1: a plain number
+};
+
+// The range of a field of that name, or nullptr when the field takes any finite value
+// (loads, zp, zAf) or is not a numeric input.
+const RangedField* FindRangedField(const std::string& name);
