@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(build-essential cmake libgtest-dev libgmock-dev libbenchmark-dev qt6-base-dev
-          qt6-svg-dev nlohmann-json3-dev locales)
+          qt6-svg-dev qt6-translations-l10n nlohmann-json3-dev locales)
 
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi

@@ -161,10 +161,10 @@ int RunCommand(const CliArguments& a, const std::string& programDirectory, std::
         return kExitError;
     if (a.command == "save")
         return Save(a, project, err);
-    if (a.command == "draw")
-        return Draw(a, project, err);
     if (!PrepareLanguage(a, programDirectory, err))
         return kExitError;
+    if (a.command == "draw") // a section that cannot be drawn shows a message in the language
+        return Draw(a, project, err);
     if (ReportInputProblems(a, project, out, err))
         return kExitError;
     if (a.command == "determine")

@@ -7,9 +7,11 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <sstream>
 #include <sys/wait.h>
 #include <vector>
 
@@ -39,6 +41,48 @@ CliRun Cli(const std::string& arguments, bool withErrors = false)
 }
 
 std::string Example(const char* name) { return std::string("\"") + VAK_EXAMPLES + "/" + name + "\""; }
+
+// The bounds of the points of SVG elements, in the SVG's own coordinates (y down).
+struct SvgBox {
+    double left = INFINITY, top = INFINITY, right = -INFINITY, bottom = -INFINITY;
+};
+
+// Every points="x,y ..." list in the text.
+SvgBox BoxOf(const std::string& svg)
+{
+    SvgBox box;
+    const std::string key = "points=\"";
+    for (std::size_t at = svg.find(key); at != std::string::npos; at = svg.find(key, at + 1)) {
+        std::istringstream points(svg.substr(at + key.size(), svg.find('"', at + key.size()) - at - key.size()));
+        double x = 0, y = 0;
+        char comma = 0;
+        while (points >> x >> comma >> y) {
+            box = {std::min(box.left, x), std::min(box.top, y), std::max(box.right, x), std::max(box.bottom, y)};
+        }
+    }
+    return box;
+}
+
+// The first element that holds the attribute.
+std::string ElementWith(const std::string& svg, const std::string& attribute)
+{
+    const std::size_t at = svg.find(attribute);
+    if (at == std::string::npos)
+        return "";
+    const std::size_t start = svg.rfind('<', at);
+    return svg.substr(start, svg.find('>', at) - start);
+}
+
+// The texts of the drawing, joined by spaces.
+std::string TextsOf(const std::string& svg)
+{
+    std::string texts;
+    for (std::size_t at = svg.find("<text"); at != std::string::npos; at = svg.find("<text", at + 1)) {
+        const std::size_t start = svg.find('>', at) + 1;
+        texts += (texts.empty() ? "" : " ") + svg.substr(start, svg.find("</text>", start) - start);
+    }
+    return texts;
+}
 
 } // namespace
 
@@ -131,16 +175,39 @@ TEST(Cli, DrawWritesTheSectionAsSvg)
     ASSERT_TRUE(ReadWholeFile(section, svg));
     EXPECT_EQ(svg.rfind("<?xml", 0), 0u);
     EXPECT_NE(svg.find("viewBox=\"0 0 600 356\""), std::string::npos);
-    EXPECT_NE(svg.find("points=\"236,50 364,50 364,306 236,306\" fill=\"#ffffcc\""), std::string::npos)
-        << "the 0.40 x 0.80 outline, flipped";
-    EXPECT_NE(svg.find(">2</text>"), std::string::npos) << "the upper steel layer's number";
+    const SvgBox outline = BoxOf(ElementWith(svg, "fill=\"#ffffcc\""));
+    EXPECT_NEAR((outline.left + outline.right) / 2, 300, 1) << "the outline centred across";
+    EXPECT_NEAR((outline.top + outline.bottom) / 2, 172, 1) << "and in its band, 62 to 306 up the picture";
+    EXPECT_NEAR((outline.right - outline.left) * 2, outline.bottom - outline.top, 2) << "0.40 x 0.80";
+    for (const char* text : {">2</text>", ">b</text>", ">h</text>"})
+        EXPECT_NE(svg.find(text), std::string::npos) << text << ": the upper steel layer's number, the dimensions";
     EXPECT_EQ(svg.find("stroke-width=\"8\""), std::string::npos) << "no fabric in section mode";
     EXPECT_EQ(svg.substr(svg.size() - 7), "</svg>\n");
 
     ASSERT_TRUE(ReadWholeFile(fabric, svg));
-    EXPECT_NE(svg.find("points=\"268,306 332,306\" fill=\"none\" stroke=\"#000000\" stroke-width=\"8\""),
-              std::string::npos)
+    const SvgBox lowerFabric = BoxOf(ElementWith(svg, "stroke-width=\"8\""));
+    EXPECT_NEAR((lowerFabric.right - lowerFabric.left) * 2, outline.right - outline.left, 2)
         << "the lower fabric 0.20 wide, after the --set";
+    EXPECT_NEAR(lowerFabric.top, outline.bottom, 1) << "on the lower face";
+}
+
+TEST(Cli, DrawShowsWhyASectionCannotBeDrawn)
+{
+    TempDir dir;
+    const std::string out = dir.File("refused.svg");
+    struct Case { const char* settings; const char* message; };
+    for (const Case& c : {Case{"--set b=-1e12", "b: outside the accepted range"},
+                          Case{"--set h=1e300", "h: outside the accepted range"}}) {
+        SCOPED_TRACE(c.settings);
+        ASSERT_EQ(Cli("draw \"" + out + "\" " + c.settings + " --lang 2").status, 0);
+        std::string svg;
+        ASSERT_TRUE(ReadWholeFile(out, svg));
+        EXPECT_EQ(svg.find("#ffffcc"), std::string::npos) << "no outline";
+        EXPECT_EQ(TextsOf(svg).rfind(c.message, 0), 0u) << TextsOf(svg);
+        const SvgBox all = BoxOf(svg);
+        EXPECT_TRUE(all.left >= 0 && all.right <= 600 && all.top >= 0 && all.bottom <= 356)
+            << "nothing beyond the picture";
+    }
 }
 
 TEST(Cli, BadInputExitsWithTwoAndSaysWhy)

@@ -7,11 +7,13 @@
 #include "pages/CPictureView.h"
 #include "shell/CFormulaEvaluator.h"
 #include "shell/CNumEdit.h"
+#include "shell/Cp1252Input.h"
 #include "shell/QtText.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QSignalSpy>
 #include <QTabBar>
 
 #include <cmath>
@@ -65,6 +67,27 @@ protected:
 
     CCalcPage page{context};
 };
+
+// The three choices on one line, in order, above the tabs, which head the sub-pages.
+TEST_F(CalcPagesTest, ChoiceListsStandOnOneLineAboveTheTabs)
+{
+    SettleLayouts();
+    const QStringList line = {"label_SectionType", "list_SectionType", "label_strengthening",
+                              "list_strengthening", "label_regulation", "list_regulation"};
+    const QRect first = Child<QWidget>(line[0]).geometry();
+    int right = -1;
+    for (const QString& name : line) {
+        SCOPED_TRACE(name.toStdString());
+        const QRect control = Child<QWidget>(name).geometry();
+        EXPECT_GT(control.left(), right);
+        EXPECT_TRUE(control.contains(QPoint(control.center().x(), first.center().y())));
+        right = control.right();
+    }
+    const QRect tabs(Tabs().mapTo(&page, QPoint(0, 0)), Tabs().size());
+    const QWidget& project = SubPage("project");
+    EXPECT_GT(tabs.top(), first.bottom());
+    EXPECT_GE(project.mapTo(&page, QPoint(0, 0)).y(), tabs.bottom());
+}
 
 TEST_F(CalcPagesTest, ShowFirstTabShowsTheProjectPageWhateverTabWasSelected)
 {
@@ -193,6 +216,21 @@ TEST_F(CalcPagesTest, ProjectTextsAreCopiedAsTypedAndCutAtTheirLimits)
     EXPECT_EQ(project.Projet, "Pont \xE9tag\xE9");
 }
 
+TEST_F(CalcPagesTest, ProjectTextsRefuseWhatTheFilesCannotHoldAndSayWhy)
+{
+    auto& name = Child<QLineEdit>("text_Projet");
+    name.clear();
+    for (QChar typed : QStringLiteral("Pont αβ é"))
+        QTest::sendKeyEvent(QTest::Click, &name, Qt::Key_unknown, QString(typed), Qt::NoModifier);
+    EXPECT_EQ(project.Projet, "Pont  \xE9") << "no '?' in the file for a Greek letter";
+    EXPECT_EQ(name.text(), QStringLiteral("Pont  é"));
+    auto* bubble = name.window()->findChild<QLabel*>("bubble_text_Projet");
+    ASSERT_NE(bubble, nullptr);
+    name.insert(QStringLiteral("≤"));
+    EXPECT_TRUE(bubble->isVisible());
+    EXPECT_EQ(bubble->text(), Text(kCharacterRefusedText).toHtmlEscaped());
+}
+
 TEST_F(CalcPagesTest, ProjectTextsShowTheRecordWithoutCuttingIt)
 {
     project.Projet = std::string(60, 'p');
@@ -264,8 +302,11 @@ TEST_F(CalcPagesTest, FieldsAcceptOnlyTheirRange)
             EXPECT_EQ(prompts.beeps, beeps);
         } else {
             EXPECT_EQ(project.*c.value, before);
-            EXPECT_EQ(Field(c.field).text(), shown);
+            EXPECT_EQ(Field(c.field).text(), c.typed) << "kept for correcting";
             EXPECT_EQ(prompts.beeps, beeps + 1);
+            QTest::keyClick(&Field(c.field), Qt::Key_Escape);
+            Field(c.field).clearFocus();
+            EXPECT_EQ(Field(c.field).text(), shown);
         }
     }
     EXPECT_TRUE(prompts.messages.empty());
@@ -281,11 +322,14 @@ TEST_F(CalcPagesTest, SteelAreaTakesBarTerms)
 
 TEST_F(CalcPagesTest, UnreadableEntryIsReportedAndRefused)
 {
+    QSignalSpy refused(&Field("h"), &CNumEdit::Refused);
     Type("h", "2+", kSectionTab);
-    ASSERT_EQ(prompts.messages.size(), 1u);
-    EXPECT_EQ(prompts.messages[0].title, Text(801));
-    EXPECT_EQ(prompts.messages[0].icon, Prompts::Icon::Warning);
+    ASSERT_EQ(refused.count(), 1);
+    EXPECT_EQ(refused.at(0).at(0).toString(), Text(903));
+    EXPECT_TRUE(prompts.messages.empty()) << "said at the field, not in a message box";
     EXPECT_DOUBLE_EQ(project.h, 1.0);
+    QTest::keyClick(&Field("h"), Qt::Key_Escape);
+    Field("h").clearFocus();
     EXPECT_EQ(Field("h").text(), "1.000");
 }
 

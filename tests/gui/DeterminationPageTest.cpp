@@ -10,8 +10,10 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <array>
 #include <functional>
 #include <stdexcept>
+#include <vector>
 
 namespace {
 
@@ -234,6 +236,32 @@ TEST_F(DeterminationPageTest, ButtonDeterminesTheRecordsFabric)
     EXPECT_TRUE(AreaMax().font().bold());
 }
 
+TEST_F(DeterminationPageTest, ARefusedLevelDeterminesNothing)
+{
+    project.As1 = 0.0015;
+    project.zAs1 = 0.05;
+    project.MG1 = 0.3;
+    project.zAf = 0.0;
+    constexpr std::uint8_t kNotRun = 9;
+    project.Determination.StatusDetEls = kNotRun;
+    auto& level = Child<CNumEdit>("field_zAf");
+    level.setFocus();
+    level.selectAll();
+    QTest::keyClicks(&level, "2x");
+    QTest::keyClick(&level, Qt::Key_Return);
+    EXPECT_EQ(project.Determination.StatusDetEls, kNotRun) << "Enter on a refused level";
+    EXPECT_EQ(project.zAf, 0.0);
+    EXPECT_TRUE(level.hasFocus());
+    QTest::mouseClick(&Child<QPushButton>("button_determination"), Qt::LeftButton);
+    EXPECT_EQ(project.Determination.StatusDetEls, kNotRun) << "the button waits for the level too";
+
+    level.selectAll();
+    QTest::keyClicks(&level, "0.1");
+    QTest::keyClick(&level, Qt::Key_Return);
+    EXPECT_EQ(project.zAf, 0.1);
+    EXPECT_NE(project.Determination.StatusDetEls, kNotRun) << "Enter on an accepted level determines";
+}
+
 TEST_F(DeterminationPageTest, ResultsAreBlankedWheneverTheyMayBeStale)
 {
     struct Case {
@@ -259,6 +287,45 @@ TEST_F(DeterminationPageTest, ResultsAreBlankedWheneverTheyMayBeStale)
         ASSERT_EQ(AreaMax().text(), QString::fromUtf8("12.00 cm²"));
         c.change();
         ExpectBlank();
+    }
+}
+
+// Each column of the service table lies over the same column of the ultimate table, and
+// is wide enough for its header and values, whatever the units.
+TEST_F(DeterminationPageTest, TablesKeepTheirColumnsAlignedInEveryUnit)
+{
+    struct Case {
+        const char* name;
+        std::vector<std::array<int, 3>> units; // group, code, decimals
+    };
+    const Case cases[] = {
+        {"default units", {}},
+        {"long units", {{kDistanceGroup, 3, 6}, {kAreaGroup, 13, 6}, {kStressGroup, 44, 6}, {kStrainGroup, 52, 6}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const auto& [group, code, decimals] : c.units)
+            AppUnits().Choose(group, static_cast<std::uint8_t>(code), static_cast<std::uint8_t>(decimals));
+        page.UpdateTexts();
+        ShowStatuses(kAreaFound, kAreaFound);
+        SettleLayouts();
+        for (int column = 0; column < 6; ++column) {
+            SCOPED_TRACE(column);
+            const QLabel& service = Child<QLabel>(QStringLiteral("header_els_%1").arg(column));
+            const QLabel& ultimate = Child<QLabel>(QStringLiteral("header_elu_%1").arg(column));
+            const QRect serviceColumn(service.mapTo(&page, QPoint(0, 0)), service.size());
+            const QRect ultimateColumn(ultimate.mapTo(&page, QPoint(0, 0)), ultimate.size());
+            EXPECT_EQ(serviceColumn.left(), ultimateColumn.left());
+            EXPECT_EQ(serviceColumn.width(), ultimateColumn.width());
+            for (const QString& row : kRows) {
+                const QLabel& cell = Child<QLabel>(QStringLiteral("cell_%1_%2").arg(row).arg(column));
+                const QLabel& header = row.startsWith("els") ? service : ultimate;
+                EXPECT_EQ(cell.mapTo(&page, QPoint(0, 0)).x(), header.mapTo(&page, QPoint(0, 0)).x());
+                EXPECT_GE(cell.width(), cell.sizeHint().width())
+                    << row.toStdString() << ": " << cell.text().toStdString();
+                EXPECT_GE(header.width(), header.sizeHint().width());
+            }
+        }
     }
 }
 

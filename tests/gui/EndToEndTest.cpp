@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabBar>
+#include <QTabWidget>
 #include <QTimer>
 
 namespace {
@@ -33,7 +34,7 @@ protected:
         return FindChild<Widget>(parent ? *parent : window, name);
     }
 
-    void MainTab(int tab) { window.findChild<QTabBar*>(QString(), Qt::FindDirectChildrenOnly)->setCurrentIndex(tab); }
+    void MainTab(int tab) { Child<QTabWidget>("tabs_main").setCurrentIndex(tab); }
     void CalcTab(int tab)
     {
         MainTab(0);
@@ -94,6 +95,7 @@ TEST_F(EndToEndTest, TSectionFromNewToTheSavedNote)
 {
     prompts.answers.push_back(true);
     QTest::mouseClick(&Child<QPushButton>("button_new"), Qt::LeftButton);
+    EXPECT_EQ(window.windowTitle(), ToQt(GetText(550)) + QStringLiteral("[*] - VAK"));
 
     CalcTab(0);
     QTest::keyClicks(&Child<QLineEdit>("text_Projet"), "Poutre d'essai");
@@ -124,6 +126,8 @@ TEST_F(EndToEndTest, TSectionFromNewToTheSavedNote)
     EXPECT_EQ(project.bVerifOk, 1);
     EXPECT_NEAR(project.As1, 3 * 0.0003141592653589793, 1e-15);
 
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("poutre.vak[*] - VAK"));
+    EXPECT_FALSE(window.isWindowModified()) << "saved with its note";
     CProjectData reloaded;
     ASSERT_TRUE(reloaded.Load(dir.File("poutre.vak")));
     EXPECT_TRUE(SameInputs(reloaded, project));

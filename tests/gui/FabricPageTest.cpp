@@ -274,10 +274,10 @@ TEST_F(FabricPageTest, PlyCountsStopAtFive)
 {
     Type("nAfs1", "6");
     EXPECT_EQ(project.nAfs1, 0);
-    EXPECT_EQ(Field("nAfs1").text(), "0");
+    EXPECT_EQ(Field("nAfs1").text(), "6") << "kept, selected, for correcting";
     EXPECT_EQ(prompts.beeps, 1);
 
-    Type("nAfs1", "5");
+    Type("nAfs1", "5"); // over the selected refused text
     EXPECT_EQ(project.nAfs1, 5);
 }
 
@@ -291,7 +291,7 @@ TEST_F(FabricPageTest, JointListIsDisabledForFissurationTwo)
     }
 }
 
-TEST_F(FabricPageTest, ListsShowTheRecordAndOnlyThePositionIsWrittenOnChoice)
+TEST_F(FabricPageTest, ListsShowTheRecordAndWriteItOnChoice)
 {
     project.RepriseBeton = 1;
     project.SectionPosition = 1;
@@ -302,9 +302,12 @@ TEST_F(FabricPageTest, ListsShowTheRecordAndOnlyThePositionIsWrittenOnChoice)
     EXPECT_EQ(List("SectionPosition").currentIndex(), 1);
 
     List("RepriseBeton").setCurrentIndex(2);
-    EXPECT_EQ(project.RepriseBeton, 1) << "the joint waits for the verification";
+    EXPECT_EQ(project.RepriseBeton, 2);
     List("SectionPosition").setCurrentIndex(0);
     EXPECT_EQ(project.SectionPosition, 0);
+    // Options OK, New and Open refill the lists: the joint chosen stays.
+    page.UpdateTexts();
+    EXPECT_EQ(List("RepriseBeton").currentIndex(), 2);
 }
 
 TEST_F(FabricPageTest, HeadersCarryTheCurrentUnits)
@@ -321,6 +324,71 @@ TEST_F(FabricPageTest, HeadersCarryTheCurrentUnits)
     EXPECT_EQ(LabelText("header_width"), "bf\n(mm)");
     EXPECT_EQ(LabelText("header_section"), QString::fromUtf8("Section\n(mm²)"));
     EXPECT_EQ(Field("bAfi1").text(), "250");
+}
+
+TEST_F(FabricPageTest, FibreAngleUnitFollowsTheAngleUnit)
+{
+    struct Case {
+        std::uint8_t code;
+        QString unit;
+    };
+    const Case cases[] = {{60, "rad"}, {62, "grad"}, {61, "deg"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.unit.toStdString());
+        AppUnits().Choose(kAngleGroup, c.code, 3);
+        page.UpdateTexts();
+        EXPECT_EQ(LabelText("unit_Alphaf"), c.unit);
+    }
+}
+
+// The caption and the list of the section position stand side by side in their group.
+TEST_F(FabricPageTest, SectionPositionListHasItsCaption)
+{
+    for (int language : {0, 1}) {
+        SCOPED_TRACE(language);
+        AppLanguages().SetCurrentIndex(language);
+        page.UpdateTexts();
+        SettleLayouts();
+        const QLabel& caption = Child<QLabel>("label_SectionPosition");
+        const QComboBox& list = List("SectionPosition");
+        EXPECT_EQ(caption.text(), Text(316));
+        EXPECT_EQ(caption.parentWidget(), list.parentWidget());
+        EXPECT_TRUE(caption.isVisibleTo(&page));
+        EXPECT_LE(caption.geometry().right(), list.geometry().left());
+        EXPECT_GE(caption.geometry().bottom(), list.geometry().center().y());
+        EXPECT_LE(caption.geometry().top(), list.geometry().center().y());
+    }
+}
+
+// Headers, fields and cross-sections of a column share its left edge and width.
+TEST_F(FabricPageTest, LayerTableColumnsLineUp)
+{
+    struct Case {
+        const char* header;
+        QStringList controls;
+    };
+    const Case cases[] = {
+        {"header_plies", {"field_nAfs1", "field_nAfs3", "field_nAfi1"}},
+        {"header_width", {"field_bAfs1", "field_bAfi3", "field_bAfi2"}},
+        {"header_offset", {"field_eAfs2", "field_eAfi2"}},
+        {"header_section", {"section_Afs1", "section_Afs2", "section_Afi1"}},
+    };
+    MakeISectionWithFlangeLayers();
+    AppUnits().Choose(kAreaGroup, 13, 6); // mm² with six decimals: wide cross-sections
+    page.UpdateTexts();
+    SettleLayouts();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.header);
+        const QRect header = Child<QWidget>(c.header).geometry();
+        for (const QString& name : c.controls) {
+            const QWidget& control = Child<QWidget>(name);
+            EXPECT_EQ(control.geometry().left(), header.left()) << name.toStdString();
+            EXPECT_EQ(control.width(), header.width()) << name.toStdString();
+            if (const auto* label = qobject_cast<const QLabel*>(&control)) {
+                EXPECT_GE(label->width(), label->sizeHint().width()) << name.toStdString();
+            }
+        }
+    }
 }
 
 TEST_F(FabricPageTest, VerificationStoresTheJointChecksAndShowsTheResults)

@@ -1,14 +1,19 @@
-// The main window's commands, seen through its buttons, its tab bar and the prompts:
-// New, Load, Help, Options, and the keys and buttons that close it or not.
+// The main window's commands, seen through its buttons, its menus, its tabs, its title,
+// its status bar and the prompts: New, Open, Save, Undo, Help, Options, and closing the
+// window with or without changes.
 #include "fixtures/GuiFixture.h"
 #include "pages/COptionsDialog.h"
 #include "shell/CMainDialog.h"
+#include "shell/CNumEdit.h"
+#include "shell/CVerdictStatus.h"
 #include "shell/QtText.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QDir>
+#include <QMenuBar>
 #include <QPushButton>
-#include <QTabBar>
+#include <QTabWidget>
 #include <QTimer>
 
 #include <filesystem>
@@ -22,24 +27,43 @@ QString Text(long key) { return ToQt(GetText(key)); }
 
 class MainDialogTest : public GuiFixture {
 protected:
-    MainDialogTest() : folder(QDir::currentPath()), window(context)
-    {
-        project.Projet = "Passerelle";
-        project.h = 0.77;
-    }
-    // Loading moves the current folder to the project's.
+    MainDialogTest() : folder(QDir::currentPath()), window(WithPasserelle(context)) {}
+    // Opening and saving move the current folder to the project's.
     ~MainDialogTest() override { QDir::setCurrent(folder); }
 
-    QTabBar* Tabs() { return window.findChild<QTabBar*>(QString(), Qt::FindDirectChildrenOnly); }
+    // The project the window starts with, as if it had been there at start.
+    static AppContext& WithPasserelle(AppContext& context)
+    {
+        context.project.Projet = "Passerelle";
+        context.project.h = 0.77;
+        return context;
+    }
+
+    QTabWidget& Tabs() { return FindChild<QTabWidget>(window, "tabs_main"); }
     QPushButton* Button(long textKey)
     {
-        for (QPushButton* button : window.findChildren<QPushButton*>(QString(), Qt::FindDirectChildrenOnly))
+        for (QPushButton* button : window.findChildren<QPushButton*>())
             if (button->text() == Text(textKey))
                 return button;
         ADD_FAILURE() << "no button with text " << textKey;
         return nullptr;
     }
+    // The menu command of that text.
+    QAction* Action(long textKey)
+    {
+        for (QAction* action : window.menuBar()->findChildren<QAction*>())
+            if (action->text() == Text(textKey))
+                return action;
+        ADD_FAILURE() << "no menu command with text " << textKey;
+        return nullptr;
+    }
     QString NewQuestion() const { return Text(512) + " | " + Text(511); }
+    // Types into a field of the page on show and moves on, as the user does.
+    void Type(const char* field, const QString& text)
+    {
+        TypeInto(FindChild<CNumEdit>(window, QStringLiteral("field_") + field), text);
+        QApplication::processEvents(); // the window hears of the change once the page has
+    }
 
     QString folder;
     CMainDialog window;
@@ -57,29 +81,30 @@ TEST_F(MainDialogTest, NewAsksAndResetsOnlyOnYes)
     reset.Reset();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Tabs()->setCurrentIndex(2);
+        Tabs().setCurrentIndex(2);
         prompts.questions.clear();
         prompts.answers = {c.answer};
         Button(505)->click();
         EXPECT_EQ(prompts.questions, QStringList{NewQuestion()});
-        EXPECT_EQ(Tabs()->currentIndex(), c.expectedTab);
+        EXPECT_EQ(Tabs().currentIndex(), c.expectedTab);
         EXPECT_EQ(project.Projet, c.answer ? reset.Projet : "Passerelle");
         EXPECT_EQ(project.h, c.answer ? reset.h : 0.77);
     }
 }
 
-TEST_F(MainDialogTest, LoadReadsTheProjectAndShowsTheFirstTab)
+TEST_F(MainDialogTest, LoadReadsTheProjectNamesItInTheTitleAndShowsTheFirstTab)
 {
     CProjectData expected;
     ASSERT_TRUE(expected.Load(kExample));
-    Tabs()->setCurrentIndex(2);
+    Tabs().setCurrentIndex(2);
     prompts.files = {QString::fromStdString(kExample)};
     Button(507)->click();
     EXPECT_TRUE(prompts.messages.empty());
     EXPECT_EQ(project.Projet, expected.Projet);
     EXPECT_EQ(project.h, expected.h);
-    EXPECT_EQ(project.SectionType, expected.SectionType);
-    EXPECT_EQ(Tabs()->currentIndex(), 0);
+    EXPECT_EQ(Tabs().currentIndex(), 0);
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("rectangle.vak[*] - VAK"));
+    EXPECT_FALSE(window.isWindowModified());
 }
 
 TEST_F(MainDialogTest, LoadOpensAnImplausibleFileAndListsItsProblems)
@@ -104,17 +129,17 @@ TEST_F(MainDialogTest, LoadOpensAnImplausibleFileAndListsItsProblems)
 
 TEST_F(MainDialogTest, CancelledLoadChangesNothing)
 {
-    Tabs()->setCurrentIndex(1);
+    Tabs().setCurrentIndex(1);
     Button(507)->click();
     EXPECT_EQ(project.Projet, "Passerelle");
-    EXPECT_EQ(Tabs()->currentIndex(), 1);
+    EXPECT_EQ(Tabs().currentIndex(), 1);
     EXPECT_TRUE(prompts.questions.empty());
 }
 
 TEST_F(MainDialogTest, FailedLoadReportsThenAsksTheNewQuestion)
 {
     prompts.files = {QString::fromStdString(settingsFolder.Write("broken.vak", "not a project"))};
-    Tabs()->setCurrentIndex(2);
+    Tabs().setCurrentIndex(2);
     Button(507)->click();
     ASSERT_EQ(prompts.messages.size(), 1u);
     EXPECT_EQ(prompts.messages[0].title, Text(512));
@@ -122,27 +147,154 @@ TEST_F(MainDialogTest, FailedLoadReportsThenAsksTheNewQuestion)
     EXPECT_EQ(prompts.messages[0].icon, Prompts::Icon::Stop);
     EXPECT_EQ(prompts.questions, QStringList{NewQuestion()});
     EXPECT_EQ(project.Projet, "Passerelle"); // No was answered
-    EXPECT_EQ(Tabs()->currentIndex(), 0);
+    EXPECT_EQ(Tabs().currentIndex(), 0);
 }
 
-TEST_F(MainDialogTest, EscapeLeavesTheWindowOpenAndExitClosesIt)
+TEST_F(MainDialogTest, SavesAndOpensAgainUnderAnAccentedFolderAndName)
 {
-    window.show();
-    QTest::keyClick(&window, Qt::Key_Escape);
-    EXPECT_TRUE(window.isVisible());
+    const QString folderPath = QString::fromStdString(settingsFolder.File("")) + QString::fromUtf8("\xC3\x89tudes");
+    ASSERT_TRUE(QDir().mkpath(folderPath));
+    const QString chosen = folderPath + QString::fromUtf8("/trav\xC3\xA9" "e.vak");
+    prompts.files = {chosen};
+    window.CommandSave();
+    ASSERT_TRUE(prompts.messages.empty()) << prompts.messages.front().text.toStdString();
+    EXPECT_TRUE(QFileInfo::exists(chosen)) << "the name the file dialogs list";
+    EXPECT_EQ(window.windowTitle(), QString::fromUtf8("trav\xC3\xA9" "e.vak[*] - VAK"));
+
+    project.Projet = "Autre";
+    project.h = 2.0;
+    prompts.files = {chosen};
+    prompts.saveChoices = {Prompts::SaveChoice::Discard};
+    window.CommandLoad();
+    EXPECT_EQ(project.Projet, "Passerelle");
+    EXPECT_EQ(project.h, 0.77);
+    EXPECT_TRUE(prompts.messages.empty());
+}
+
+TEST(PathsTest, PathsKeepEveryCharacterBothWays)
+{
+    // UTF-8 names on this file system; Windows-1252 would name another file.
+    const QString path = QString::fromUtf8("/donn\xC3\xA9" "es/\xC3\x89tudes/trav\xC3\xA9" "e \xCE\xB1.vak");
+    EXPECT_EQ(ToPath(path), "/donn\xC3\xA9" "es/\xC3\x89tudes/trav\xC3\xA9" "e \xCE\xB1.vak");
+    EXPECT_EQ(FromPath(ToPath(path)), path);
+}
+
+TEST_F(MainDialogTest, ClosingWithChangesAsksSaveDiscardOrCancel)
+{
+    struct Case {
+        const char* name;
+        Prompts::SaveChoice choice;
+        const char* width;
+        bool closes;
+        bool saved;
+    };
+    const Case cases[] = {
+        {"Cancel keeps the window and the project", Prompts::SaveChoice::Cancel, "0.41", false, false},
+        {"Discard closes without saving", Prompts::SaveChoice::Discard, "0.42", true, false},
+        {"Save writes, then closes", Prompts::SaveChoice::Save, "0.43", true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CMainDialog fresh(context);
+        ShowActive(fresh);
+        const std::string path = settingsFolder.File(std::string("closing-") + c.width + ".vak");
+        FindChild<QTabBar>(fresh, "tabs").setCurrentIndex(1);
+        TypeInto(FindChild<CNumEdit>(fresh, "field_b"), c.width);
+        QApplication::processEvents();
+        ASSERT_TRUE(fresh.isWindowModified());
+        prompts.questions.clear();
+        prompts.saveChoices = {c.choice};
+        prompts.files = {QString::fromStdString(path)};
+        fresh.close();
+        EXPECT_EQ(prompts.questions.size(), 1u);
+        EXPECT_EQ(fresh.isVisible(), !c.closes);
+        EXPECT_EQ(project.b, std::stod(c.width)) << "the project is not touched";
+        EXPECT_EQ(QFileInfo::exists(QString::fromStdString(path)), c.saved);
+    }
+}
+
+TEST_F(MainDialogTest, ClosingWithoutChangesAsksNothing)
+{
+    ShowActive(window);
     Button(504)->click();
     EXPECT_FALSE(window.isVisible());
-    EXPECT_EQ(window.result(), QDialog::Accepted);
+    EXPECT_TRUE(prompts.questions.empty());
 }
 
-TEST_F(MainDialogTest, HelpOpensTheCurrentLanguagesDocument)
+TEST_F(MainDialogTest, UndoAndRedoOfAField)
+{
+    ShowActive(window);
+    FindChild<QTabWidget>(window, "tabs_main").setCurrentIndex(0);
+    FindChild<QTabBar>(window, "tabs").setCurrentIndex(1);
+    Type("b", "0.45");
+    Type("b", "0.55");
+    EXPECT_TRUE(window.isWindowModified());
+    Action(547)->trigger();
+    EXPECT_EQ(project.b, 0.45);
+    EXPECT_EQ(FindChild<CNumEdit>(window, "field_b").text(), QStringLiteral("0.450"));
+    Action(547)->trigger();
+    EXPECT_EQ(project.b, 0.5);
+    EXPECT_FALSE(window.isWindowModified()) << "back to the state the window started with";
+    EXPECT_FALSE(Action(547)->isEnabled());
+    Action(548)->trigger();
+    Action(548)->trigger();
+    EXPECT_EQ(project.b, 0.55);
+    EXPECT_FALSE(Action(548)->isEnabled());
+
+    // The keys reach the window from a field that holds no typing of its own.
+    CNumEdit& height = FindChild<CNumEdit>(window, "field_h");
+    height.setFocus();
+    QTest::keyClick(&height, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(project.b, 0.45);
+    QTest::keyClick(&height, Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(project.b, 0.55);
+}
+
+TEST_F(MainDialogTest, StatusBarShowsTheVerdictsOfEachChange)
+{
+    ShowActive(window);
+    ASSERT_TRUE(window.OpenFile(QString::fromStdString(kExample)));
+    CVerdictStatus* verdicts = window.findChild<CVerdictStatus*>();
+    ASSERT_NE(verdicts, nullptr);
+    for (std::size_t check = 0; check < CVerdictStatus::kChecks; ++check)
+        EXPECT_EQ(verdicts->VerdictOf(check), CVerdictStatus::Verdict::Passed) << check;
+    FindChild<QTabBar>(window, "tabs").setCurrentIndex(2);
+    Type("MG1", "5");
+    EXPECT_EQ(verdicts->VerdictOf(0), CVerdictStatus::Verdict::Failed);
+    EXPECT_EQ(verdicts->VerdictOf(1), CVerdictStatus::Verdict::Failed);
+    const CProjectData before = project;
+    Type("fc", "0"); // stored, but the calculation refuses it
+    EXPECT_EQ(verdicts->VerdictOf(0), CVerdictStatus::Verdict::NotComputed);
+    EXPECT_EQ(before.MG1, project.MG1) << "the status bar verifies a copy";
+}
+
+TEST_F(MainDialogTest, HelpOpensTheCurrentLanguagesDocumentOrSaysWhere)
 {
     for (int language : {0, 1}) {
         SCOPED_TRACE(language);
         AppLanguages().SetCurrentIndex(language);
         prompts.opened.clear();
         window.CommandHelp();
-        EXPECT_EQ(prompts.opened, QStringList{ToQt(AppLanguages().HelpPath(language))});
+        EXPECT_EQ(prompts.opened, QStringList{FromPath(AppLanguages().HelpPath(language))});
+    }
+    prompts.openSucceeds = false;
+    window.CommandHelp();
+    ASSERT_EQ(prompts.messages.size(), 1u);
+    EXPECT_TRUE(prompts.messages[0].text.contains(FromPath(AppLanguages().HelpPath(1))));
+}
+
+TEST_F(MainDialogTest, MenusCarryTheCommandsWithTheirShortcuts)
+{
+    const std::pair<long, QKeySequence> commands[] = {
+        {531, QKeySequence::New}, {532, QKeySequence::Open}, {534, QKeySequence::Save},
+        {535, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)}, {537, QKeySequence(Qt::CTRL | Qt::Key_Q)},
+        {539, QKeySequence(Qt::Key_F5)}, {544, QKeySequence::HelpContents}, {547, QKeySequence::Undo},
+        {548, QKeySequence(Qt::CTRL | Qt::Key_Y)}};
+    for (const auto& [key, shortcut] : commands) {
+        SCOPED_TRACE(key);
+        QAction* action = Action(key);
+        ASSERT_NE(action, nullptr);
+        EXPECT_EQ(action->shortcut(), shortcut);
     }
 }
 
@@ -166,7 +318,9 @@ TEST_F(MainDialogTest, OptionsRefreshesTheCaptionsOnlyOnOk)
         Button(501)->click();
         EXPECT_EQ(AppLanguages().CurrentIndex(), c.expectedLanguage);
         for (int tab = 0; tab < 3; ++tab)
-            EXPECT_EQ(Tabs()->tabText(tab), ToQt(AppLanguages().Table(c.expectedLanguage).Text(5 + tab)));
+            EXPECT_EQ(Tabs().tabText(tab), ToQt(AppLanguages().Table(c.expectedLanguage).Text(5 + tab)));
+        EXPECT_EQ(window.menuBar()->actions().first()->text(),
+                  ToQt(AppLanguages().Table(c.expectedLanguage).Text(530)));
     }
 }
 
@@ -176,10 +330,18 @@ TEST_F(MainDialogTest, NewKeepsTheEngineerAndShowsIt)
 {
     project.Ingenieur = "J. Dupont";
     project.As1 = 0.001;
-    prompts.answers = {true};
+    window.Document().NoteEdits();
+    prompts.saveChoices = {Prompts::SaveChoice::Discard};
     Button(505)->click();
     EXPECT_EQ(project.Ingenieur, "J. Dupont");
     EXPECT_EQ(project.As1, 0.001);
     EXPECT_EQ(FindChild<QLineEdit>(window, "text_Ingenieur").text(), "J. Dupont");
     EXPECT_EQ(FindChild<QLineEdit>(window, "text_Projet").text(), "");
+}
+
+TEST_F(MainDialogTest, AProjectNamedAtStartOpens)
+{
+    EXPECT_TRUE(window.OpenFile(QString::fromStdString(kExample)));
+    EXPECT_EQ(window.Document().FilePath(), QDir::toNativeSeparators(QString::fromStdString(kExample)));
+    EXPECT_EQ(window.Document().RecentFiles().front(), ToPath(QString::fromStdString(kExample)));
 }

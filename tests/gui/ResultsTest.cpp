@@ -393,14 +393,15 @@ TEST(SavePathsTest, ExtensionReplacedAndFileNameLowered)
         {"/data/Dossier/Poutre.VAK", "/data/Dossier/poutre.vak", "/data/Dossier/poutre.rtf"},
         {"/data/Beam.txt", "/data/beam.vak", "/data/beam.rtf"},
         {"/data/Old.Folder/Beam", "/data/Old.Folder/beam.vak", "/data/Old.Folder/beam.rtf"},
+        {"/data/My.Beam.txt", "/data/my.beam.vak", "/data/my.beam.rtf"},
         {QString::fromUtf8("/data/\xC3\x89TUDE.Vak"), QString::fromUtf8("/data/\xC3\xA9tude.vak"),
          QString::fromUtf8("/data/\xC3\xA9tude.rtf")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.chosen.toStdString());
         const SavePaths paths = SavePathsFor(c.chosen);
-        EXPECT_EQ(paths.project, FromQt(QDir::toNativeSeparators(c.project)));
-        EXPECT_EQ(paths.note, FromQt(QDir::toNativeSeparators(c.note)));
+        EXPECT_EQ(paths.project, ToPath(c.project)) << "the file system's own encoding";
+        EXPECT_EQ(paths.note, ToPath(c.note));
     }
 }
 

@@ -1,7 +1,8 @@
 // vak-screenshots OUTDIR EXAMPLES: loads the languages and the example projects as the
-// program does and writes PNG pictures of the main window on each tab and sub-tab, of the
-// dialogs, and of the results window on each tab for a passing and a failing example, in
-// every language ("fr_main_calc_project.png", "en_results_failing_shear.png", ...).
+// program does and writes PNG pictures of the main window on each tab and sub-tab (at
+// its default size, and maximised on the first tab), of the dialogs, and of the results
+// window on each tab for a passing and a failing example, in every language
+// ("fr_main_calc_project.png", "fr_main_maximised.png", "en_results_failing_shear.png", ...).
 #include "engine/SectionGeometry.h"
 #include "engine/Verification.h"
 #include "pages/CAboutDialog.h"
@@ -35,9 +36,15 @@ public:
         Report(title, text);
         return false;
     }
+    SaveChoice AskSaveChanges(QWidget*, const QString& title, const QString& text) override
+    {
+        Report(title, text);
+        return SaveChoice::Discard;
+    }
     void Tell(QWidget*, const QString& title, const QString& text, Icon) override { Report(title, text); }
     std::optional<QString> OpenFileName(QWidget*, const QString&, const QString&) override { return std::nullopt; }
-    std::optional<QString> SaveFileName(QWidget*, const QString&, const QString&, const QString&) override
+    std::optional<QString> SaveFileName(QWidget*, const QString&, const QString&, const QString&,
+                                        const QString&) override
     {
         return std::nullopt;
     }
@@ -94,6 +101,10 @@ bool CaptureMainWindow(AppContext& context, const QString& prefix)
     ok = Capture(window, prefix + "main_determination.png") && ok;
     window.ShowPage(2);
     ok = Capture(window, prefix + "main_fabric.png") && ok;
+    // The offscreen platform has no desktop to maximise into: a large screen's size.
+    window.ShowPage(0);
+    window.resize(1600, 1000);
+    ok = Capture(window, prefix + "main_maximised.png") && ok;
     return ok;
 }
 
@@ -154,7 +165,7 @@ bool CaptureLanguage(AppContext& context, const QString& prefix, const std::stri
 int Run(const QString& outputFolder, const std::string& examples)
 {
     const QString directory = QDir::toNativeSeparators(QCoreApplication::applicationDirPath() + QDir::separator());
-    const LanguageLoadResult languages = LoadLanguages(FromQt(directory), AppLanguages());
+    const LanguageLoadResult languages = LoadLanguages(ToPath(directory), AppLanguages());
     if (!languages.ok) {
         std::fprintf(stderr, "%s\n", languages.message.c_str());
         return 1;

@@ -57,37 +57,39 @@ void CMetaFileDrawer::SetViewport(int x0, int y0, int x1, int y1)
 void CMetaFileDrawer::SetWorld(double xMin, double yMin, double xMax, double yMax, double xMarginPercent,
                                double yMarginPercent, bool anisotropic)
 {
-    const double xMargin = (xMax - xMin) * xMarginPercent * 0.01;
-    const double yMargin = (yMax - yMin) * yMarginPercent * 0.01;
+    // Half extents and midpoints, so that a box reaching near the largest double still
+    // gives finite scales and offsets.
+    const double xHalfRange = xMax / 2 - xMin / 2;
+    const double yHalfRange = yMax / 2 - yMin / 2;
+    const double xMargin = xHalfRange * xMarginPercent * 0.02;
+    const double yMargin = yHalfRange * yMarginPercent * 0.02;
     xMin -= xMargin;
-    xMax += xMargin;
     yMin -= yMargin;
-    yMax += yMargin;
-    const int viewportWidth = m_viewportX1 - m_viewportX0;
-    const int viewportHeight = m_viewportY1 - m_viewportY0;
-    const double xScale = viewportWidth / (xMax - xMin);
-    const double yScale = viewportHeight / (yMax - yMin);
+    const double viewportWidth = static_cast<double>(m_viewportX1) - m_viewportX0;
+    const double viewportHeight = static_cast<double>(m_viewportY1) - m_viewportY0;
+    const double xScale = viewportWidth / 2 / (xHalfRange + xMargin);
+    const double yScale = viewportHeight / 2 / (yHalfRange + yMargin);
     // Each axis either starts at the viewport's edge or, in isotropic mode along the axis
     // with room to spare, is centred in the viewport.
     const auto aligned = [](int start, double min, double scale) { return AxisMapping{scale, start - min * scale}; };
-    const auto centred = [](int start, int length, double min, double max, double scale) {
-        return AxisMapping{scale, start + (length - scale * (max - min)) / 2 - min * scale};
+    const auto centred = [](int start, double length, double min, double halfRange, double scale) {
+        return AxisMapping{scale, start + length / 2 - (min + halfRange) * scale};
     };
     if (anisotropic) {
         m_x = aligned(m_viewportX0, xMin, xScale);
         m_y = aligned(m_viewportY0, yMin, yScale);
     } else if (xScale >= yScale) {
-        m_x = centred(m_viewportX0, viewportWidth, xMin, xMax, yScale);
+        m_x = centred(m_viewportX0, viewportWidth, xMin, xHalfRange + xMargin, yScale);
         m_y = aligned(m_viewportY0, yMin, yScale);
     } else {
         m_x = aligned(m_viewportX0, xMin, xScale);
-        m_y = centred(m_viewportY0, viewportHeight, yMin, yMax, xScale);
+        m_y = centred(m_viewportY0, viewportHeight, yMin, yHalfRange + yMargin, xScale);
     }
 }
 
 DrawingPoint CMetaFileDrawer::ToPicture(double x, double y) const
 {
-    return DrawingPoint{m_x.Apply(x), m_y.Apply(y)};
+    return DrawingPoint{TruncateToInt(m_x.Map(x)), TruncateToInt(m_y.Map(y))};
 }
 
 void CMetaFileDrawer::SelectPen(const DrawingPen& pen)

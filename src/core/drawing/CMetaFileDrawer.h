@@ -31,6 +31,10 @@ public:
                   double yMarginPercent, bool anisotropic);
     // The picture point of a world point, each coordinate truncated toward zero.
     DrawingPoint ToPicture(double x, double y) const;
+    // The same coordinates before truncation, for arithmetic in picture units that ends in
+    // one truncation (an int sum of truncated values could overflow).
+    double PictureX(double x) const { return m_x.Map(x); }
+    double PictureY(double y) const { return m_y.Map(y); }
 
     void SelectPen(const DrawingPen& pen);
     void SelectBrush(RgbColour colour);
@@ -64,7 +68,7 @@ private:
     struct AxisMapping {
         double scale = 1.0;
         double offset = 0.0;
-        int Apply(double value) const { return TruncateToInt(value * scale + offset); }
+        double Map(double value) const { return value * scale + offset; }
     };
 
     void Record(DrawingPrimitive primitive);

@@ -10,8 +10,12 @@ class CProjectData;
 // level zAf of the fabric to determine, or the fabric layers.
 enum class DrawMode { Section = 0, Determination = 1, Fabric = 2 };
 
-// A new picture of 600 x 356 logical units (60 x 35.6 mm). The section is scaled so that
-// its height, or its width when it is wider than the picture's proportions, fills the
-// band from y 50 to 306, with the upper face at the top of the band and the vertical axis
-// at x 300. A section without size gives the white background alone.
+// A new picture of 600 x 356 logical units (60 x 35.6 mm). The section and everything
+// drawn with it (steel, and the fabric or zAf of the mode) are scaled to fit a band of the
+// picture, the section centred in the band both ways; the margins around the band hold the
+// dimension lines, the steel layers' numbers and the axis with its letters, no text
+// covering another or the outline.
+// Steel or fabric off the section is drawn dashed in the warning colour with a warning sign
+// beside it. A record whose section cannot be drawn (see DrawSection.cpp) gives an empty
+// frame with the warning sign and the message of its first such problem.
 DrawingPicture DrawSection(const CProjectData& project, DrawMode mode);

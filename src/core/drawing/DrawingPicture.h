@@ -19,7 +19,11 @@ inline bool operator==(RgbColour a, RgbColour b)
     return a.red == b.red && a.green == b.green && a.blue == b.blue;
 }
 
-enum class PenStyle { Solid, DashDot };
+// Dash: dashes twice as long as their gaps, both in proportion to the pen's width.
+enum class PenStyle { Solid, DashDot, Dash };
+
+// Amber, for what the drawing shows as wrong: steel or fabric off the section.
+constexpr RgbColour kWarningColour{240, 140, 0};
 
 struct DrawingPen {
     PenStyle style = PenStyle::Solid;

@@ -15,6 +15,8 @@ namespace {
 constexpr const char* kAscent = "0.9em";
 // Dash, gap, dot, gap, in pen widths.
 constexpr int kDashDotPattern[] = {12, 4, 2, 4};
+// Dash, gap, in pen widths.
+constexpr int kDashPattern[] = {4, 2};
 
 std::string Number(long long value) { return FormatInteger("%lld", value); }
 
@@ -110,11 +112,17 @@ private:
         std::string stroke = " stroke=\"" + Colour(pen.colour) + "\" stroke-width=\"" + Number(pen.width) +
                              "\" stroke-linecap=\"round\" stroke-linejoin=\"round\"";
         if (pen.style == PenStyle::DashDot)
-            stroke += " stroke-dasharray=\"" +
-                      Joined(std::begin(kDashDotPattern), std::end(kDashDotPattern),
-                             [&pen](int length) { return Number(static_cast<long long>(length) * pen.width); }) +
-                      "\"";
+            stroke += DashArray(std::begin(kDashDotPattern), std::end(kDashDotPattern), pen.width);
+        if (pen.style == PenStyle::Dash)
+            stroke += DashArray(std::begin(kDashPattern), std::end(kDashPattern), pen.width);
         return stroke;
+    }
+
+    // The pattern scaled to the pen, so that thick lines keep their look.
+    static std::string DashArray(const int* first, const int* last, int penWidth)
+    {
+        const auto scaled = [penWidth](int length) { return Number(static_cast<long long>(length) * penWidth); };
+        return " stroke-dasharray=\"" + Joined(first, last, scaled) + "\"";
     }
 
     static std::string FontAttributes(const DrawingFont& font)

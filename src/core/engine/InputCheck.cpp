@@ -6,9 +6,9 @@
 #include "project/CProjectData.h"
 #include "project/CUnitTable.h"
 #include "project/InputRanges.h"
-#include "project/NumberFormat.h"
 #include "shell/Languages.h"
 #include "shell/StringHelpers.h"
+#include "shell/TypedNumber.h"
 
 #include <algorithm>
 #include <cmath>
@@ -24,9 +24,6 @@ constexpr long kThreeChoices = 3;
 constexpr long kTwoChoices = 2;
 constexpr long kArrangementCount = 6;
 
-// Where a fabric layer lies, for the test that it stays on the section.
-enum class FabricPlace { TopFace, BottomFace, TopBand, BottomBand, UnderTopFlange, OnBottomFlange };
-
 struct FabricLayerFields {
     const char* plies;
     const char* width;
@@ -34,18 +31,19 @@ struct FabricLayerFields {
     std::uint16_t CProjectData::*pliesValue;
     double CProjectData::*widthValue;
     double CProjectData::*offsetValue;
-    FabricPlace place;
+    FabricLayerPlace place;
 };
 
 using P = CProjectData;
 
+// In the order of FabricLayerPlace.
 const FabricLayerFields kFabricLayers[] = {
-    {"nAfs1", "bAfs1", nullptr, &P::nAfs1, &P::bAfs1, nullptr, FabricPlace::TopFace},
-    {"nAfs2", "bAfs2", "eAfs2", &P::nAfs2, &P::bAfs2, &P::eAfs2, FabricPlace::TopBand},
-    {"nAfs3", "bAfs3", nullptr, &P::nAfs3, &P::bAfs3, nullptr, FabricPlace::UnderTopFlange},
-    {"nAfi1", "bAfi1", nullptr, &P::nAfi1, &P::bAfi1, nullptr, FabricPlace::BottomFace},
-    {"nAfi2", "bAfi2", "eAfi2", &P::nAfi2, &P::bAfi2, &P::eAfi2, FabricPlace::BottomBand},
-    {"nAfi3", "bAfi3", nullptr, &P::nAfi3, &P::bAfi3, nullptr, FabricPlace::OnBottomFlange},
+    {"nAfs1", "bAfs1", nullptr, &P::nAfs1, &P::bAfs1, nullptr, FabricLayerPlace::TopFace},
+    {"nAfs2", "bAfs2", "eAfs2", &P::nAfs2, &P::bAfs2, &P::eAfs2, FabricLayerPlace::TopBand},
+    {"nAfs3", "bAfs3", nullptr, &P::nAfs3, &P::bAfs3, nullptr, FabricLayerPlace::UnderTopFlange},
+    {"nAfi1", "bAfi1", nullptr, &P::nAfi1, &P::bAfi1, nullptr, FabricLayerPlace::BottomFace},
+    {"nAfi2", "bAfi2", "eAfi2", &P::nAfi2, &P::bAfi2, &P::eAfi2, FabricLayerPlace::BottomBand},
+    {"nAfi3", "bAfi3", nullptr, &P::nAfi3, &P::bAfi3, nullptr, FabricLayerPlace::OnBottomFlange},
 };
 
 struct SteelLayerFields {
@@ -173,7 +171,7 @@ private:
                 continue;
             InRange(layer.area, m_p.*layer.areaValue);
             const double level = m_p.*layer.levelValue;
-            if (InRange(layer.level, level) && m_sectionOk && level > m_p.h + kGeometryTolerance)
+            if (InRange(layer.level, level) && m_sectionOk && !SteelLevelOnSection(m_p, level))
                 Add(layer.level, kSteelOutside);
         }
     }
@@ -201,7 +199,7 @@ private:
     bool TakesPart(const FabricLayerFields& layer) const
     {
         const bool flangeLayer =
-            layer.place == FabricPlace::UnderTopFlange || layer.place == FabricPlace::OnBottomFlange;
+            layer.place == FabricLayerPlace::UnderTopFlange || layer.place == FabricLayerPlace::OnBottomFlange;
         return !flangeLayer || IsI();
     }
 
@@ -217,24 +215,9 @@ private:
             bool ok = InRange(layer.width, width);
             if (layer.offset)
                 ok = InRange(layer.offset, m_p.*layer.offsetValue) && ok;
-            if (ok && m_sectionOk && !FitsOnSection(layer))
+            if (ok && m_sectionOk && !FabricLayerOnSection(m_p, layer.place))
                 Add(layer.width, kFabricOutside);
         }
-    }
-
-    bool FitsOnSection(const FabricLayerFields& layer) const
-    {
-        const double width = m_p.*layer.widthValue;
-        double room = 0.0;
-        switch (layer.place) {
-        case FabricPlace::TopFace: room = IsT() || IsI() ? m_p.bs : m_p.b; break;
-        case FabricPlace::BottomFace: room = IsI() ? m_p.bi : m_p.b; break;
-        case FabricPlace::TopBand:
-        case FabricPlace::BottomBand: room = m_p.h - m_p.*layer.offsetValue; break;
-        case FabricPlace::UnderTopFlange: room = (m_p.bs - m_p.b) / 2.0; break;
-        case FabricPlace::OnBottomFlange: room = (m_p.bi - m_p.b) / 2.0; break;
-        }
-        return width <= room + kGeometryTolerance;
     }
 
     void CheckShear()
@@ -255,8 +238,7 @@ private:
 
     void CheckFabricLevel()
     {
-        if (Finite("zAf", m_p.zAf) && m_sectionOk
-            && (m_p.zAf < -kGeometryTolerance || m_p.zAf > m_p.h + kGeometryTolerance))
+        if (Finite("zAf", m_p.zAf) && m_sectionOk && !FabricLevelOnSection(m_p))
             Add("zAf", kFabricLevelOutside);
     }
 
@@ -266,14 +248,40 @@ private:
     std::vector<InputProblem> m_problems;
 };
 
-std::string FormatBound(double value, int unitGroup)
+bool LevelOnSection(const CProjectData& p, double level)
 {
-    if (unitGroup < 0)
-        return FormatDouble("%g", value);
-    return UnitOf(unitGroup).Format(value, 0, true);
+    return level >= -kGeometryTolerance && level <= p.h + kGeometryTolerance;
+}
+
+// The width a layer may take at its place: the face, the overhang of a flange, or the
+// height that the band's offset leaves.
+double FabricRoom(const CProjectData& p, const FabricLayerFields& layer)
+{
+    const bool tOrI = p.SectionType == kTSection || p.SectionType == kISection;
+    switch (layer.place) {
+    case FabricLayerPlace::TopFace: return tOrI ? p.bs : p.b;
+    case FabricLayerPlace::BottomFace: return p.SectionType == kISection ? p.bi : p.b;
+    case FabricLayerPlace::TopBand:
+    case FabricLayerPlace::BottomBand: return p.h - p.*layer.offsetValue;
+    case FabricLayerPlace::UnderTopFlange: return (p.bs - p.b) / 2.0;
+    case FabricLayerPlace::OnBottomFlange: return (p.bi - p.b) / 2.0;
+    }
+    return 0.0;
 }
 
 } // namespace
+
+bool SteelLevelOnSection(const CProjectData& project, double level) { return LevelOnSection(project, level); }
+
+bool FabricLevelOnSection(const CProjectData& project) { return LevelOnSection(project, project.zAf); }
+
+bool FabricLayerOnSection(const CProjectData& project, FabricLayerPlace place)
+{
+    const FabricLayerFields& layer = kFabricLayers[static_cast<std::size_t>(place)];
+    const double width = project.*layer.widthValue;
+    const bool offsetOnSection = !layer.offsetValue || project.*layer.offsetValue >= -kGeometryTolerance;
+    return offsetOnSection && width >= 0.0 && width <= FabricRoom(project, layer) + kGeometryTolerance;
+}
 
 std::vector<InputProblem> FindInputProblems(const CProjectData& project, CheckUse use)
 {
@@ -282,10 +290,13 @@ std::vector<InputProblem> FindInputProblems(const CProjectData& project, CheckUs
 
 std::string DescribeInputProblem(const InputProblem& problem)
 {
-    std::vector<std::string> values{problem.field};
-    if (problem.range) {
-        values.push_back(FormatBound(problem.range->range.minimum, problem.range->unitGroup));
-        values.push_back(FormatBound(problem.range->range.maximum, problem.range->unitGroup));
-    }
-    return FillPlaceholders(GetText(problem.textKey), values);
+    if (!problem.range)
+        return FillPlaceholders(GetText(problem.textKey), {problem.field});
+    // The same words as the field says when it refuses the value.
+    NumberField field;
+    field.unit = problem.range->unitGroup < 0 ? nullptr : &UnitOf(problem.range->unitGroup);
+    field.minimum = problem.range->range.minimum;
+    field.maximum = problem.range->range.maximum;
+    field.name = problem.field;
+    return OutOfRangeMessage(field);
 }

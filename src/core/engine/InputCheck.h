@@ -24,6 +24,20 @@ struct InputProblem {
 
 std::vector<InputProblem> FindInputProblems(const CProjectData& project, CheckUse use);
 
+// Where each fabric layer lies: Afs1, Afs2, Afs3, then Afi1, Afi2, Afi3.
+enum class FabricLayerPlace { TopFace, TopBand, UnderTopFlange, BottomFace, BottomBand, OnBottomFlange };
+
+// The geometric rules of the check, one per kind of layer, for whoever must show what lies
+// off the section (the section drawing marks it). They take sound section dimensions.
+
+// A steel level from the lower face up to the upper face.
+bool SteelLevelOnSection(const CProjectData& project, double level);
+// A fabric layer within its face (the overhang for a flange layer) or, for a side band,
+// within the height from its offset; its width and offset not negative.
+bool FabricLayerOnSection(const CProjectData& project, FabricLayerPlace place);
+// The level zAf of the fabric to determine, from the lower face up to the upper face.
+bool FabricLevelOnSection(const CProjectData& project);
+
 // The problem in the current language, the range in the current display units:
 // "hs: the flange is as thick as the section or thicker."
 std::string DescribeInputProblem(const InputProblem& problem);

@@ -2,6 +2,7 @@
 #include "TypedNumber.h"
 
 #include "CFormulaEvaluator.h"
+#include "Languages.h"
 #include "StringHelpers.h"
 #include "project/CxUnit.h"
 #include "project/NumberFormat.h"
@@ -22,6 +23,15 @@ constexpr std::size_t kMaxEntryLength = 254;
 constexpr double kQuarterPi = 0.7853981633974483;
 constexpr double kSquareMillimetre = 1e-6; // m² per mm²
 constexpr double kLargestCount = 65535;
+// "%s: outside the accepted range, from %s to %s.", the text of the plausibility check too.
+constexpr long kOutOfRangeText = 388;
+constexpr long kBarTermsOutOfPlaceText = 803;
+// How many decimals a bound may take beyond its unit's, so that the text shown lies inside
+// the range: 0.001 m is not shown as "0.00 m", which would be refused.
+constexpr int kExtraBoundDecimals = 6;
+// A bound typed in another unit comes back from the conversion off in its last bits
+// (1e8 daN/m² is 1000.0000000000001 MPa); so close to a bound, a value is the bound.
+constexpr double kBoundTolerance = 1e-12;
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 // The blanks strtod skips in the "C" locale.
@@ -147,7 +157,7 @@ double ToShown(double value, const NumberField& field)
     return field.unit ? value / field.unit->Factor() : value;
 }
 
-EntryResult Refused(std::string message = {})
+EntryResult Refused(std::string message)
 {
     EntryResult result;
     result.outcome = EntryOutcome::Refused;
@@ -155,21 +165,49 @@ EntryResult Refused(std::string message = {})
     return result;
 }
 
+double SnapToBound(double value, const NumberField& field)
+{
+    for (double bound : {field.minimum, field.maximum})
+        if (std::abs(value - bound) <= kBoundTolerance * std::abs(bound))
+            return bound;
+    return value;
+}
+
+// A bound in the field's unit with its unit text, with the unit's decimals or as many more as
+// it takes for the value shown to be accepted itself; "%g" in a field without a unit.
+std::string ShowBound(double bound, const NumberField& field, bool isMinimum)
+{
+    if (!field.unit)
+        return FormatDouble("%g", bound);
+    const int decimals = field.unit->Decimals();
+    std::string shown;
+    for (int d = decimals; d <= decimals + kExtraBoundDecimals; ++d) {
+        shown = FormatDouble("%." + std::to_string(d) + "lf", ToShown(bound, field));
+        double typed = 0.0;
+        ReadPlainNumber(shown, typed);
+        const double value = SnapToBound(ToInternal(typed, field), field);
+        if (isMinimum ? value >= bound : value <= bound)
+            break;
+    }
+    return shown + " " + field.unit->Text();
+}
+
+
 // Below the minimum or above the maximum: refused, or the nearer bound with clamp. A
 // formula whose value is not a number has no bound to be clamped to.
 EntryResult CheckRange(double value, const NumberField& field)
 {
     if (std::isnan(value))
-        return Refused();
+        return Refused(FormulaMessage(CFormulaEvaluator::kNotFinite));
     EntryResult result;
     result.outcome = EntryOutcome::Accepted;
-    result.value = value;
-    const bool below = value < field.minimum;
-    const bool above = value > field.maximum;
+    result.value = SnapToBound(value, field);
+    const bool below = result.value < field.minimum;
+    const bool above = result.value > field.maximum;
     if (!below && !above)
         return result;
     if (!field.clamp)
-        return Refused();
+        return Refused(OutOfRangeMessage(field));
     result.outcome = EntryOutcome::Clamped;
     result.value = below ? field.minimum : field.maximum;
     return result;
@@ -184,6 +222,34 @@ EntryResult CheckFiniteRange(double value, const NumberField& field)
 }
 
 bool IsCount(double value) { return value >= 0.0 && value <= kLargestCount; }
+
+// The range a count field can hold: its own, within what 16 bits hold.
+NumberField CountRange(const NumberField& field)
+{
+    NumberField range = field;
+    range.minimum = std::max(field.minimum, 0.0);
+    range.maximum = std::min(field.maximum, kLargestCount);
+    return range;
+}
+
+// Bar terms with at least one term: "+" alone is no steel.
+bool IsBarTermList(const std::string& text)
+{
+    double area = 0.0;
+    return ReadBarTerms(text, area) && text.find_first_not_of('+') != std::string::npos;
+}
+
+// The formula's value, or false and why: bar terms typed where they are not accepted are
+// named as such rather than as the formula's syntax error.
+bool EvaluateFormula(const std::string& text, double& value, std::string& refusal)
+{
+    CFormulaEvaluator evaluator;
+    if (evaluator.Evaluate(text, value, &refusal))
+        return true;
+    if (IsBarTermList(text))
+        refusal = GetText(kBarTermsOutOfPlaceText);
+    return false;
+}
 
 } // namespace
 
@@ -223,6 +289,12 @@ bool ReadBarTerms(const std::string& text, double& area)
     return true;
 }
 
+std::string OutOfRangeMessage(const NumberField& field)
+{
+    return FillPlaceholders(GetText(kOutOfRangeText),
+                            {field.name, ShowBound(field.minimum, field, true), ShowBound(field.maximum, field, false)});
+}
+
 EntryResult ReadDoubleEntry(const std::string& text, const NumberField& field)
 {
     // Reading only the first characters would store another value than the one typed.
@@ -232,12 +304,11 @@ EntryResult ReadDoubleEntry(const std::string& text, const NumberField& field)
     if (ReadPlainNumber(text, typed))
         return CheckFiniteRange(ToInternal(typed, field), field);
     double area = 0.0;
-    if (ReadBarTerms(text, area))
+    if (field.acceptsBarTerms && ReadBarTerms(text, area))
         return CheckRange(area, field); // an area in m² whatever the field's unit
-    std::string message;
-    CFormulaEvaluator evaluator;
-    if (!evaluator.Evaluate(text, typed, &message))
-        return Refused(message);
+    std::string refusal;
+    if (!EvaluateFormula(text, typed, refusal))
+        return Refused(refusal);
     return CheckFiniteRange(ToInternal(typed, field), field);
 }
 
@@ -247,12 +318,11 @@ EntryResult ReadCountEntry(const std::string& text, const NumberField& field)
         return Refused(FormulaMessage(CFormulaEvaluator::kTooLong));
     double typed = 0.0;
     if (!ReadPlainNumber(text, typed) || !IsCount(typed)) {
-        std::string message;
-        CFormulaEvaluator evaluator;
-        if (!evaluator.Evaluate(text, typed, &message))
-            return Refused(message);
+        std::string refusal;
+        if (!EvaluateFormula(text, typed, refusal))
+            return Refused(refusal);
         if (!IsCount(typed))
-            return Refused();
+            return Refused(OutOfRangeMessage(CountRange(field)));
     }
     return CheckRange(std::trunc(typed), field);
 }

@@ -1,6 +1,7 @@
 // Reading, checking and showing the values typed in numeric fields: plain numbers, steel
-// bar terms such as "2D16+3HA20" (an area in m² whatever the field's unit) and formulas,
-// converted to internal units with the field's unit. The widget only shows the results.
+// bar terms such as "2D16+3HA20" (an area in m² whatever the field's unit, in steel area
+// fields only) and formulas, converted to internal units with the field's unit. Every
+// refusal says why in the current language; the widget only shows the results.
 #pragma once
 
 #include <cstdint>
@@ -16,24 +17,32 @@ struct NumberField {
     double minimum = std::numeric_limits<double>::lowest();
     double maximum = std::numeric_limits<double>::max();
     bool clamp = false;               // out of range: replaced by the nearer bound, else refused
+    bool acceptsBarTerms = false;     // steel areas only: elsewhere "4HA25" is refused, saying so
+    std::string name;                 // the record field, naming the field in messages ("As1")
 };
 
 enum class EntryOutcome {
     Accepted,       // value holds what to store
-    Clamped,        // value holds the nearer bound; the widget beeps
-    Refused,        // unreadable or out of range; the widget beeps and shows the old value
+    Clamped,        // value holds the nearer bound
+    Refused,        // unreadable, not finite, bar terms out of place or out of range
 };
 
 struct EntryResult {
     EntryOutcome outcome = EntryOutcome::Refused;
     double value = 0.0;
-    // The formula error to show in a message box before refusing; empty when none.
+    // Why the entry was refused: the formula error, text 803 for bar terms out of place, or
+    // text 388 with the field's name and its range in the field's unit. Empty otherwise.
     std::string message;
 };
 
-// A double field: number, bar terms or formula; a text over 254 characters is refused.
+// Text 388 for the field: its name and its range, each bound in the field's unit with as
+// many decimals as it takes for the bound shown to be accepted when typed.
+std::string OutOfRangeMessage(const NumberField& field);
+
+// A double field: number, bar terms (where accepted) or formula; a text over 254 characters
+// is refused.
 EntryResult ReadDoubleEntry(const std::string& text, const NumberField& field);
-// A 16-bit count field: number or formula, truncated towards zero, 0 to 65535.
+// A 16-bit count field: number or formula, truncated towards zero, 0 to 65535; never bar terms.
 EntryResult ReadCountEntry(const std::string& text, const NumberField& field);
 
 // The area of bar terms in m², or false when a term is not "nDd", "nHAd", "nDXd", "Dd",

@@ -9,6 +9,8 @@
 #include "shell/ProgramVersion.h"
 #include "shell/QtText.h"
 
+#include <QBoxLayout>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
@@ -35,71 +37,98 @@ QCursor LinkCursor()
     return QCursor(QPixmap::fromImage(image), kCursorHotX, kCursorHotY);
 }
 
-QLabel* NewLabel(QWidget* parent, const QString& text, const QRect& rect)
+// The default size of the dialog, of the logo and of the icon, and the gaps between the
+// maker's details, in dialog units.
+constexpr int kDefaultWidth = 375;
+constexpr int kDefaultHeight = 223;
+constexpr int kLogoWidth = 107;
+constexpr int kLogoHeight = 80;
+constexpr int kIconSide = 20;
+constexpr int kDetailsGap = 5;
+
+QLabel* NewLabel(QWidget* parent, const QString& text)
 {
     auto* label = new QLabel(text, parent);
-    label->setGeometry(rect);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return label;
 }
 
 } // namespace
 
+// The logo above the maker's details on the left, the icon and version at the top right,
+// OK centred at the bottom.
 CAboutDialog::CAboutDialog(AppContext& context, QWidget* parent) : QDialog(parent)
 {
     setFont(DialogUnits::DialogFont());
     const DialogUnits units(font());
-    setFixedSize(units.X(375), units.Y(223));
     setWindowTitle(ToQt(GetText(31)));
-    CreateLogo(units);
-    CreateMakerDetails(units, context);
-    CreateIconAndVersion(units);
+    auto* grid = new QGridLayout(this);
+    grid->addWidget(CreateLogo(units), 0, 0);
+    grid->addWidget(CreateMakerDetails(units, context), 1, 0);
+    grid->addLayout(CreateIconAndVersion(units), 0, 1, 2, 1);
+    grid->setColumnStretch(0, 1);
+    grid->setColumnStretch(1, 1);
 
     auto* ok = new QPushButton(ToQt(GetText(36)), this);
-    ok->setGeometry(units.ToPixels(162, 208, 50, 14));
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    grid->addWidget(ok, 2, 0, 1, 2, Qt::AlignHCenter);
+    resize(units.Size(kDefaultWidth, kDefaultHeight).expandedTo(sizeHint()));
 }
 
-void CAboutDialog::CreateLogo(const DialogUnits& units)
+QWidget* CAboutDialog::CreateLogo(const DialogUnits& units)
 {
     auto* frame = new QFrame(this);
     frame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    frame->setGeometry(units.ToPixels(5, 3, 107, 80));
     auto* logo = new CPictureView(frame);
     logo->setObjectName(QStringLiteral("logo"));
-    logo->setGeometry(frame->contentsRect());
+    logo->SetDefaultSize(units.Size(kLogoWidth, kLogoHeight));
     logo->SetSvg(QStringLiteral(":/logo.svg"));
+    auto* layout = new QVBoxLayout(frame);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(logo);
+    return frame;
 }
 
-void CAboutDialog::CreateMakerDetails(const DialogUnits& units, AppContext& context)
+QGroupBox* CAboutDialog::CreateMakerDetails(const DialogUnits& units, AppContext& context)
 {
     auto* box = new QGroupBox(this);
-    box->setGeometry(units.ToPixels(5, 84, 107, 122));
-    NewLabel(this, context.makerName, units.ToPixels(7, 94, 102, 12));
-    NewLabel(this, context.makerAddress, units.ToPixels(12, 111, 96, 44));
-    NewLabel(this, QStringLiteral("Internet :"), units.ToPixels(12, 160, 96, 8));
-    CreateLink(context, units.ToPixels(12, 169, 96, 9), context.makerWeb, context.makerWeb,
-               QStringLiteral("webLink"));
-    NewLabel(this, QStringLiteral("E-mail :"), units.ToPixels(12, 183, 96, 8));
-    CreateLink(context, units.ToPixels(12, 192, 96, 9), context.makerEmail, "mailto:" + context.makerEmail,
-               QStringLiteral("emailLink"));
+    auto* details = new QVBoxLayout(box);
+    details->addWidget(NewLabel(this, context.makerName));
+    details->addSpacing(units.Y(kDetailsGap));
+    details->addWidget(NewLabel(this, context.makerAddress));
+    details->addSpacing(units.Y(kDetailsGap));
+    details->addWidget(NewLabel(this, QStringLiteral("Internet :")));
+    details->addWidget(CreateLink(context, context.makerWeb, context.makerWeb, QStringLiteral("webLink")));
+    details->addSpacing(units.Y(kDetailsGap));
+    details->addWidget(NewLabel(this, QStringLiteral("E-mail :")));
+    details->addWidget(CreateLink(context, context.makerEmail, "mailto:" + context.makerEmail,
+                                  QStringLiteral("emailLink")));
+    details->addStretch();
+    return box;
 }
 
-void CAboutDialog::CreateLink(AppContext& context, const QRect& rect, const QString& text, const QString& target,
-                              const QString& name)
+QWidget* CAboutDialog::CreateLink(AppContext& context, const QString& text, const QString& target,
+                                  const QString& name)
 {
     auto* link = new CHyperLink(context.prompts, this);
     link->setObjectName(name);
-    link->setGeometry(rect);
     link->setText(text);
     link->SetLink(true, target).SetTextColour(QColor(0, 0, 255)).SetUnderline(true).SetLinkCursor(LinkCursor());
+    return link;
 }
 
-void CAboutDialog::CreateIconAndVersion(const DialogUnits& units)
+QLayout* CAboutDialog::CreateIconAndVersion(const DialogUnits& units)
 {
     auto* icon = new CPictureView(this);
-    icon->setGeometry(units.ToPixels(199, 5, 20, 20));
+    icon->setFixedSize(units.Size(kIconSide, kIconSide));
     icon->SetSvg(QStringLiteral(":/app_icon.svg"));
-    NewLabel(this, QString::fromLatin1(kVersionLabel), units.ToPixels(231, 5, 129, 8));
+    auto* line = new QHBoxLayout;
+    line->addWidget(icon, 0, Qt::AlignTop);
+    line->addWidget(NewLabel(this, QString::fromLatin1(kVersionLabel)), 0, Qt::AlignTop);
+    line->addStretch();
+    auto* column = new QVBoxLayout;
+    column->addLayout(line);
+    column->addStretch();
+    return column;
 }

@@ -6,6 +6,8 @@
 
 struct AppContext;
 class DialogUnits;
+class QGroupBox;
+class QLayout;
 
 class CAboutDialog : public QDialog {
     Q_OBJECT
@@ -14,9 +16,8 @@ public:
     CAboutDialog(AppContext& context, QWidget* parent = nullptr);
 
 private:
-    void CreateLogo(const DialogUnits& units);
-    void CreateMakerDetails(const DialogUnits& units, AppContext& context);
-    void CreateLink(AppContext& context, const QRect& rect, const QString& text, const QString& target,
-                    const QString& name);
-    void CreateIconAndVersion(const DialogUnits& units);
+    QWidget* CreateLogo(const DialogUnits& units);
+    QGroupBox* CreateMakerDetails(const DialogUnits& units, AppContext& context);
+    QWidget* CreateLink(AppContext& context, const QString& text, const QString& target, const QString& name);
+    QLayout* CreateIconAndVersion(const DialogUnits& units);
 };

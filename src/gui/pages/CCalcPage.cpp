@@ -8,17 +8,18 @@
 #include "project/CProjectData.h"
 #include "shell/AppContext.h"
 
-#include <QFrame>
+#include <QBoxLayout>
 #include <QTabBar>
+#include <QTabWidget>
+
+#include <utility>
 
 namespace {
 
 constexpr std::array<long, CCalcPage::kSubPages> kTabTextKeys{4, 8, 9};
 
-CPage* PageOfTab(const QTabBar* tabs, int index)
-{
-    return qobject_cast<CPage*>(tabs->tabData(index).value<QObject*>());
-}
+// The space between one caption-and-list pair and the next caption, in dialog units.
+constexpr int kChoiceGap = 14;
 
 } // namespace
 
@@ -27,56 +28,63 @@ CCalcPage::CCalcPage(AppContext& context, QWidget* parent) : CPage(parent), m_co
     setObjectName(QStringLiteral("page_calc"));
     setFont(DialogUnits::DialogFont());
     const PageControls controls(this, context.prompts);
-    CreateChoiceLists(controls);
-    CreateSubPages(controls);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(CreateChoiceLists(controls));
+    layout->addWidget(CreateSubPages(), 1);
     UpdateTexts();
     // The single entries name what the program offers; nothing reads their selection.
     m_strengthening->addItem(QStringLiteral("VAK"));
     m_regulation->addItem(QStringLiteral("AT & BAEL (99)"));
 }
 
-void CCalcPage::CreateChoiceLists(const PageControls& controls)
+// The three choices on one line, each list after its caption.
+QLayout* CCalcPage::CreateChoiceLists(const PageControls& controls)
 {
-    m_sectionTypeCaption = controls.Label(9, 2, QStringLiteral("label_SectionType"), 42, 8);
-    m_sectionType = controls.List(54, 0, 60, QStringLiteral("SectionType"));
-    m_strengtheningCaption = controls.Label(131, 2, QStringLiteral("label_strengthening"), 76, 8);
-    m_strengthening = controls.List(210, 0, 48, QStringLiteral("strengthening"));
-    m_regulationCaption = controls.Label(275, 2, QStringLiteral("label_regulation"), 42, 8);
-    m_regulation = controls.List(319, 0, 72, QStringLiteral("regulation"));
+    m_sectionTypeCaption = controls.Label(QStringLiteral("label_SectionType"));
+    m_sectionType = controls.List(QStringLiteral("SectionType"));
+    m_strengtheningCaption = controls.Label(QStringLiteral("label_strengthening"));
+    m_strengthening = controls.List(QStringLiteral("strengthening"));
+    m_regulationCaption = controls.Label(QStringLiteral("label_regulation"));
+    m_regulation = controls.List(QStringLiteral("regulation"));
     connect(m_sectionType, &QComboBox::currentIndexChanged, this, &CCalcPage::OnSectionTypeChosen);
+
+    auto* line = new QHBoxLayout;
+    const std::array<std::pair<QLabel*, QComboBox*>, 3> choices{
+        {{m_sectionTypeCaption, m_sectionType}, {m_strengtheningCaption, m_strengthening},
+         {m_regulationCaption, m_regulation}}};
+    for (const auto& [caption, list] : choices) {
+        if (line->count() > 0)
+            line->addSpacing(controls.Units().X(kChoiceGap));
+        line->addWidget(caption);
+        line->addWidget(list);
+    }
+    line->addStretch();
+    return line;
 }
 
 // The tab bar heads a frame that holds the sub-pages, as a tab control draws it.
-void CCalcPage::CreateSubPages(const PageControls& controls)
+QTabWidget* CCalcPage::CreateSubPages()
 {
-    const DialogUnits& units = controls.Units();
-    auto* pane = new QFrame(this);
-    pane->setFrameShape(QFrame::StyledPanel);
-    m_tabs = new QTabBar(this);
-    m_tabs->setObjectName(QStringLiteral("tabs"));
+    m_tabs = new QTabWidget(this);
+    m_tabs->tabBar()->setObjectName(QStringLiteral("tabs"));
+    // Every tab shows its whole caption: the page is never narrower than its tabs.
+    m_tabs->setUsesScrollButtons(false);
+    m_tabs->setElideMode(Qt::ElideNone);
     m_projectPage = new CProjectPage(m_context, this);
     m_sectionPage = new CSectionPage(m_context, this);
     m_materialsPage = new CMaterialsLoadsPage(m_context, this);
-    for (CPage* page : std::array<CPage*, kSubPages>{m_projectPage, m_sectionPage, m_materialsPage}) {
-        page->setGeometry(units.ToPixels(3, 29, 403, 190));
-        page->hide();
-        m_tabs->setTabData(m_tabs->addTab(QString()), QVariant::fromValue<QObject*>(page));
-    }
-    units.Place(m_tabs, 0, 14, 411);
-    QRect paneRect = units.ToPixels(0, 14, 411, 206);
-    paneRect.setTop(m_tabs->geometry().bottom());
-    pane->setGeometry(paneRect);
-    m_current = m_projectPage;
-    m_current->show();
-    connect(m_tabs, &QTabBar::currentChanged, this, &CCalcPage::ShowTab);
+    for (CPage* page : std::array<CPage*, kSubPages>{m_projectPage, m_sectionPage, m_materialsPage})
+        m_tabs->addTab(page, QString());
+    connect(m_tabs, &QTabWidget::currentChanged, this, &CCalcPage::ShowTab);
+    return m_tabs;
 }
 
 void CCalcPage::UpdateTexts()
 {
     FillList(m_sectionType, {41, 42, 43}, m_context.project.SectionType);
-    SetCaption(m_sectionTypeCaption, LanguageText(51));
-    SetCaption(m_regulationCaption, LanguageText(52));
-    SetCaption(m_strengtheningCaption, LanguageText(53));
+    m_sectionTypeCaption->setText(LanguageText(51));
+    m_regulationCaption->setText(LanguageText(52));
+    m_strengtheningCaption->setText(LanguageText(53));
     for (int tab = 0; tab < kSubPages; ++tab)
         m_tabs->setTabText(tab, LanguageText(kTabTextKeys[static_cast<std::size_t>(tab)]));
     m_projectPage->UpdateTexts();
@@ -85,15 +93,11 @@ void CCalcPage::UpdateTexts()
     update();
 }
 
+// The tab widget has already shown the page of the tab.
 void CCalcPage::ShowTab(int index)
 {
-    CPage* page = index >= 0 ? PageOfTab(m_tabs, index) : nullptr;
-    if (!page)
-        return;
-    m_current->hide();
-    page->show();
-    page->OnPageActivated();
-    m_current = page;
+    if (auto* page = qobject_cast<CPage*>(m_tabs->widget(index)))
+        page->OnPageActivated();
 }
 
 void CCalcPage::ShowFirstTab()

@@ -13,7 +13,8 @@ class CSectionPage;
 class PageControls;
 class QComboBox;
 class QLabel;
-class QTabBar;
+class QLayout;
+class QTabWidget;
 
 class CCalcPage : public CPage {
     Q_OBJECT
@@ -27,8 +28,8 @@ public:
     static constexpr int kSubPages = 3;
 
 private:
-    void CreateChoiceLists(const PageControls& controls);
-    void CreateSubPages(const PageControls& controls);
+    QLayout* CreateChoiceLists(const PageControls& controls);
+    QTabWidget* CreateSubPages();
     void ShowTab(int index);
     void OnSectionTypeChosen(int index);
 
@@ -39,9 +40,8 @@ private:
     QComboBox* m_strengthening = nullptr;
     QLabel* m_regulationCaption = nullptr;
     QComboBox* m_regulation = nullptr;
-    QTabBar* m_tabs = nullptr;
+    QTabWidget* m_tabs = nullptr;
     CProjectPage* m_projectPage = nullptr;
     CSectionPage* m_sectionPage = nullptr;
     CMaterialsLoadsPage* m_materialsPage = nullptr;
-    CPage* m_current = nullptr;
 };

@@ -10,7 +10,11 @@
 #include "shell/AppContext.h"
 #include "shell/InputProblemsMessage.h"
 
+#include <QBoxLayout>
 #include <QPushButton>
+
+#include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -34,24 +38,24 @@ const Columns kUltimateColumns{{{"Af", kAreaGroup},
                                 {"Epsilon_sSup", kStrainGroup},
                                 {"Epsilon_sInf", kStrainGroup}}};
 
-constexpr std::array<int, CDeterminationPage::kColumnCount> kColumnX{102, 152, 202, 252, 302, 352};
-constexpr int kServiceHeaderY = 102;
-constexpr int kUltimateHeaderY = 169;
-
 struct RowLayout {
     const char* name;
     long captionKey;
-    int y;        // dialog units, of the caption and cells
-    int messageY; // of the message replacing the cells
     const Columns* columns;
 };
 
+// Two rows in each table, under its column headers.
 const std::array<RowLayout, 4> kRowLayouts{{
-    {"elsDuring", 351, 122, 122, &kServiceColumns},
-    {"elsAfter", 352, 134, 134, &kServiceColumns},
-    {"eluFundamental", 225, 189, 190, &kUltimateColumns},
-    {"eluAccidental", 226, 202, 202, &kUltimateColumns},
+    {"elsDuring", 351, &kServiceColumns},
+    {"elsAfter", 352, &kServiceColumns},
+    {"eluFundamental", 225, &kUltimateColumns},
+    {"eluAccidental", 226, &kUltimateColumns},
 }};
+constexpr int kRowsPerTable = 2;
+
+// Default size of the drawing, in dialog units.
+constexpr int kDrawingWidth = 189;
+constexpr int kDrawingHeight = 88;
 
 const QColor kDarkGreen(0, 128, 0);
 const QColor kDarkRed(128, 0, 0);
@@ -101,46 +105,70 @@ CDeterminationPage::RowValues SolutionValues(const CxFlcSolution& solution, Laye
     return values;
 }
 
-QLabel* ColumnHeader(const PageControls& controls, const QString& name, int x, int y)
+QLabel* CenteredLabel(const PageControls& controls, const QString& name)
 {
-    QLabel* header = controls.Label(x, y, name, 47, 20);
-    header->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    return header;
+    QLabel* label = controls.Label(name);
+    label->setAlignment(Qt::AlignCenter);
+    return label;
 }
 
 void SetHeaders(const std::array<QLabel*, CDeterminationPage::kColumnCount>& headers, const Columns& columns)
 {
     for (std::size_t i = 0; i < headers.size(); ++i)
-        SetCaption(headers[i], UnitHeader(QString::fromLatin1(columns[i].quantity), columns[i].unitGroup));
+        headers[i]->setText(UnitHeader(QString::fromLatin1(columns[i].quantity), columns[i].unitGroup));
+}
+
+// The widest control shown in a grid column, leaving out those spanning several columns.
+int ColumnWidth(const QGridLayout* grid, int column)
+{
+    int width = 0;
+    for (int i = 0; i < grid->count(); ++i) {
+        int row = 0;
+        int first = 0;
+        int rowSpan = 0;
+        int columnSpan = 0;
+        grid->getItemPosition(i, &row, &first, &rowSpan, &columnSpan);
+        const QLayoutItem* item = grid->itemAt(i);
+        if (first == column && columnSpan == 1 && !item->isEmpty())
+            width = std::max(width, item->sizeHint().width());
+    }
+    return width;
 }
 
 } // namespace
 
+// The level, the button and Af_max beside the drawing, which takes the room the page
+// gains; the service and ultimate tables below.
 CDeterminationPage::CDeterminationPage(AppContext& context, QWidget* parent) : CPage(parent), m_context(context)
 {
     setObjectName(QStringLiteral("page_determination"));
     const PageControls controls(this, m_context.prompts);
-    resize(controls.Units().X(411), controls.Units().Y(220));
-    CreateInputControls(controls);
+    auto* top = new QHBoxLayout;
+    top->addLayout(CreateInputControls(controls));
+    top->addWidget(m_drawing, 1);
     CreateTables(controls);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top, 1);
+    layout->addWidget(m_serviceGroup);
+    layout->addWidget(m_ultimateGroup);
     ClearResults();
 }
 
-void CDeterminationPage::CreateInputControls(const PageControls& controls)
+QLayout* CDeterminationPage::CreateInputControls(const PageControls& controls)
 {
-    m_zAfCaption = controls.Label(2, 14, QStringLiteral("label_zAf"), 87, 8);
-    m_zAf = controls.Field(93, 13, QStringLiteral("zAf"));
+    m_zAfCaption = controls.Label(QStringLiteral("label_zAf"));
+    m_zAf = controls.Field(QStringLiteral("zAf"));
     m_zAf->BindValue(&m_context.project.zAf, GetUnit(kDistanceGroup));
-    m_zAfUnit = controls.Label(134, 15, QStringLiteral("unit_zAf"), 20, 8);
+    m_zAfUnit = controls.Label(QStringLiteral("unit_zAf"));
     m_determine = new QPushButton(this);
     m_determine->setObjectName(QStringLiteral("button_determination"));
     m_determine->setDefault(true);
-    controls.Units().Place(m_determine, 158, 12, 50, 14);
-    m_drawing = controls.Picture(222, 0, 189, 88, QStringLiteral("section"));
-    controls.FixedLabel(2, 30, QStringLiteral("label_AfMax"), QStringLiteral("Af_max :"));
+    // The page's default button: Enter in the level determines at once.
+    m_zAf->SetEnterButton(m_determine);
+    m_drawing = controls.Picture(QStringLiteral("section"), kDrawingWidth, kDrawingHeight);
+    QLabel* areaMaxCaption = controls.FixedLabel(QStringLiteral("label_AfMax"), QStringLiteral("Af_max :"));
     m_areaMax = new CHyperLink(m_context.prompts, this);
     m_areaMax->setObjectName(QStringLiteral("value_AfMax"));
-    controls.Units().Place(m_areaMax, 94, 30, 57, 8);
 
     // While the level is typed the record still holds the old one; results are of no
     // level in particular until the button is pressed again.
@@ -149,35 +177,80 @@ void CDeterminationPage::CreateInputControls(const PageControls& controls)
         ClearResults();
     });
     connect(m_determine, &QPushButton::clicked, this, &CDeterminationPage::RunDetermination);
+
+    auto* grid = new QGridLayout;
+    grid->addWidget(m_zAfCaption, 0, 0);
+    grid->addWidget(m_zAf, 0, 1);
+    grid->addWidget(m_zAfUnit, 0, 2);
+    grid->addWidget(m_determine, 0, 3);
+    grid->addWidget(areaMaxCaption, 1, 0);
+    grid->addWidget(m_areaMax, 1, 1, 1, 3);
+    grid->setRowStretch(2, 1);
+    return grid;
 }
 
+// A caption column, then six value columns that share equally the width the page gains.
 void CDeterminationPage::CreateTables(const PageControls& controls)
 {
-    m_serviceGroup = controls.Group(2, 94, 409, 60, QStringLiteral("service"));
-    m_ultimateGroup = controls.Group(2, 160, 409, 60, QStringLiteral("ultimate"));
+    m_serviceGroup = controls.Group(QStringLiteral("service"));
+    m_ultimateGroup = controls.Group(QStringLiteral("ultimate"));
     for (std::size_t i = 0; i < kColumnCount; ++i) {
         const QString column = QString::number(i);
-        m_serviceHeaders[i] = ColumnHeader(controls, "header_els_" + column, kColumnX[i], kServiceHeaderY);
-        m_ultimateHeaders[i] = ColumnHeader(controls, "header_elu_" + column, kColumnX[i], kUltimateHeaderY);
+        const int gridColumn = static_cast<int>(i) + 1;
+        m_serviceHeaders[i] = CenteredLabel(controls, "header_els_" + column);
+        m_ultimateHeaders[i] = CenteredLabel(controls, "header_elu_" + column);
+        for (auto [group, header] : {std::pair{m_serviceGroup, m_serviceHeaders[i]},
+                                     std::pair{m_ultimateGroup, m_ultimateHeaders[i]}}) {
+            GridOf(group)->addWidget(header, 0, gridColumn);
+            GridOf(group)->setColumnStretch(gridColumn, 1);
+        }
     }
     for (std::size_t i = 0; i < kRowCount; ++i)
         m_rows[i] = CreateRow(controls, static_cast<RowIndex>(i));
 }
 
+// The message lies over the cells it replaces, wrapped to their width.
 CDeterminationPage::ResultRow CDeterminationPage::CreateRow(const PageControls& controls, RowIndex index)
 {
     const RowLayout& layout = kRowLayouts[index];
     const QString name = QString::fromLatin1(layout.name);
+    QGridLayout* grid = GridOf(index < kRowsPerTable ? m_serviceGroup : m_ultimateGroup);
+    const int line = 1 + index % kRowsPerTable;
     ResultRow row;
-    row.caption = controls.Label(8, layout.y, QStringLiteral("label_") + name, 92, 8);
+    row.caption = controls.Label(QStringLiteral("label_") + name);
+    grid->addWidget(row.caption, line, 0);
     for (std::size_t i = 0; i < kColumnCount; ++i) {
-        row.cells[i] = controls.Label(kColumnX[i], layout.y, QStringLiteral("cell_%1_%2").arg(name).arg(i), 47, 8);
-        row.cells[i]->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        row.cells[i] = CenteredLabel(controls, QStringLiteral("cell_%1_%2").arg(name).arg(i));
+        grid->addWidget(row.cells[i], line, static_cast<int>(i) + 1);
     }
     row.message = new CHyperLink(m_context.prompts, this);
     row.message->setObjectName(QStringLiteral("message_") + name);
-    controls.Units().Place(row.message, kColumnX[0], layout.messageY, 308, 8);
+    row.message->setWordWrap(true);
+    row.message->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    grid->addWidget(row.message, line, 1, 1, static_cast<int>(kColumnCount));
     return row;
+}
+
+// Each column as wide as its widest control in either table, so that the columns of the
+// two tables line up.
+void CDeterminationPage::AlignTableColumns()
+{
+    QGridLayout* service = GridOf(m_serviceGroup);
+    QGridLayout* ultimate = GridOf(m_ultimateGroup);
+    for (int column = 0; column <= static_cast<int>(kColumnCount); ++column) {
+        const int width = std::max(ColumnWidth(service, column), ColumnWidth(ultimate, column));
+        service->setColumnMinimumWidth(column, width);
+        ultimate->setColumnMinimumWidth(column, width);
+    }
+}
+
+// The messages of the tables wrap: at the page's narrowest they take more lines than the
+// layout's own minimum height allows for.
+QSize CDeterminationPage::minimumSizeHint() const
+{
+    QSize size = CPage::minimumSizeHint();
+    size.setHeight(std::max(size.height(), layout()->totalHeightForWidth(size.width())));
+    return size;
 }
 
 void CDeterminationPage::UpdateTexts()
@@ -185,15 +258,16 @@ void CDeterminationPage::UpdateTexts()
     Redraw();
     ClearResults();
     m_determine->setText(LanguageText(6));
-    SetCaption(m_zAfCaption, LanguageText(601));
+    m_zAfCaption->setText(LanguageText(601));
     m_serviceGroup->setTitle(LanguageText(602));
     m_ultimateGroup->setTitle(LanguageText(603));
     for (std::size_t i = 0; i < kRowCount; ++i)
-        SetCaption(m_rows[i].caption, LanguageText(kRowLayouts[i].captionKey) + QStringLiteral(" :"));
-    SetCaption(m_zAfUnit, UnitText(kDistanceGroup));
+        m_rows[i].caption->setText(LanguageText(kRowLayouts[i].captionKey) + QStringLiteral(" :"));
+    m_zAfUnit->setText(UnitText(kDistanceGroup));
     SetHeaders(m_serviceHeaders, kServiceColumns);
     SetHeaders(m_ultimateHeaders, kUltimateColumns);
     m_zAf->Refresh();
+    AlignTableColumns();
 }
 
 void CDeterminationPage::OnPageActivated()
@@ -213,13 +287,15 @@ void CDeterminationPage::ClearResults()
     SetAreaMax(kNoValue, false);
     for (std::size_t i = 0; i < kRowCount; ++i)
         ShowCells(static_cast<RowIndex>(i), RowValues{});
+    AlignTableColumns();
 }
 
-// A level still being typed reaches the record when the field loses the focus to the
-// button; Enter presses the button without moving the focus, so move it here.
+// A level still being typed reaches the record first; a refused level determines nothing
+// (the field keeps the focus and says why).
 void CDeterminationPage::RunDetermination()
 {
-    m_determine->setFocus();
+    if (!CNumEdit::CommitFocused(window()))
+        return;
     Redraw();
     TellInputProblems(m_context, this, CheckUse::Determination);
     Determine(m_context.project);
@@ -233,6 +309,7 @@ void CDeterminationPage::ShowResults()
     ShowUltimateResults(kFundamental, results.StatusDetElu, results.SolDetElu);
     ShowUltimateResults(kAccidental, results.StatusDetEluA, results.SolDetEluA);
     ShowAreaMax();
+    AlignTableColumns();
 }
 
 void CDeterminationPage::ShowServiceResults()
@@ -305,7 +382,7 @@ void CDeterminationPage::ShowAreaMax()
 void CDeterminationPage::SetAreaMax(const QString& text, bool found)
 {
     m_areaMax->SetBold(found).SetTextColour(found ? kDarkGreen : palette().color(QPalette::WindowText));
-    SetCaption(m_areaMax, text);
+    m_areaMax->setText(text);
 }
 
 void CDeterminationPage::ShowCells(RowIndex index, const RowValues& values)

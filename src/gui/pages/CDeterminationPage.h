@@ -19,6 +19,7 @@ class PageControls;
 class QColor;
 class QGroupBox;
 class QLabel;
+class QLayout;
 class QPushButton;
 
 class CDeterminationPage : public CPage {
@@ -29,6 +30,7 @@ public:
 
     void UpdateTexts() override;
     void OnPageActivated() override;
+    QSize minimumSizeHint() const override;
     // Fills the tables and Af_max from the record's determination results.
     void ShowResults();
 
@@ -46,9 +48,10 @@ private:
     };
     enum RowIndex { kDuring, kAfter, kFundamental, kAccidental, kRowCount };
 
-    void CreateInputControls(const PageControls& controls);
+    QLayout* CreateInputControls(const PageControls& controls);
     void CreateTables(const PageControls& controls);
     ResultRow CreateRow(const PageControls& controls, RowIndex index);
+    void AlignTableColumns();
 
     void Redraw();
     void ClearResults();

@@ -10,9 +10,12 @@
 #include "shell/AppContext.h"
 #include "shell/InputProblemsMessage.h"
 
+#include <QBoxLayout>
 #include <QPushButton>
 
+#include <initializer_list>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -28,10 +31,9 @@ struct ClampedDimension {
 // The flange a layer is bonded to; a layer on a flange the shape lacks is not shown.
 enum class Flange { None, Upper, Lower };
 
-// The record fields of one fabric layer and where its row stands.
+// The record fields of one fabric layer.
 struct LayerFields {
     const char* name;
-    int y; // dialog units, the row's caption line
     std::uint16_t CProjectData::*plies;
     ClampedDimension width;
     std::optional<ClampedDimension> offset; // side bands only
@@ -41,16 +43,26 @@ struct LayerFields {
 
 // Top to bottom, as the layers lie on the section.
 const std::array<LayerFields, CFabricPage::kLayerCount> kLayers{{
-    {"Afs1", 34, &P::nAfs1, {&P::bAfs1, D::bAfs1}, std::nullopt, false, Flange::None},
-    {"Afs2", 48, &P::nAfs2, {&P::bAfs2, D::bAfs2}, ClampedDimension{&P::eAfs2, D::eAfs2}, true, Flange::None},
-    {"Afs3", 62, &P::nAfs3, {&P::bAfs3, D::bAfs3}, std::nullopt, true, Flange::Upper},
-    {"Afi3", 75, &P::nAfi3, {&P::bAfi3, D::bAfi3}, std::nullopt, true, Flange::Lower},
-    {"Afi2", 90, &P::nAfi2, {&P::bAfi2, D::bAfi2}, ClampedDimension{&P::eAfi2, D::eAfi2}, true, Flange::None},
-    {"Afi1", 104, &P::nAfi1, {&P::bAfi1, D::bAfi1}, std::nullopt, false, Flange::None},
+    {"Afs1", &P::nAfs1, {&P::bAfs1, D::bAfs1}, std::nullopt, false, Flange::None},
+    {"Afs2", &P::nAfs2, {&P::bAfs2, D::bAfs2}, ClampedDimension{&P::eAfs2, D::eAfs2}, true, Flange::None},
+    {"Afs3", &P::nAfs3, {&P::bAfs3, D::bAfs3}, std::nullopt, true, Flange::Upper},
+    {"Afi3", &P::nAfi3, {&P::bAfi3, D::bAfi3}, std::nullopt, true, Flange::Lower},
+    {"Afi2", &P::nAfi2, {&P::bAfi2, D::bAfi2}, ClampedDimension{&P::eAfi2, D::eAfi2}, true, Flange::None},
+    {"Afi1", &P::nAfi1, {&P::bAfi1, D::bAfi1}, std::nullopt, false, Flange::None},
 }};
 
 // The arrangement texts follow "no shear fabric" in code order.
 constexpr long kNoArrangementText = 305;
+constexpr long kPositionCaptionText = 316;
+
+// Default sizes of the pictures and the gap between zf and SigmaFu, in dialog units.
+constexpr int kDrawingWidth = 160;
+constexpr int kDrawingHeight = 93;
+constexpr int kArrangementSide = 70;
+constexpr int kValuesGap = 12;
+
+// Grid columns of the layer table.
+enum LayerColumn { kNameColumn, kPliesColumn, kWidthColumn, kOffsetColumn, kSectionColumn, kLayerColumns };
 
 bool LayerShown(const LayerFields& layer, std::int32_t shape)
 {
@@ -97,13 +109,21 @@ std::optional<QString> ShearPicture(std::int32_t shape, std::uint8_t code)
 
 } // namespace
 
+// The layer table above the drawing on the left; on the right the shear group, the
+// section position, and the pictures with the verification button under them. The
+// drawing and the pictures take the room the page gains.
 CFabricPage::CFabricPage(AppContext& context, QWidget* parent) : CPage(parent), m_context(context)
 {
     setObjectName(QStringLiteral("page_fabric"));
     const PageControls controls(this, m_context.prompts);
-    resize(controls.Units().X(411), controls.Units().Y(220));
-    CreateLayerControls(controls);
-    CreateShearControls(controls);
+    QGroupBox* layers = CreateLayerControls(controls);
+    auto* right = new QVBoxLayout;
+    right->addWidget(CreateShearControls(controls));
+    right->addWidget(CreatePositionControls(controls));
+    right->addLayout(CreatePictures(controls), 1);
+    auto* layout = new QHBoxLayout(this);
+    layout->addWidget(layers, 2);
+    layout->addLayout(right, 3);
     BindFields();
     UpdateTexts();
     // The list opens on "no shear fabric"; showing the page selects the record's arrangement.
@@ -111,63 +131,115 @@ CFabricPage::CFabricPage(AppContext& context, QWidget* parent) : CPage(parent), 
     m_arrangements->setCurrentIndex(0);
 }
 
-void CFabricPage::CreateLayerControls(const PageControls& controls)
+QGroupBox* CFabricPage::CreateLayerControls(const PageControls& controls)
 {
-    m_layersGroup = controls.Group(0, 0, 177, 217, QStringLiteral("layers"));
-    const auto header = [&controls](int x, const char* name) {
-        QLabel* label = controls.Label(x, 12, QStringLiteral("header_") + name, 35, 18);
-        label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    m_layersGroup = controls.Group(QStringLiteral("layers"));
+    QGridLayout* grid = GridOf(m_layersGroup);
+    const auto header = [&controls, grid](int column, const char* name) {
+        QLabel* label = controls.Label(QStringLiteral("header_") + name);
+        label->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
+        grid->addWidget(label, 0, column);
         return label;
     };
-    m_pliesHeader = header(20, "plies");
-    m_widthHeader = header(61, "width");
-    m_offsetHeader = header(100, "offset");
-    m_sectionHeader = header(139, "section");
+    m_pliesHeader = header(kPliesColumn, "plies");
+    m_widthHeader = header(kWidthColumn, "width");
+    m_offsetHeader = header(kOffsetColumn, "offset");
+    m_sectionHeader = header(kSectionColumn, "section");
     for (std::size_t i = 0; i < kLayerCount; ++i)
-        m_layers[i] = CreateLayerRow(controls, i);
-    m_drawing = controls.Picture(8, 119, 160, 93, QStringLiteral("section"));
+        m_layers[i] = CreateLayerRow(controls, i, grid);
+    m_drawing = controls.Picture(QStringLiteral("section"), kDrawingWidth, kDrawingHeight);
+    const int drawingLine = grid->rowCount();
+    grid->addWidget(m_drawing, drawingLine, 0, 1, kLayerColumns);
+    grid->setRowStretch(drawingLine, 1);
+    return m_layersGroup;
 }
 
-CFabricPage::LayerRow CFabricPage::CreateLayerRow(const PageControls& controls, std::size_t index)
+// The row of a layer, one line below the headers; the offset only for the side bands.
+CFabricPage::LayerRow CFabricPage::CreateLayerRow(const PageControls& controls, std::size_t index, QGridLayout* grid)
 {
     const LayerFields& layer = kLayers[index];
     const QString name = QString::fromLatin1(layer.name);
-    const int fieldY = layer.y - 2;
+    const int line = static_cast<int>(index) + 1;
     LayerRow row;
-    row.name = controls.FixedLabel(6, layer.y, QStringLiteral("label_") + name, name + QStringLiteral(" :"));
-    row.plies = controls.Field(32, fieldY, QStringLiteral("n") + name);
-    controls.Units().Place(row.plies, 32, fieldY, 25, 12);
-    row.width = controls.Field(61, fieldY, QStringLiteral("b") + name);
+    row.name = controls.FixedLabel(QStringLiteral("label_") + name, name + QStringLiteral(" :"));
+    row.plies = controls.Field(QStringLiteral("n") + name);
+    row.width = controls.Field(QStringLiteral("b") + name);
     if (layer.offset)
-        row.offset = controls.Field(100, fieldY, QStringLiteral("e") + name);
-    row.crossSection = controls.Label(148, layer.y, QStringLiteral("section_") + name, 26, 8);
+        row.offset = controls.Field(QStringLiteral("e") + name);
+    row.crossSection = controls.Label(QStringLiteral("section_") + name);
+    row.crossSection->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    for (auto [control, column] : {std::pair<QWidget*, int>{row.name, kNameColumn}, {row.plies, kPliesColumn},
+                                   {row.width, kWidthColumn}, {row.offset, kOffsetColumn},
+                                   {row.crossSection, kSectionColumn}})
+        if (control)
+            grid->addWidget(control, line, column);
     return row;
 }
 
-void CFabricPage::CreateShearControls(const PageControls& controls)
+// The fibre angle with its unit, the construction joint, the arrangement under its
+// caption, and the zf and SigmaFu it gives.
+QGroupBox* CFabricPage::CreateShearControls(const PageControls& controls)
 {
-    m_fabricPicture = controls.Picture(179, 122, 160, 93, QStringLiteral("fabric"));
-    m_arrangementPicture = controls.Picture(341, 122, 70, 70, QStringLiteral("arrangement"));
-    m_shearGroup = controls.Group(181, 0, 230, 81, QStringLiteral("shear"));
-    controls.FixedLabel(188, 13, QStringLiteral("label_Alphaf"), QStringLiteral("Alpha_f :"));
-    m_alphaf = controls.Field(226, 11, QStringLiteral("Alphaf"));
-    m_joints = controls.List(189, 25, 188, QStringLiteral("RepriseBeton"));
-    m_arrangementCaption = controls.Label(189, 41, QStringLiteral("label_VAKDisposition"), 188, 8);
-    m_arrangements = controls.List(225, 52, 152, QStringLiteral("VAKDisposition"));
-    controls.FixedLabel(200, 68, QStringLiteral("label_zf"), QStringLiteral("zf :"));
-    controls.FixedLabel(305, 68, QStringLiteral("label_SigmaFu"), QStringLiteral("Sigma_fu :"));
-    m_zf = controls.Label(244, 68, QStringLiteral("value_zf"), 55, 8);
-    m_sigmaFu = controls.Label(349, 68, QStringLiteral("value_SigmaFu"), 55, 8);
-    controls.Group(181, 84, 230, 34, QStringLiteral("position"));
-    m_positions = controls.List(225, 97, 152, QStringLiteral("SectionPosition"));
+    m_shearGroup = controls.Group(QStringLiteral("shear"));
+    QLabel* alphafCaption = controls.FixedLabel(QStringLiteral("label_Alphaf"), QStringLiteral("Alpha_f :"));
+    m_alphaf = controls.Field(QStringLiteral("Alphaf"));
+    m_alphafUnit = controls.Label(QStringLiteral("unit_Alphaf"));
+    m_joints = controls.List(QStringLiteral("RepriseBeton"));
+    m_arrangementCaption = controls.Label(QStringLiteral("label_VAKDisposition"));
+    m_arrangements = controls.List(QStringLiteral("VAKDisposition"));
+    auto* values = new QHBoxLayout;
+    values->addWidget(controls.FixedLabel(QStringLiteral("label_zf"), QStringLiteral("zf :")));
+    m_zf = controls.Label(QStringLiteral("value_zf"));
+    values->addWidget(m_zf);
+    values->addSpacing(controls.Units().X(kValuesGap));
+    values->addWidget(controls.FixedLabel(QStringLiteral("label_SigmaFu"), QStringLiteral("Sigma_fu :")));
+    m_sigmaFu = controls.Label(QStringLiteral("value_SigmaFu"));
+    values->addWidget(m_sigmaFu);
+    values->addStretch();
+    connect(m_arrangements, &QComboBox::currentIndexChanged, this, &CFabricPage::ChooseArrangement);
+
+    QGridLayout* grid = GridOf(m_shearGroup);
+    grid->addWidget(alphafCaption, 0, 0);
+    grid->addWidget(m_alphaf, 0, 1);
+    grid->addWidget(m_alphafUnit, 0, 2);
+    grid->setColumnStretch(3, 1);
+    grid->addWidget(m_joints, 1, 0, 1, 4);
+    grid->addWidget(m_arrangementCaption, 2, 0, 1, 4);
+    grid->addWidget(m_arrangements, 3, 1, 1, 3);
+    grid->addLayout(values, 4, 0, 1, 4);
+    return m_shearGroup;
+}
+
+QGroupBox* CFabricPage::CreatePositionControls(const PageControls& controls)
+{
+    QGroupBox* group = controls.Group(QStringLiteral("position"));
+    m_positionsCaption = controls.Label(QStringLiteral("label_SectionPosition"));
+    m_positions = controls.List(QStringLiteral("SectionPosition"));
+    connect(m_positions, &QComboBox::currentIndexChanged, this, &CFabricPage::ChooseSectionPosition);
+    connect(m_joints, &QComboBox::currentIndexChanged, this, &CFabricPage::ChooseJoint);
+    QGridLayout* grid = GridOf(group);
+    grid->addWidget(m_positionsCaption, 0, 0);
+    grid->addWidget(m_positions, 0, 1);
+    grid->setColumnStretch(1, 1);
+    return group;
+}
+
+// The fabric layers of the shape beside the shear arrangement, the button under the latter.
+QLayout* CFabricPage::CreatePictures(const PageControls& controls)
+{
+    m_fabricPicture = controls.Picture(QStringLiteral("fabric"), kDrawingWidth, kDrawingHeight);
+    m_arrangementPicture = controls.Picture(QStringLiteral("arrangement"), kArrangementSide, kArrangementSide);
     m_verify = new QPushButton(this);
     m_verify->setObjectName(QStringLiteral("button_verification"));
     m_verify->setAutoDefault(false);
-    controls.Units().Place(m_verify, 354, 200, 50, 14);
-
-    connect(m_arrangements, &QComboBox::currentIndexChanged, this, &CFabricPage::ChooseArrangement);
-    connect(m_positions, &QComboBox::currentIndexChanged, this, &CFabricPage::ChooseSectionPosition);
     connect(m_verify, &QPushButton::clicked, this, &CFabricPage::RunVerification);
+    auto* grid = new QGridLayout;
+    grid->addWidget(m_fabricPicture, 0, 0, 2, 1);
+    grid->addWidget(m_arrangementPicture, 0, 1);
+    grid->addWidget(m_verify, 1, 1, Qt::AlignRight | Qt::AlignBottom);
+    grid->setColumnStretch(0, 2);
+    grid->setColumnStretch(1, 1);
+    return grid;
 }
 
 void CFabricPage::BindFields()
@@ -217,23 +289,25 @@ void CFabricPage::RefreshFields()
 void CFabricPage::UpdateTexts()
 {
     m_layersGroup->setTitle(LanguageText(301));
-    SetCaption(m_pliesHeader, LanguageText(302).replace(QStringLiteral("\\n"), QStringLiteral("\n")));
+    m_pliesHeader->setText(LanguageText(302).replace(QStringLiteral("\\n"), QStringLiteral("\n")));
     m_shearGroup->setTitle(LanguageText(303));
-    SetCaption(m_arrangementCaption, LanguageText(304));
+    m_arrangementCaption->setText(LanguageText(304));
     RebuildArrangementList();
     UpdateHeaders();
     FillList(m_joints, {311, 312, 313}, m_context.project.RepriseBeton);
+    m_positionsCaption->setText(LanguageText(kPositionCaptionText));
     FillList(m_positions, {314, 315}, m_context.project.SectionPosition);
     RefreshFields();
+    m_alphafUnit->setText(UnitText(kAngleGroup));
     m_verify->setText(LanguageText(7));
     UpdateCrossSections();
 }
 
 void CFabricPage::UpdateHeaders()
 {
-    SetCaption(m_widthHeader, UnitHeader(QStringLiteral("bf"), kDistanceGroup));
-    SetCaption(m_offsetHeader, UnitHeader(QStringLiteral("e"), kDistanceGroup));
-    SetCaption(m_sectionHeader, UnitHeader(LanguageText(54), kAreaGroup));
+    m_widthHeader->setText(UnitHeader(QStringLiteral("bf"), kDistanceGroup));
+    m_offsetHeader->setText(UnitHeader(QStringLiteral("e"), kDistanceGroup));
+    m_sectionHeader->setText(UnitHeader(LanguageText(54), kAreaGroup));
 }
 
 void CFabricPage::OnPageActivated()
@@ -256,9 +330,9 @@ void CFabricPage::ShowLayersOfShape()
     const std::int32_t shape = m_context.project.SectionType;
     for (std::size_t i = 0; i < kLayerCount; ++i) {
         const bool shown = LayerShown(kLayers[i], shape);
-        m_layers[i].name->setVisible(shown);
-        m_layers[i].plies->setVisible(shown);
-        m_layers[i].width->setVisible(shown);
+        const LayerRow& row = m_layers[i];
+        for (QWidget* control : std::initializer_list<QWidget*>{row.name, row.plies, row.width, row.crossSection})
+            control->setVisible(shown);
     }
     m_fabricPicture->SetSvg(FabricPicture(shape));
 }
@@ -276,7 +350,7 @@ void CFabricPage::UpdateCrossSections()
         const LayerFields& layer = kLayers[i];
         const double area = FabricCrossSection(project.*layer.plies, project.*layer.width.field, layer.bothSides);
         const bool shown = LayerShown(layer, project.SectionType);
-        SetCaption(m_layers[i].crossSection, shown ? FormatInUnit(kAreaGroup, area, false) : QString());
+        m_layers[i].crossSection->setText(shown ? FormatInUnit(kAreaGroup, area, false) : QString());
     }
 }
 
@@ -313,8 +387,8 @@ void CFabricPage::UpdateArrangementValues()
     project.SigmaFu = values.SigmaFu;
     if (const auto picture = ShearPicture(project.SectionType, project.VAKDisposition))
         m_arrangementPicture->SetSvg(*picture);
-    SetCaption(m_zf, FormatInUnit(kDistanceGroup, project.zf, true));
-    SetCaption(m_sigmaFu, FormatInUnit(kStressGroup, project.SigmaFu, true));
+    m_zf->setText(FormatInUnit(kDistanceGroup, project.zf, true));
+    m_sigmaFu->setText(FormatInUnit(kStressGroup, project.SigmaFu, true));
 }
 
 void CFabricPage::ChooseSectionPosition(int index)
@@ -322,13 +396,21 @@ void CFabricPage::ChooseSectionPosition(int index)
     m_context.project.SectionPosition = static_cast<std::uint8_t>(index < 0 ? 0 : index);
 }
 
-// The construction joint reaches the record only here, so that looking through the list
-// changes nothing until the checks are run.
+// The choice reaches the record as it is made: refilling the list after Options, New or
+// Open must show what the project holds, not bring back an earlier choice.
+void CFabricPage::ChooseJoint(int index)
+{
+    if (index >= 0)
+        m_context.project.RepriseBeton = static_cast<std::uint8_t>(index);
+}
+
 void CFabricPage::RunVerification()
 {
+    // A value being typed is part of what is checked; a refused one stops here.
+    if (!CNumEdit::CommitFocused(window()))
+        return;
     CProjectData& project = m_context.project;
-    const int joint = m_joints->currentIndex();
-    project.RepriseBeton = static_cast<std::uint8_t>(joint < 0 ? 0 : joint);
+    ChooseJoint(m_joints->currentIndex());
     // The results window then shows every check refused; the list says why.
     TellInputProblems(m_context, this, CheckUse::Verification);
     Verify(project);

@@ -13,8 +13,10 @@ class CNumEdit;
 class CPictureView;
 class PageControls;
 class QComboBox;
+class QGridLayout;
 class QGroupBox;
 class QLabel;
+class QLayout;
 class QPushButton;
 
 class CFabricPage : public CPage {
@@ -38,9 +40,11 @@ private:
         QLabel* crossSection = nullptr;
     };
 
-    void CreateLayerControls(const PageControls& controls);
-    LayerRow CreateLayerRow(const PageControls& controls, std::size_t index);
-    void CreateShearControls(const PageControls& controls);
+    QGroupBox* CreateLayerControls(const PageControls& controls);
+    LayerRow CreateLayerRow(const PageControls& controls, std::size_t index, QGridLayout* grid);
+    QGroupBox* CreateShearControls(const PageControls& controls);
+    QGroupBox* CreatePositionControls(const PageControls& controls);
+    QLayout* CreatePictures(const PageControls& controls);
     void BindFields();
     void ConnectLayerRow(std::size_t index);
     void RefreshFields();
@@ -53,6 +57,7 @@ private:
     void UpdateArrangementValues();
     void ChooseArrangement(int index);
     void ChooseSectionPosition(int index);
+    void ChooseJoint(int index);
     void RunVerification();
 
     AppContext& m_context;
@@ -66,12 +71,14 @@ private:
     CPictureView* m_fabricPicture = nullptr;
     QGroupBox* m_shearGroup = nullptr;
     CNumEdit* m_alphaf = nullptr;
+    QLabel* m_alphafUnit = nullptr;
     QComboBox* m_joints = nullptr;
     QLabel* m_arrangementCaption = nullptr;
     QComboBox* m_arrangements = nullptr;
     QLabel* m_zf = nullptr;
     QLabel* m_sigmaFu = nullptr;
     CPictureView* m_arrangementPicture = nullptr;
+    QLabel* m_positionsCaption = nullptr;
     QComboBox* m_positions = nullptr;
     QPushButton* m_verify = nullptr;
 };

@@ -5,6 +5,8 @@
 #include "project/CProjectData.h"
 #include "shell/AppContext.h"
 
+#include <QBoxLayout>
+
 namespace {
 
 using Member = double CProjectData::*;
@@ -12,33 +14,25 @@ using Member = double CProjectData::*;
 const char* const kFactorFormat = "%.2lf";
 const QString kSignConvention = QStringLiteral(":/sign_convention.svg");
 
-constexpr RowColumns kStrengthColumns{9, 78, 117};
-constexpr RowColumns kLevelColumns{111, 131, 171};
-
 struct LoadRow {
     const char* name; // "G1": the row caption, and with M, N or V the name of the field
-    int captionY;
-    int fieldY;
     std::array<Member, CMaterialsLoadsPage::kLoadColumns> values; // M, N, V
 };
 
 struct LoadBlock {
-    int groupY;
     long titleKey;
-    int headerY;
     std::array<LoadRow, 2> rows; // G, Q
 };
 
 const std::array<LoadBlock, CMaterialsLoadsPage::kLoadBlocks> kLoadBlockTable{{
-    {0, 221, 9,
-     {{{"G1", 21, 19, {&CProjectData::MG1, &CProjectData::NG1, &CProjectData::VG1}},
-       {"Q1", 35, 33, {&CProjectData::MQ1, &CProjectData::NQ1, &CProjectData::VQ1}}}}},
-    {51, 222, 60,
-     {{{"G2", 72, 70, {&CProjectData::MG2, &CProjectData::NG2, &CProjectData::VG2}},
-       {"Q2", 85, 84, {&CProjectData::MQ2, &CProjectData::NQ2, &CProjectData::VQ2}}}}},
+    {221,
+     {{{"G1", {&CProjectData::MG1, &CProjectData::NG1, &CProjectData::VG1}},
+       {"Q1", {&CProjectData::MQ1, &CProjectData::NQ1, &CProjectData::VQ1}}}}},
+    {222,
+     {{{"G2", {&CProjectData::MG2, &CProjectData::NG2, &CProjectData::VG2}},
+       {"Q2", {&CProjectData::MQ2, &CProjectData::NQ2, &CProjectData::VQ2}}}}},
 }};
 
-constexpr std::array<int, CMaterialsLoadsPage::kLoadColumns> kLoadFieldX{255, 297, 339};
 constexpr std::array<int, CMaterialsLoadsPage::kLoadColumns> kLoadUnitGroups{kMomentGroup, kForceGroup,
                                                                            kForceGroup};
 const std::array<QString, CMaterialsLoadsPage::kLoadColumns> kLoadSymbols{
@@ -47,28 +41,34 @@ const std::array<QString, CMaterialsLoadsPage::kLoadColumns> kLoadSymbols{
 // Each row reads "factor G  + factor Q".
 struct CombinationRow {
     long captionKey;
-    int captionY;
     Member permanent;
     Member variable;
 };
 
 const std::array<CombinationRow, CMaterialsLoadsPage::kCombinations> kCombinationTable{{
-    {224, 118, &CProjectData::gG1, &CProjectData::gQ1},
-    {225, 130, &CProjectData::gG2, &CProjectData::gQ2},
-    {226, 146, &CProjectData::gG3, &CProjectData::gQ3},
+    {224, &CProjectData::gG1, &CProjectData::gQ1},
+    {225, &CProjectData::gG2, &CProjectData::gQ2},
+    {226, &CProjectData::gG3, &CProjectData::gQ3},
 }};
+
+// Default size of the sign convention picture, in dialog units.
+constexpr int kSignsWidth = 100;
+constexpr int kSignsHeight = 84;
 
 using LoadFields = std::array<CNumEdit*, CMaterialsLoadsPage::kLoadColumns>;
 
-// The caption and the M, N, V fields of one load row; loads take any value, negative too.
-LoadFields CreateLoadRow(const PageControls& controls, const LoadRow& row, CProjectData& project)
+// The caption and the M, N, V fields of one load row, on a grid line under the column
+// headers; loads take any value, negative too.
+LoadFields CreateLoadRow(const PageControls& controls, const LoadRow& row, CProjectData& project, QGridLayout* grid,
+                         int line)
 {
     const QString name = QString::fromLatin1(row.name);
-    controls.FixedLabel(228, row.captionY, QStringLiteral("label_") + name, name + QStringLiteral(" :"));
+    grid->addWidget(controls.FixedLabel(QStringLiteral("label_") + name, name + QStringLiteral(" :")), line, 0);
     LoadFields fields{};
     for (std::size_t column = 0; column < fields.size(); ++column) {
-        fields[column] = controls.Field(kLoadFieldX[column], row.fieldY, kLoadSymbols[column] + name);
+        fields[column] = controls.Field(kLoadSymbols[column] + name);
         fields[column]->BindValue(&(project.*row.values[column]), GetUnit(kLoadUnitGroups[column]));
+        grid->addWidget(fields[column], line, static_cast<int>(column) + 1);
     }
     return fields;
 }
@@ -81,15 +81,17 @@ void BindFactor(CNumEdit* field, double& factor)
 
 using FactorFields = std::array<CNumEdit*, 2>; // G, Q
 
-// The two factor fields of a combination row and the fixed labels after them.
+// The two factor fields of a combination row and the fixed labels after them, on a grid
+// line after the row's caption.
 FactorFields CreateFactorRow(const PageControls& controls, const CombinationRow& row, const QString& number,
-                             CProjectData& project)
+                             CProjectData& project, QGridLayout* grid, int line)
 {
-    const int fieldY = row.captionY - 2;
-    const FactorFields fields{controls.Field(289, fieldY, QStringLiteral("gG") + number),
-                              controls.Field(348, fieldY, QStringLiteral("gQ") + number)};
-    controls.FixedLabel(328, row.captionY, QStringLiteral("label_G") + number, QStringLiteral("G  +"));
-    controls.FixedLabel(388, row.captionY, QStringLiteral("label_Q") + number, QStringLiteral("Q"));
+    const FactorFields fields{controls.Field(QStringLiteral("gG") + number),
+                              controls.Field(QStringLiteral("gQ") + number)};
+    grid->addWidget(fields[0], line, 1);
+    grid->addWidget(controls.FixedLabel(QStringLiteral("label_gG") + number, QStringLiteral("G  +")), line, 2);
+    grid->addWidget(fields[1], line, 3);
+    grid->addWidget(controls.FixedLabel(QStringLiteral("label_gQ") + number, QStringLiteral("Q")), line, 4);
     BindFactor(fields[0], project.*row.permanent);
     BindFactor(fields[1], project.*row.variable);
     return fields;
@@ -97,77 +99,115 @@ FactorFields CreateFactorRow(const PageControls& controls, const CombinationRow&
 
 } // namespace
 
+// Materials above the sign convention and the point of application on the left; the two
+// load blocks, the combinations and the load duration on the right.
 CMaterialsLoadsPage::CMaterialsLoadsPage(AppContext& context, QWidget* parent) : CPage(parent), m_context(context)
 {
     setObjectName(QStringLiteral("page_materials"));
     const PageControls controls(this, context.prompts);
-    CreateMaterialControls(controls);
-    CreatePointOfApplication(controls);
-    CreateLoadBlocks(controls);
-    CreateCombinations(controls);
-    CreateDuration(controls);
+    auto* left = new QVBoxLayout;
+    left->addWidget(CreateMaterialControls(controls));
+    left->addLayout(CreatePointOfApplication(controls), 1);
+    auto* right = new QVBoxLayout;
+    for (std::size_t block = 0; block < kLoadBlockTable.size(); ++block)
+        right->addWidget(CreateLoadBlock(controls, block));
+    right->addWidget(CreateCombinations(controls));
+    right->addLayout(CreateDuration(controls));
+    right->addStretch();
+    auto* layout = new QHBoxLayout(this);
+    layout->addLayout(left);
+    layout->addLayout(right);
     m_atCentroid->setChecked(context.project.EffortsAuCDG);
     ApplyCentroidRule();
     UpdateTexts();
 }
 
-void CMaterialsLoadsPage::CreateMaterialControls(const PageControls& controls)
+QGroupBox* CMaterialsLoadsPage::CreateMaterialControls(const PageControls& controls)
 {
     CProjectData& p = m_context.project;
-    m_materials = controls.Group(0, 0, 200, 71, QStringLiteral("materials"));
-    m_fc = controls.Row(kStrengthColumns, 10, QStringLiteral("fc :"), QStringLiteral("fc"));
-    m_fe = controls.Row(kStrengthColumns, 24, QStringLiteral("fe :"), QStringLiteral("fe"));
+    m_materials = controls.Group(QStringLiteral("materials"));
+    m_fc = controls.Row(QStringLiteral("fc :"), QStringLiteral("fc"));
+    m_fe = controls.Row(QStringLiteral("fe :"), QStringLiteral("fe"));
     BindField(m_fc.field, p.fc, kStressGroup, InputRanges::kStrength);
     BindField(m_fe.field, p.fe, kStressGroup, InputRanges::kStrength);
-    m_crackingCaption = controls.Label(9, 40, QStringLiteral("label_Fissuration"));
-    m_cracking = controls.List(78, 38, 83, QStringLiteral("Fissuration"));
-    m_barTypeCaption = controls.Label(9, 55, QStringLiteral("label_TypeArmatures"));
-    m_barType = controls.List(78, 52, 83, QStringLiteral("TypeArmatures"));
+    m_crackingCaption = controls.Label(QStringLiteral("label_Fissuration"));
+    m_cracking = controls.List(QStringLiteral("Fissuration"));
+    m_barTypeCaption = controls.Label(QStringLiteral("label_TypeArmatures"));
+    m_barType = controls.List(QStringLiteral("TypeArmatures"));
     ConnectList(m_cracking, &CProjectData::Fissuration);
     ConnectList(m_barType, &CProjectData::TypeArmatures);
+
+    // The lists start under the fields and may reach past their units.
+    QGridLayout* grid = GridOf(m_materials);
+    m_fc.AddTo(grid, 0, 0);
+    m_fe.AddTo(grid, 1, 0);
+    grid->addWidget(m_crackingCaption, 2, 0);
+    grid->addWidget(m_cracking, 2, 1, 1, 2);
+    grid->addWidget(m_barTypeCaption, 3, 0);
+    grid->addWidget(m_barType, 3, 1, 1, 2);
+    return m_materials;
 }
 
-void CMaterialsLoadsPage::CreatePointOfApplication(const PageControls& controls)
+// The sign convention picture, with the check box and zp at its lower right.
+QLayout* CMaterialsLoadsPage::CreatePointOfApplication(const PageControls& controls)
 {
-    m_signs = controls.Picture(3, 91, 100, 84, QStringLiteral("signs"));
+    m_signs = controls.Picture(QStringLiteral("signs"), kSignsWidth, kSignsHeight);
     m_signs->SetSvg(kSignConvention);
-    m_atCentroid = controls.Check(110, 151, 63, 10, QStringLiteral("EffortsAuCDG"));
-    m_zp = controls.Row(kLevelColumns, 164, QStringLiteral("zp :"), QStringLiteral("zp"));
+    m_atCentroid = controls.Check(QStringLiteral("EffortsAuCDG"));
+    m_zp = controls.Row(QStringLiteral("zp :"), QStringLiteral("zp"));
     m_zp.field->BindValue(&m_context.project.zp, GetUnit(kDistanceGroup));
     connect(m_atCentroid, &QCheckBox::clicked, this, &CMaterialsLoadsPage::ApplyCentroidRule);
+
+    auto* grid = new QGridLayout;
+    grid->addWidget(m_signs, 0, 0, 3, 1);
+    grid->setRowStretch(0, 1);
+    grid->addWidget(m_atCentroid, 1, 1, 1, 3);
+    m_zp.AddTo(grid, 2, 1);
+    grid->setColumnStretch(0, 1);
+    return grid;
 }
 
-void CMaterialsLoadsPage::CreateLoadBlocks(const PageControls& controls)
+// Column headers M, N, V over the G and Q rows of one block.
+QGroupBox* CMaterialsLoadsPage::CreateLoadBlock(const PageControls& controls, std::size_t block)
 {
-    auto rowFields = m_loads.begin();
-    for (std::size_t block = 0; block < kLoadBlockTable.size(); ++block) {
-        const LoadBlock& table = kLoadBlockTable[block];
-        const QString number = QString::number(block + 1);
-        m_loadGroups[block] = controls.Group(203, table.groupY, 200, 49, QStringLiteral("loads") + number);
-        for (std::size_t column = 0; column < kLoadFieldX.size(); ++column)
-            m_headers[block][column] = controls.Label(kLoadFieldX[column] - 4, table.headerY,
-                                                      QStringLiteral("header_") + kLoadSymbols[column] + number);
-        for (const LoadRow& row : table.rows)
-            *rowFields++ = CreateLoadRow(controls, row, m_context.project);
+    const QString number = QString::number(block + 1);
+    m_loadGroups[block] = controls.Group(QStringLiteral("loads") + number);
+    QGridLayout* grid = GridOf(m_loadGroups[block]);
+    for (std::size_t column = 0; column < kLoadSymbols.size(); ++column) {
+        m_headers[block][column] = controls.Label(QStringLiteral("header_") + kLoadSymbols[column] + number);
+        grid->addWidget(m_headers[block][column], 0, static_cast<int>(column) + 1, Qt::AlignHCenter);
     }
+    const std::array<LoadRow, 2>& rows = kLoadBlockTable[block].rows;
+    for (std::size_t row = 0; row < rows.size(); ++row)
+        m_loads[rows.size() * block + row] =
+            CreateLoadRow(controls, rows[row], m_context.project, grid, static_cast<int>(row) + 1);
+    return m_loadGroups[block];
 }
 
-void CMaterialsLoadsPage::CreateCombinations(const PageControls& controls)
+QGroupBox* CMaterialsLoadsPage::CreateCombinations(const PageControls& controls)
 {
-    m_combinations = controls.Group(202, 104, 202, 56, QStringLiteral("combinations"));
+    m_combinations = controls.Group(QStringLiteral("combinations"));
+    QGridLayout* grid = GridOf(m_combinations);
     for (std::size_t i = 0; i < kCombinationTable.size(); ++i) {
-        const CombinationRow& row = kCombinationTable[i];
         const QString number = QString::number(i + 1);
-        m_combinationCaptions[i] = controls.Label(206, row.captionY, QStringLiteral("label_combination") + number);
-        m_factors[i] = CreateFactorRow(controls, row, number, m_context.project);
+        const int line = static_cast<int>(i);
+        m_combinationCaptions[i] = controls.Label(QStringLiteral("label_combination") + number);
+        grid->addWidget(m_combinationCaptions[i], line, 0);
+        m_factors[i] = CreateFactorRow(controls, kCombinationTable[i], number, m_context.project, grid, line);
     }
+    return m_combinations;
 }
 
-void CMaterialsLoadsPage::CreateDuration(const PageControls& controls)
+QLayout* CMaterialsLoadsPage::CreateDuration(const PageControls& controls)
 {
-    m_durationCaption = controls.Label(207, 167, QStringLiteral("label_DureeChargement"));
-    m_duration = controls.List(309, 164, 76, QStringLiteral("DureeChargement"));
+    m_durationCaption = controls.Label(QStringLiteral("label_DureeChargement"));
+    m_duration = controls.List(QStringLiteral("DureeChargement"));
     ConnectList(m_duration, &CProjectData::DureeChargement);
+    auto* line = new QHBoxLayout;
+    line->addWidget(m_durationCaption);
+    line->addWidget(m_duration);
+    line->addStretch();
+    return line;
 }
 
 void CMaterialsLoadsPage::ConnectList(QComboBox* list, std::uint8_t CProjectData::*choice)
@@ -210,10 +250,10 @@ void CMaterialsLoadsPage::UpdateMaterialTexts()
 {
     const CProjectData& p = m_context.project;
     m_materials->setTitle(LanguageText(201));
-    SetCaption(m_crackingCaption, LanguageText(202));
-    SetCaption(m_barTypeCaption, LanguageText(203));
+    m_crackingCaption->setText(LanguageText(202));
+    m_barTypeCaption->setText(LanguageText(203));
     for (const FieldRow* row : {&m_fc, &m_fe}) {
-        SetCaption(row->unit, UnitText(kStressGroup));
+        row->unit->setText(UnitText(kStressGroup));
         row->field->Refresh();
     }
     FillList(m_cracking, {204, 205, 206}, p.Fissuration);
@@ -226,8 +266,7 @@ void CMaterialsLoadsPage::UpdateLoadTexts()
     for (std::size_t block = 0; block < kLoadBlockTable.size(); ++block) {
         m_loadGroups[block]->setTitle(LanguageText(kLoadBlockTable[block].titleKey));
         for (std::size_t column = 0; column < kLoadSymbols.size(); ++column)
-            SetCaption(m_headers[block][column],
-                       kLoadSymbols[column] + " (" + UnitText(kLoadUnitGroups[column]) + ")");
+            m_headers[block][column]->setText(kLoadSymbols[column] + " (" + UnitText(kLoadUnitGroups[column]) + ")");
     }
     for (const auto& row : m_loads)
         for (CNumEdit* load : row)
@@ -238,19 +277,19 @@ void CMaterialsLoadsPage::UpdateCombinationTexts()
 {
     m_combinations->setTitle(LanguageText(223));
     for (std::size_t i = 0; i < kCombinationTable.size(); ++i)
-        SetCaption(m_combinationCaptions[i], LanguageText(kCombinationTable[i].captionKey) + " :");
+        m_combinationCaptions[i]->setText(LanguageText(kCombinationTable[i].captionKey) + " :");
     for (const auto& row : m_factors)
         for (CNumEdit* factor : row)
             factor->Refresh();
-    SetCaption(m_durationCaption, LanguageText(227));
+    m_durationCaption->setText(LanguageText(227));
     FillList(m_duration, {229, 230, 231}, m_context.project.DureeChargement);
 }
 
 void CMaterialsLoadsPage::UpdatePointOfApplication()
 {
     const bool atCentroid = m_context.project.EffortsAuCDG;
-    SetCaption(m_atCentroid, LanguageText(228));
-    SetCaption(m_zp.unit, UnitText(kDistanceGroup));
+    m_atCentroid->setText(LanguageText(228));
+    m_zp.unit->setText(UnitText(kDistanceGroup));
     m_zp.field->Refresh();
     m_zp.field->setEnabled(!atCentroid);
     m_atCentroid->setChecked(atCentroid);

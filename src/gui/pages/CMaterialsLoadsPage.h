@@ -26,11 +26,11 @@ public:
     static constexpr int kCombinations = 3;   // service, fundamental, accidental
 
 private:
-    void CreateMaterialControls(const PageControls& controls);
-    void CreatePointOfApplication(const PageControls& controls);
-    void CreateLoadBlocks(const PageControls& controls);
-    void CreateCombinations(const PageControls& controls);
-    void CreateDuration(const PageControls& controls);
+    QGroupBox* CreateMaterialControls(const PageControls& controls);
+    QLayout* CreatePointOfApplication(const PageControls& controls);
+    QGroupBox* CreateLoadBlock(const PageControls& controls, std::size_t block);
+    QGroupBox* CreateCombinations(const PageControls& controls);
+    QLayout* CreateDuration(const PageControls& controls);
     void ConnectList(QComboBox* list, std::uint8_t CProjectData::*choice);
     void ApplyCentroidRule();
     void UpdateMaterialTexts();

@@ -1,6 +1,7 @@
 // Options dialog: language, display units and decimals.
 #include "COptionsDialog.h"
 
+#include "PageControls.h"
 #include "project/CUnitTable.h"
 #include "shell/AppContext.h"
 #include "shell/CSettingsStore.h"
@@ -9,7 +10,9 @@
 #include "shell/QtText.h"
 #include "shell/Settings.h"
 
+#include <QBoxLayout>
 #include <QComboBox>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -22,39 +25,27 @@ namespace {
 // The decimals lists offer 0 to 9; the position of an entry is its number of decimals.
 constexpr int kDecimalChoices = 10;
 
-// A line of the units box: its group, caption, rows in dialog units and the unit codes offered.
+// The default size of the dialog, in dialog units.
+constexpr int kDefaultWidth = 231;
+constexpr int kDefaultHeight = 135;
+
+// A line of the units box: its group, caption and the unit codes offered.
 struct RowTemplate {
     const char* name; // prefix of the object names of its lists
     int group;
     long captionKey;
-    int labelY;
-    int listY;
     std::vector<std::uint8_t> codes;
 };
 
 const std::vector<RowTemplate>& RowTemplates()
 {
     static const std::vector<RowTemplate> rows = {
-        {"distance", kDistanceGroup, 14, 52, 50, {0, 2, 3}},
-        {"area", kAreaGroup, 15, 68, 66, {10, 12, 13}},
-        {"force", kForceGroup, 16, 83, 82, {20, 21, 22, 23}},
-        {"stress", kStressGroup, 17, 99, 98, {40, 41, 42, 43, 44, 45}},
+        {"distance", kDistanceGroup, 14, {0, 2, 3}},
+        {"area", kAreaGroup, 15, {10, 12, 13}},
+        {"force", kForceGroup, 16, {20, 21, 22, 23}},
+        {"stress", kStressGroup, 17, {40, 41, 42, 43, 44, 45}},
     };
     return rows;
-}
-
-QLabel* NewLabel(QWidget* parent, const QRect& rect)
-{
-    auto* label = new QLabel(parent);
-    label->setGeometry(rect);
-    return label;
-}
-
-QComboBox* NewList(QWidget* parent, const QString& name)
-{
-    auto* list = new QComboBox(parent);
-    list->setObjectName(name);
-    return list;
 }
 
 // A unit the list does not offer leaves it without a selection.
@@ -75,55 +66,79 @@ void FillDecimalsList(QComboBox* list, const CxUnit* current)
 
 } // namespace
 
+// The language box above the units box, Cancel and OK centred below.
 COptionsDialog::COptionsDialog(AppContext& context, QWidget* parent) : QDialog(parent), m_context(context)
 {
     setFont(DialogUnits::DialogFont());
-    const DialogUnits units(font());
-    setFixedSize(units.X(231), units.Y(135));
-    CreateControls(units);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(CreateLanguageBox());
+    layout->addWidget(CreateUnitsBox());
+    layout->addStretch();
+    layout->addLayout(CreateButtons());
     FillLanguages();
     ApplyCaptions(m_language->currentIndex());
     connect(m_language, &QComboBox::currentIndexChanged, this, &COptionsDialog::ApplyCaptions);
+    resize(DialogUnits(font()).Size(kDefaultWidth, kDefaultHeight).expandedTo(sizeHint()));
 }
 
-void COptionsDialog::CreateControls(const DialogUnits& units)
+QGroupBox* COptionsDialog::CreateLanguageBox()
 {
-    auto* languageBox = new QGroupBox(this);
-    languageBox->setGeometry(units.ToPixels(3, 0, 225, 25));
-    m_languageLabel = NewLabel(this, units.ToPixels(7, 9, 64, 8));
+    auto* box = new QGroupBox(this);
+    m_languageLabel = new QLabel(this);
     m_language = NewList(this, QStringLiteral("language"));
-    units.Place(m_language, 75, 8, 80);
-
-    m_unitsBox = new QGroupBox(this);
-    m_unitsBox->setGeometry(units.ToPixels(3, 28, 225, 87));
-    m_unitHeader = NewLabel(this, units.ToPixels(71, 38, 50, 8));
-    m_decimalsHeader = NewLabel(this, units.ToPixels(127, 39, 50, 8));
-    CreateUnitRows(units);
-
-    m_cancel = new QPushButton(this);
-    m_cancel->setGeometry(units.ToPixels(62, 119, 50, 14));
-    connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
-    m_ok = new QPushButton(this);
-    m_ok->setGeometry(units.ToPixels(120, 119, 50, 14));
-    m_ok->setDefault(true);
-    connect(m_ok, &QPushButton::clicked, this, &COptionsDialog::accept);
+    auto* line = new QHBoxLayout(box);
+    line->addWidget(m_languageLabel);
+    line->addWidget(m_language);
+    line->addStretch();
+    return box;
 }
 
-void COptionsDialog::CreateUnitRows(const DialogUnits& units)
+// The unit and decimals lists in two columns under their headers.
+QGroupBox* COptionsDialog::CreateUnitsBox()
+{
+    m_unitsBox = new QGroupBox(this);
+    m_unitHeader = new QLabel(this);
+    m_decimalsHeader = new QLabel(this);
+    auto* grid = new QGridLayout(m_unitsBox);
+    grid->addWidget(m_unitHeader, 0, 1);
+    grid->addWidget(m_decimalsHeader, 0, 2);
+    CreateUnitRows(grid);
+    grid->setColumnStretch(3, 1);
+    return m_unitsBox;
+}
+
+void COptionsDialog::CreateUnitRows(QGridLayout* grid)
 {
     const std::vector<RowTemplate>& templates = RowTemplates();
     for (std::size_t i = 0; i < m_rows.size(); ++i) {
         const RowTemplate& line = templates[i];
         UnitRow& row = m_rows[i];
         row.group = line.group;
-        row.label = NewLabel(this, units.ToPixels(23, line.labelY, 50, 8));
+        row.label = new QLabel(this);
         row.units = NewList(this, QString(line.name) + "Unit");
-        units.Place(row.units, 77, line.listY, 48);
         row.decimals = NewList(this, QString(line.name) + "Decimals");
-        units.Place(row.decimals, 139, line.listY, 27);
         FillUnitList(row.units, line.codes, GetUnit(line.group));
         FillDecimalsList(row.decimals, GetUnit(line.group));
+        const int gridRow = static_cast<int>(i) + 1;
+        grid->addWidget(row.label, gridRow, 0);
+        grid->addWidget(row.units, gridRow, 1);
+        grid->addWidget(row.decimals, gridRow, 2);
     }
+}
+
+QLayout* COptionsDialog::CreateButtons()
+{
+    m_cancel = new QPushButton(this);
+    connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
+    m_ok = new QPushButton(this);
+    m_ok->setDefault(true);
+    connect(m_ok, &QPushButton::clicked, this, &COptionsDialog::accept);
+    auto* line = new QHBoxLayout;
+    line->addStretch();
+    line->addWidget(m_cancel);
+    line->addWidget(m_ok);
+    line->addStretch();
+    return line;
 }
 
 void COptionsDialog::FillLanguages()
@@ -181,7 +196,7 @@ void COptionsDialog::ApplyLanguage() const
 // The file is read first so that whatever else it holds is kept.
 void COptionsDialog::WriteSettings() const
 {
-    CSettingsStore store(FromQt(m_context.settingsPath));
+    CSettingsStore store(ToPath(m_context.settingsPath));
     store.Load();
     SaveSettings(store, m_context.project);
 }

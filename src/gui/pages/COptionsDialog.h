@@ -8,10 +8,11 @@
 #include <array>
 
 struct AppContext;
-class DialogUnits;
 class QComboBox;
+class QGridLayout;
 class QGroupBox;
 class QLabel;
+class QLayout;
 class QPushButton;
 
 class COptionsDialog : public QDialog {
@@ -31,8 +32,10 @@ private:
         QComboBox* decimals = nullptr;
     };
 
-    void CreateControls(const DialogUnits& units);
-    void CreateUnitRows(const DialogUnits& units);
+    QGroupBox* CreateLanguageBox();
+    QGroupBox* CreateUnitsBox();
+    void CreateUnitRows(QGridLayout* grid);
+    QLayout* CreateButtons();
     void FillLanguages();
     void ApplyCaptions(int language);
     void ApplyUnits() const;

@@ -34,7 +34,11 @@ private:
 QPen ToPen(const DrawingPen& pen, double scale)
 {
     QPen qpen(ToColour(pen.colour), std::max(1.0, pen.width * scale));
-    qpen.setStyle(pen.style == PenStyle::DashDot ? Qt::DashDotLine : Qt::SolidLine);
+    switch (pen.style) {
+    case PenStyle::Solid: qpen.setStyle(Qt::SolidLine); break;
+    case PenStyle::DashDot: qpen.setStyle(Qt::DashDotLine); break;
+    case PenStyle::Dash: qpen.setDashPattern({4.0, 2.0}); break;
+    }
     return qpen;
 }
 
@@ -83,7 +87,10 @@ void Paint(QPainter& painter, const DrawingText& text, const PictureMapping& map
 
 } // namespace
 
-CPictureView::CPictureView(QWidget* parent) : QWidget(parent) {}
+CPictureView::CPictureView(QWidget* parent) : QWidget(parent)
+{
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+}
 
 CPictureView::~CPictureView() = default;
 
@@ -104,6 +111,16 @@ void CPictureView::SetSvg(const QString& resource)
         m_svg->setAspectRatioMode(Qt::KeepAspectRatio);
     update();
 }
+
+void CPictureView::SetDefaultSize(const QSize& size)
+{
+    m_defaultSize = size;
+    updateGeometry();
+}
+
+QSize CPictureView::sizeHint() const { return m_defaultSize; }
+
+QSize CPictureView::minimumSizeHint() const { return m_defaultSize.isValid() ? m_defaultSize / 2 : QSize(); }
 
 void CPictureView::PaintDrawing(QPainter& painter) const
 {

@@ -1,5 +1,6 @@
 // A picture frame: shows either a recorded section drawing or an SVG picture of the
-// resources, scaled to the frame and keeping its proportions.
+// resources, scaled to the frame and keeping its proportions. In a layout it grows with
+// the window from its default size, and may shrink to half of it.
 #pragma once
 
 #include "drawing/DrawingPicture.h"
@@ -25,6 +26,10 @@ public:
     const DrawingPicture& Drawing() const { return m_drawing; }
     const QString& Svg() const { return m_svgName; }
 
+    void SetDefaultSize(const QSize& size);
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
@@ -34,4 +39,5 @@ private:
     DrawingPicture m_drawing;
     QString m_svgName;
     std::unique_ptr<QSvgRenderer> m_svg;
+    QSize m_defaultSize;
 };

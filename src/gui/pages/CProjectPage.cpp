@@ -4,6 +4,7 @@
 #include "PageControls.h"
 #include "project/CProjectData.h"
 #include "shell/AppContext.h"
+#include "shell/Cp1252Input.h"
 #include "shell/ProgramVersion.h"
 
 #include <QLineEdit>
@@ -15,7 +16,7 @@ struct IdentificationRow {
     long captionKey;
     std::string CProjectData::*text;
     const char* name;
-    int width;     // dialog units
+    int width;     // default, in dialog units
     int maxLength; // characters
 };
 
@@ -28,58 +29,69 @@ const std::array<IdentificationRow, CProjectPage::kTextCount> kRows{{
     {24, &CProjectData::Ingenieur, "Ingenieur", 64, 15},
 }};
 
-constexpr int kFirstRowY = 22;
-constexpr int kRowStep = 16;
+// The version line stands apart below the texts, in dialog units.
+constexpr int kVersionGap = 12;
 
-QLineEdit* NewTextField(QWidget* page, const DialogUnits& units, const IdentificationRow& row, int y)
+QLineEdit* NewTextField(QWidget* page, const DialogUnits& units, const IdentificationRow& row)
 {
     auto* text = new QLineEdit(page);
     text->setObjectName(QStringLiteral("text_") + row.name);
     text->setMaxLength(row.maxLength);
-    units.Place(text, 88, y, row.width, 12);
+    text->setMinimumWidth(units.X(row.width));
     return text;
 }
 
 } // namespace
 
+// Captions in a column, each text after its caption at its own width; the icon and the
+// version line below, the version under the texts.
 CProjectPage::CProjectPage(AppContext& context, QWidget* parent) : CPage(parent), m_context(context)
 {
     setObjectName(QStringLiteral("page_project"));
-    CreateTextRows();
-    CreateVersionLine();
+    const PageControls controls(this, m_context.prompts);
+    auto* grid = new QGridLayout(this);
+    CreateTextRows(controls, grid);
+    CreateVersionLine(controls, grid);
+    grid->setColumnStretch(2, 1);
+    grid->setRowStretch(grid->rowCount(), 1);
     UpdateTexts();
 }
 
-void CProjectPage::CreateTextRows()
+void CProjectPage::CreateTextRows(const PageControls& controls, QGridLayout* grid)
 {
-    const PageControls controls(this, m_context.prompts);
     for (std::size_t i = 0; i < kRows.size(); ++i) {
         const IdentificationRow& row = kRows[i];
-        const int y = kFirstRowY + kRowStep * static_cast<int>(i);
-        // Only the first caption has a template rectangle; the others take their text's size.
-        m_captions[i] = controls.Label(7, y + 2, QStringLiteral("label_") + row.name, i == 0 ? 77 : 0, 8);
-        m_texts[i] = NewTextField(this, controls.Units(), row, y);
+        const int line = static_cast<int>(i);
+        m_captions[i] = controls.Label(QStringLiteral("label_") + row.name);
+        m_texts[i] = NewTextField(this, controls.Units(), row);
+        AcceptOnlyCp1252(m_texts[i]);
+        grid->addWidget(m_captions[i], line, 0);
+        grid->addWidget(m_texts[i], line, 1, Qt::AlignLeft);
         // Only the user's edits are copied: showing a longer loaded text must not cut it.
         connect(m_texts[i], &QLineEdit::textEdited, this,
                 [this, member = row.text](const QString& typed) { m_context.project.*member = FromQt(typed); });
     }
 }
 
-void CProjectPage::CreateVersionLine()
+void CProjectPage::CreateVersionLine(const PageControls& controls, QGridLayout* grid)
 {
-    const PageControls controls(this, m_context.prompts);
-    CPictureView* icon = controls.Picture(55, 110, 0, 0, QStringLiteral("icon"));
+    const int line = grid->rowCount();
+    grid->setRowMinimumHeight(line, controls.Units().Y(kVersionGap));
+    // The icon keeps the style's size of large icons.
+    auto* icon = new CPictureView(this);
+    icon->setObjectName(QStringLiteral("picture_icon"));
     const int side = style()->pixelMetric(QStyle::PM_LargeIconSize);
-    icon->resize(side, side);
+    icon->setFixedSize(side, side);
     icon->SetSvg(QStringLiteral(":/app_icon.svg"));
-    QLabel* version = controls.Label(87, 110, QStringLiteral("label_version"), 105, 8);
-    SetCaption(version, QString::fromLatin1(kVersionLabel));
+    QLabel* version = controls.FixedLabel(QStringLiteral("label_version"), QString::fromLatin1(kVersionLabel));
+    grid->addWidget(icon, line + 1, 0, Qt::AlignRight);
+    grid->addWidget(version, line + 1, 1);
 }
 
 void CProjectPage::UpdateTexts()
 {
     for (std::size_t i = 0; i < kRows.size(); ++i) {
-        SetCaption(m_captions[i], LanguageText(kRows[i].captionKey));
+        m_captions[i]->setText(LanguageText(kRows[i].captionKey));
         m_texts[i]->setText(ToQt(m_context.project.*kRows[i].text));
     }
 }

@@ -7,6 +7,8 @@
 #include <array>
 
 struct AppContext;
+class PageControls;
+class QGridLayout;
 class QLabel;
 class QLineEdit;
 
@@ -20,8 +22,8 @@ public:
     static constexpr int kTextCount = 5;
 
 private:
-    void CreateTextRows();
-    void CreateVersionLine();
+    void CreateTextRows(const PageControls& controls, QGridLayout* grid);
+    void CreateVersionLine(const PageControls& controls, QGridLayout* grid);
 
     AppContext& m_context;
     std::array<QLabel*, kTextCount> m_captions{};

@@ -5,16 +5,9 @@
 #include "project/CProjectData.h"
 #include "shell/AppContext.h"
 
-namespace {
+#include <QBoxLayout>
 
-constexpr RowColumns kConcreteLeft{19, 33, 73};
-constexpr RowColumns kConcreteRight{104, 121, 161};
-constexpr RowColumns kAreaColumns{7, 33, 73};
-constexpr RowColumns kLevelColumns{98, 124, 164};
-constexpr RowColumns kTransverseColumns{59, 85, 125};
-constexpr RowColumns kInclinationColumns{17, 85, 125};
-constexpr int kFirstLayerY = 83;
-constexpr int kLayerStep = 14;
+namespace {
 
 using Member = double CProjectData::*;
 constexpr std::array<Member, CSectionPage::kSteelLayers> kAreaFields{
@@ -26,52 +19,99 @@ constexpr std::array<Member, CSectionPage::kSteelLayers> kLevelFields{
 const std::array<QString, 3> kShapePictures{QStringLiteral(":/shape_rectangle.svg"),
                                             QStringLiteral(":/shape_t.svg"), QStringLiteral(":/shape_i.svg")};
 
+// Grid columns of the two field rows that share a line: caption, field and unit each,
+// with an empty column between them as wide as the gap, in dialog units.
+constexpr int kLeftColumn = 0;
+constexpr int kGapColumn = 3;
+constexpr int kRightColumn = 4;
+constexpr int kGap = 8;
+
+QGridLayout* TwoRowGrid(QGroupBox* group, const DialogUnits& units)
+{
+    QGridLayout* grid = GridOf(group);
+    grid->setColumnMinimumWidth(kGapColumn, units.X(kGap));
+    return grid;
+}
+
 } // namespace
 
+// The three groups in a column at the left, the drawing above the shape picture at the
+// right; the pictures take most of the room the page gains.
 CSectionPage::CSectionPage(AppContext& context, QWidget* parent) : CPage(parent), m_context(context)
 {
     setObjectName(QStringLiteral("page_section"));
     const PageControls controls(this, context.prompts);
-    CreateConcreteControls(controls);
-    CreateSteelControls(controls);
-    CreateTransverseControls(controls);
-    m_drawing = controls.Picture(216, 0, 160, 93, QStringLiteral("section"));
-    m_shape = controls.Picture(216, 95, 160, 93, QStringLiteral("shape"));
+    auto* groups = new QVBoxLayout;
+    groups->addWidget(CreateConcreteControls(controls));
+    groups->addWidget(CreateSteelControls(controls));
+    groups->addWidget(CreateTransverseControls(controls));
+    groups->addStretch();
+    auto* layout = new QHBoxLayout(this);
+    layout->addLayout(groups, 2);
+    layout->addLayout(CreatePictures(controls), 3);
     BindFields();
     m_bn.field->setEnabled(context.project.LargeurNette);
     ConnectHandlers();
 }
 
-void CSectionPage::CreateConcreteControls(const PageControls& controls)
+// b, h, bs, hs on the left; the net width check box, bn, bi, hi on the right.
+QGroupBox* CSectionPage::CreateConcreteControls(const PageControls& controls)
 {
-    m_concrete = controls.Group(0, 0, 200, 69, QStringLiteral("concrete"));
-    m_b = controls.Row(kConcreteLeft, 9, QStringLiteral("b :"), QStringLiteral("b"));
-    m_h = controls.Row(kConcreteLeft, 23, QStringLiteral("h :"), QStringLiteral("h"));
-    m_bs = controls.Row(kConcreteLeft, 37, QStringLiteral("bs :"), QStringLiteral("bs"));
-    m_hs = controls.Row(kConcreteLeft, 51, QStringLiteral("hs :"), QStringLiteral("hs"));
-    m_netWidth = controls.Check(102, 9, 78, 10, QStringLiteral("LargeurNette"));
-    m_bn = controls.Row(kConcreteRight, 23, QStringLiteral("bn :"), QStringLiteral("bn"));
-    m_bi = controls.Row(kConcreteRight, 37, QStringLiteral("bi :"), QStringLiteral("bi"));
-    m_hi = controls.Row(kConcreteRight, 51, QStringLiteral("hi :"), QStringLiteral("hi"));
+    m_concrete = controls.Group(QStringLiteral("concrete"));
+    m_b = controls.Row(QStringLiteral("b :"), QStringLiteral("b"));
+    m_h = controls.Row(QStringLiteral("h :"), QStringLiteral("h"));
+    m_bs = controls.Row(QStringLiteral("bs :"), QStringLiteral("bs"));
+    m_hs = controls.Row(QStringLiteral("hs :"), QStringLiteral("hs"));
+    m_netWidth = controls.Check(QStringLiteral("LargeurNette"));
+    m_bn = controls.Row(QStringLiteral("bn :"), QStringLiteral("bn"));
+    m_bi = controls.Row(QStringLiteral("bi :"), QStringLiteral("bi"));
+    m_hi = controls.Row(QStringLiteral("hi :"), QStringLiteral("hi"));
+    QGridLayout* grid = TwoRowGrid(m_concrete, controls.Units());
+    const std::array<const FieldRow*, 4> left{&m_b, &m_h, &m_bs, &m_hs};
+    for (std::size_t i = 0; i < left.size(); ++i)
+        left[i]->AddTo(grid, static_cast<int>(i), kLeftColumn);
+    grid->addWidget(m_netWidth, 0, kRightColumn, 1, 3);
+    const std::array<const FieldRow*, 3> right{&m_bn, &m_bi, &m_hi};
+    for (std::size_t i = 0; i < right.size(); ++i)
+        right[i]->AddTo(grid, static_cast<int>(i) + 1, kRightColumn);
+    return m_concrete;
 }
 
-void CSectionPage::CreateSteelControls(const PageControls& controls)
+// Each layer on its own line: its area on the left, its level on the right.
+QGroupBox* CSectionPage::CreateSteelControls(const PageControls& controls)
 {
-    m_longitudinal = controls.Group(0, 73, 200, 69, QStringLiteral("longitudinal"));
+    m_longitudinal = controls.Group(QStringLiteral("longitudinal"));
+    QGridLayout* grid = TwoRowGrid(m_longitudinal, controls.Units());
     for (std::size_t i = 0; i < m_areas.size(); ++i) {
-        const int y = kFirstLayerY + kLayerStep * static_cast<int>(i);
         const QString area = QStringLiteral("As%1").arg(i + 1);
         const QString level = QStringLiteral("zAs%1").arg(i + 1);
-        m_areas[i] = controls.Row(kAreaColumns, y, area + " :", area);
-        m_levels[i] = controls.Row(kLevelColumns, y, level + " :", level);
+        m_areas[i] = controls.Row(area + " :", area);
+        m_levels[i] = controls.Row(level + " :", level);
+        m_areas[i].AddTo(grid, static_cast<int>(i), kLeftColumn);
+        m_levels[i].AddTo(grid, static_cast<int>(i), kRightColumn);
     }
+    return m_longitudinal;
 }
 
-void CSectionPage::CreateTransverseControls(const PageControls& controls)
+QGroupBox* CSectionPage::CreateTransverseControls(const PageControls& controls)
 {
-    m_transverse = controls.Group(0, 148, 200, 40, QStringLiteral("transverse"));
-    m_transverseArea = controls.Row(kTransverseColumns, 156, QStringLiteral("At/st :"), QStringLiteral("AtSt"));
-    m_inclination = controls.Row(kInclinationColumns, 170, QString(), QStringLiteral("Alphas"));
+    m_transverse = controls.Group(QStringLiteral("transverse"));
+    m_transverseArea = controls.Row(QStringLiteral("At/st :"), QStringLiteral("AtSt"));
+    m_inclination = controls.Row(QString(), QStringLiteral("Alphas"));
+    QGridLayout* grid = GridOf(m_transverse);
+    m_transverseArea.AddTo(grid, 0, 0);
+    m_inclination.AddTo(grid, 1, 0);
+    return m_transverse;
+}
+
+QLayout* CSectionPage::CreatePictures(const PageControls& controls)
+{
+    m_drawing = controls.Picture(QStringLiteral("section"), 160, 93);
+    m_shape = controls.Picture(QStringLiteral("shape"), 160, 93);
+    auto* pictures = new QVBoxLayout;
+    pictures->addWidget(m_drawing);
+    pictures->addWidget(m_shape);
+    return pictures;
 }
 
 std::array<const FieldRow*, 7> CSectionPage::DimensionRows() const
@@ -88,6 +128,7 @@ void CSectionPage::BindFields()
         BindField(rows[i]->field, *dimensions[i], kDistanceGroup, InputRanges::kSectionDimension);
     for (std::size_t i = 0; i < m_areas.size(); ++i) {
         BindField(m_areas[i].field, p.*kAreaFields[i], kAreaGroup, InputRanges::kSteel);
+        m_areas[i].field->SetAcceptsBarTerms(true);
         BindField(m_levels[i].field, p.*kLevelFields[i], kDistanceGroup, InputRanges::kSteel);
     }
     BindField(m_transverseArea.field, p.AtSt, kAreaGroup, InputRanges::kSteel);
@@ -125,7 +166,7 @@ void CSectionPage::UpdateConcreteTexts()
     m_concrete->setTitle(LanguageText(101));
     const QString length = UnitText(kDistanceGroup);
     for (const FieldRow* row : DimensionRows()) {
-        SetCaption(row->unit, length);
+        row->unit->setText(length);
         row->field->Refresh();
     }
 }
@@ -136,8 +177,8 @@ void CSectionPage::UpdateSteelTexts()
     const QString area = UnitText(kAreaGroup);
     const QString length = UnitText(kDistanceGroup);
     for (std::size_t i = 0; i < m_areas.size(); ++i) {
-        SetCaption(m_areas[i].unit, area);
-        SetCaption(m_levels[i].unit, length);
+        m_areas[i].unit->setText(area);
+        m_levels[i].unit->setText(length);
         m_areas[i].field->Refresh();
         m_levels[i].field->Refresh();
     }
@@ -146,13 +187,13 @@ void CSectionPage::UpdateSteelTexts()
 void CSectionPage::UpdateTransverseTexts()
 {
     m_transverse->setTitle(LanguageText(103));
-    SetCaption(m_transverseArea.unit, UnitText(kAreaGroup) + QStringLiteral("/m"));
+    m_transverseArea.unit->setText(UnitText(kAreaGroup) + QStringLiteral("/m"));
     m_inclination.field->Refresh();
     m_transverseArea.field->Refresh();
-    SetCaption(m_netWidth, LanguageText(104));
+    m_netWidth->setText(LanguageText(104));
     // The angle is typed in the angle unit, yet the label names degrees in every language.
-    SetCaption(m_inclination.unit, LanguageText(106));
-    SetCaption(m_inclination.caption, LanguageText(105));
+    m_inclination.unit->setText(LanguageText(106));
+    m_inclination.caption->setText(LanguageText(105));
 }
 
 void CSectionPage::UpdateSectionShape()

@@ -24,9 +24,10 @@ public:
     static constexpr int kSteelLayers = 4;
 
 private:
-    void CreateConcreteControls(const PageControls& controls);
-    void CreateSteelControls(const PageControls& controls);
-    void CreateTransverseControls(const PageControls& controls);
+    QGroupBox* CreateConcreteControls(const PageControls& controls);
+    QGroupBox* CreateSteelControls(const PageControls& controls);
+    QGroupBox* CreateTransverseControls(const PageControls& controls);
+    QLayout* CreatePictures(const PageControls& controls);
     void BindFields();
     void ConnectHandlers();
     void UpdateConcreteTexts();

@@ -1,5 +1,6 @@
-// The controls of the input pages, created at their dialog-unit positions as children of
-// the page (no layouts), and the captions they take from the language and unit texts.
+// The controls of the input pages, with the captions they take from the language and unit
+// texts, and the grids that lay them out: nothing is placed at fixed pixels, so every
+// caption keeps its whole text in every language and unit and the pages can be resized.
 #pragma once
 
 #include "CPictureView.h"
@@ -12,6 +13,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QSignalBlocker>
@@ -36,20 +38,6 @@ inline QString UnitHeader(const QString& quantity, int group)
     return quantity + QStringLiteral("\n(") + UnitText(group) + QLatin1Char(')');
 }
 
-// Labels and check boxes grow with their text (never below their template rectangle), so
-// that no language or unit cuts a caption.
-inline void SetCaption(QLabel* label, const QString& text)
-{
-    label->setText(text);
-    label->adjustSize();
-}
-
-inline void SetCaption(QCheckBox* check, const QString& text)
-{
-    check->setText(text);
-    check->adjustSize();
-}
-
 // Refills a list from language texts and selects the record's entry, without telling the
 // list's handler: refilling must not write into the record.
 inline void FillList(QComboBox* list, std::initializer_list<long> keys, int selected)
@@ -69,12 +57,17 @@ inline void BindField(CNumEdit* field, double& value, int unitGroup, const Input
     field->SetRange(range.minimum, range.maximum, false);
 }
 
-// Dialog-unit columns of a caption, numeric field and unit label row.
-struct RowColumns {
-    int caption;
-    int field;
-    int unit;
-};
+// A drop-down list never narrower than its longest entry, whenever its entries change
+// (they change with the language). A list's minimum size hint is not recomputed when its
+// entries change, only its size hint: the size hint serves as the minimum.
+inline QComboBox* NewList(QWidget* parent, const QString& name)
+{
+    auto* list = new QComboBox(parent);
+    list->setObjectName(name);
+    list->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    list->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
+    return list;
+}
 
 // A numeric field with its caption before it and its unit after it.
 struct FieldRow {
@@ -88,89 +81,77 @@ struct FieldRow {
         field->setVisible(visible);
         unit->setVisible(visible);
     }
+
+    // Caption, field and unit in three columns of a grid row, from the given column.
+    void AddTo(QGridLayout* grid, int row, int column) const
+    {
+        grid->addWidget(caption, row, column);
+        grid->addWidget(field, row, column + 1);
+        grid->addWidget(unit, row, column + 2);
+    }
 };
 
 // Creates the controls of one page; object names ("field_b", "label_b", "unit_b",
-// "list_...") let the tests find them.
+// "list_...") let the tests find them. The page's layouts then take them in.
 class PageControls {
 public:
     PageControls(QWidget* page, Prompts& prompts) : m_page(page), m_prompts(prompts), m_units(page->font()) {}
 
     const DialogUnits& Units() const { return m_units; }
 
-    // Without a width and height the label takes the size of its text.
-    QLabel* Label(int x, int y, const QString& name, int width = 0, int height = 0) const
+    QLabel* Label(const QString& name) const
     {
         auto* label = new QLabel(m_page);
         label->setObjectName(name);
-        if (width > 0)
-            label->setMinimumSize(m_units.X(width), m_units.Y(height));
-        m_units.Place(label, x, y);
         return label;
     }
 
-    QLabel* FixedLabel(int x, int y, const QString& name, const QString& text) const
+    QLabel* FixedLabel(const QString& name, const QString& text) const
     {
-        QLabel* label = Label(x, y, name);
-        SetCaption(label, text);
+        QLabel* label = Label(name);
+        label->setText(text);
         return label;
     }
 
-    // Numeric fields are 35 x 12 dialog units on every page.
-    CNumEdit* Field(int x, int y, const QString& recordField) const
+    // A numeric field never narrower than its size hint, which shows its whole value.
+    CNumEdit* Field(const QString& recordField) const
     {
         auto* field = new CNumEdit(m_prompts, m_page);
         field->setObjectName(QStringLiteral("field_") + recordField);
-        m_units.Place(field, x, y, 35, 12);
+        field->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Fixed);
         return field;
     }
 
-    // The caption and the unit sit 2 dialog units below the field's top, on its text line.
-    FieldRow Row(const RowColumns& columns, int fieldY, const QString& caption, const QString& recordField) const
+    FieldRow Row(const QString& caption, const QString& recordField) const
     {
-        FieldRow row;
-        row.caption = FixedLabel(columns.caption, fieldY + 2, QStringLiteral("label_") + recordField, caption);
-        row.field = Field(columns.field, fieldY, recordField);
-        row.unit = Label(columns.unit, fieldY + 2, QStringLiteral("unit_") + recordField);
-        return row;
+        return {FixedLabel(QStringLiteral("label_") + recordField, caption), Field(recordField),
+                Label(QStringLiteral("unit_") + recordField)};
     }
 
-    // A drop-down list keeps the height of its style.
-    QComboBox* List(int x, int y, int width, const QString& name) const
-    {
-        auto* list = new QComboBox(m_page);
-        list->setObjectName(QStringLiteral("list_") + name);
-        m_units.Place(list, x, y, width);
-        return list;
-    }
+    QComboBox* List(const QString& name) const { return NewList(m_page, QStringLiteral("list_") + name); }
 
-    // The frame line runs through the middle of the title, as in a dialog template, so
-    // that the first row of controls fits under it at its template position.
-    QGroupBox* Group(int x, int y, int width, int height, const QString& name) const
+    // A group box with a grid inside for its controls.
+    QGroupBox* Group(const QString& name) const
     {
         auto* group = new QGroupBox(m_page);
         group->setObjectName(QStringLiteral("group_") + name);
-        group->setStyleSheet(QStringLiteral(
-            "QGroupBox { border: 1px solid palette(mid); border-radius: 2px; margin-top: 0.5em; }"
-            "QGroupBox::title { subcontrol-origin: margin; left: 6px; padding: 0 2px; }"));
-        m_units.Place(group, x, y, width, height);
+        new QGridLayout(group);
         return group;
     }
 
-    QCheckBox* Check(int x, int y, int width, int height, const QString& name) const
+    QCheckBox* Check(const QString& name) const
     {
         auto* check = new QCheckBox(m_page);
         check->setObjectName(QStringLiteral("check_") + name);
-        check->setMinimumSize(m_units.X(width), m_units.Y(height));
-        m_units.Place(check, x, y, width, height);
         return check;
     }
 
-    CPictureView* Picture(int x, int y, int width, int height, const QString& name) const
+    // A picture whose default size is its template's, in dialog units.
+    CPictureView* Picture(const QString& name, int width, int height) const
     {
         auto* picture = new CPictureView(m_page);
         picture->setObjectName(QStringLiteral("picture_") + name);
-        m_units.Place(picture, x, y, width, height);
+        picture->SetDefaultSize(m_units.Size(width, height));
         return picture;
     }
 
@@ -179,3 +160,6 @@ private:
     Prompts& m_prompts;
     DialogUnits m_units;
 };
+
+// The grid of a group box made by PageControls::Group.
+inline QGridLayout* GridOf(QGroupBox* group) { return qobject_cast<QGridLayout*>(group->layout()); }

@@ -1,6 +1,7 @@
-// The save command of the results window.
+// Saving the project with its note, and the note alone.
 #include "SaveCommand.h"
 
+#include "engine/Verification.h"
 #include "note/CReportBuilder.h"
 #include "project/CProjectData.h"
 #include "shell/AppContext.h"
@@ -26,30 +27,22 @@ constexpr long kReplaceTwo = 519;
 constexpr long kOpenNote = 520;
 constexpr long kNoteNotWritten = 521;
 constexpr long kDialogTitle = 516;
+constexpr long kNoteDialogTitle = 557;
 
 enum class SavePlan { Nothing, ProjectOnly, ProjectAndNote };
 
 QString Text(long key) { return ToQt(GetText(key)); }
 
-// A language text with its "%s" filled in turn by the paths.
-QString WithPaths(long key, const QStringList& paths)
-{
-    QString text = Text(key);
-    int from = 0;
-    for (const QString& path : paths) {
-        const int at = text.indexOf(QStringLiteral("%s"), from);
-        if (at < 0)
-            break;
-        text.replace(at, 2, path);
-        from = at + path.size();
-    }
-    return text;
-}
-
+// Lowering the folder could name another folder: only the file name is lowered.
 std::string LowerFileName(const std::string& path)
 {
     const std::string folder = DirectoryOf(path);
-    return folder + FromQt(ToQt(path.substr(folder.size())).toLower());
+    return folder + ToPath(FromPath(path.substr(folder.size())).toLower());
+}
+
+std::string WithExtension(const std::string& path, const char* extension)
+{
+    return LowerFileName(ReplaceExtension(path, extension));
 }
 
 // Asks before replacing the files that exist, the project first.
@@ -59,13 +52,13 @@ SavePlan AskBeforeReplacing(Prompts& prompts, QWidget* parent, const SavePaths& 
     const bool noteExists = FileExists(paths.note);
     QStringList existing;
     if (projectExists)
-        existing << ToQt(paths.project);
+        existing << FromPath(paths.project);
     if (noteExists)
-        existing << ToQt(paths.note);
+        existing << FromPath(paths.note);
     if (existing.isEmpty())
         return SavePlan::ProjectAndNote;
     const long question = existing.size() == 2 ? kReplaceTwo : kReplaceOne;
-    if (prompts.AskYesNo(parent, Text(kTitle), WithPaths(question, existing)))
+    if (prompts.AskYesNo(parent, Text(kTitle), TextWith(question, existing)))
         return SavePlan::ProjectAndNote;
     // Keeping the old note alone still saves the project.
     return projectExists ? SavePlan::Nothing : SavePlan::ProjectOnly;
@@ -91,12 +84,24 @@ bool WriteNoteFile(AppContext& context, QWidget* parent, const QString& dateText
     return false;
 }
 
+void OfferToOpen(Prompts& prompts, QWidget* parent, const std::string& notePath)
+{
+    if (prompts.CanOpenRtf() && prompts.AskYesNo(parent, Text(kTitle), Text(kOpenNote)))
+        prompts.OpenDocument(FromPath(notePath));
+}
+
+void TellSaved(const AppContext& context, const SavePaths& paths, bool withNote)
+{
+    if (context.projectSaved)
+        context.projectSaved(FromPath(paths.project), withNote ? FromPath(paths.note) : QString());
+}
+
 } // namespace
 
 SavePaths SavePathsFor(const QString& chosen)
 {
-    const std::string path = FromQt(QDir::toNativeSeparators(chosen));
-    return {LowerFileName(ReplaceExtension(path, "vak")), LowerFileName(ReplaceExtension(path, "rtf"))};
+    const std::string path = ToPath(chosen);
+    return {WithExtension(path, "vak"), WithExtension(path, "rtf")};
 }
 
 QString NoteDateText()
@@ -109,7 +114,7 @@ void SaveProjectAndNote(AppContext& context, QWidget* parent, const QString& dat
 {
     Prompts& prompts = context.prompts;
     const auto chosen = prompts.SaveFileName(parent, Text(kDialogTitle), Text(kFileType) + QStringLiteral(" (*.vak)"),
-                                             QStringLiteral("vak"));
+                                             QStringLiteral("vak"), QString());
     if (!chosen)
         return;
     // The next file dialog, and the next run, start in the folder chosen here.
@@ -118,10 +123,32 @@ void SaveProjectAndNote(AppContext& context, QWidget* parent, const QString& dat
     const SavePlan plan = AskBeforeReplacing(prompts, parent, paths);
     if (plan == SavePlan::Nothing)
         return;
-    if (!context.project.Save(paths.project))
+    // A project that cannot be written still gets its note, as the command always did.
+    const bool projectSaved = context.project.Save(paths.project);
+    if (!projectSaved)
         prompts.Tell(parent, Text(kTitle), Text(kProjectNotSaved), Prompts::Icon::Stop);
-    if (plan == SavePlan::ProjectOnly || !WriteNoteFile(context, parent, dateText, paths.note))
-        return;
-    if (prompts.CanOpenRtf() && prompts.AskYesNo(parent, Text(kTitle), Text(kOpenNote)))
-        prompts.OpenDocument(ToQt(paths.note));
+    const bool withNote = plan == SavePlan::ProjectAndNote && WriteNoteFile(context, parent, dateText, paths.note);
+    if (projectSaved)
+        TellSaved(context, paths, withNote);
+    if (withNote)
+        OfferToOpen(prompts, parent, paths.note);
+}
+
+bool SaveNoteOnly(AppContext& context, QWidget* parent, const QString& dateText, const QString& projectPath)
+{
+    Prompts& prompts = context.prompts;
+    const QString proposed = projectPath.isEmpty() ? QString() : FromPath(WithExtension(ToPath(projectPath), "rtf"));
+    const auto chosen = prompts.SaveFileName(parent, Text(kNoteDialogTitle), QStringLiteral("RTF (*.rtf)"),
+                                             QStringLiteral("rtf"), proposed);
+    if (!chosen)
+        return false;
+    QDir::setCurrent(QFileInfo(*chosen).absolutePath());
+    const std::string notePath = SavePathsFor(*chosen).note;
+    if (FileExists(notePath) && !prompts.AskYesNo(parent, Text(kTitle), TextWith(kReplaceOne, {FromPath(notePath)})))
+        return false;
+    Verify(context.project);
+    if (!WriteNoteFile(context, parent, dateText, notePath))
+        return false;
+    OfferToOpen(prompts, parent, notePath);
+    return true;
 }

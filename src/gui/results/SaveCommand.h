@@ -10,7 +10,8 @@
 struct AppContext;
 class QWidget;
 
-// The two files of a chosen name, in the core's form (Windows-1252, native separators).
+// The two files of a chosen name, as the file system names them (its own encoding,
+// native separators).
 struct SavePaths {
     std::string project;
     std::string note;
@@ -24,5 +25,11 @@ SavePaths SavePathsFor(const QString& chosen);
 QString NoteDateText();
 
 // The whole command: file dialog, questions before replacing files, the project, the note
-// and the offer to open it. The current folder becomes the chosen one.
+// and the offer to open it. The current folder becomes the chosen one; the context's
+// projectSaved learns what was written.
 void SaveProjectAndNote(AppContext& context, QWidget* parent, const QString& dateText);
+
+// The note alone, of the record as it stands (its verification run first), under a name
+// the user chooses, proposed from projectPath; the offer to open it follows. True when
+// the note was written.
+bool SaveNoteOnly(AppContext& context, QWidget* parent, const QString& dateText, const QString& projectPath);

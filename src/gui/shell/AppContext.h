@@ -4,6 +4,8 @@
 
 #include <QIcon>
 
+#include <functional>
+
 class CProjectData;
 class Prompts;
 
@@ -20,4 +22,7 @@ struct AppContext {
     QString makerEmail;
     // The user's settings file, written again when the options dialog ends with OK.
     QString settingsPath{};
+    // Told of every save of the project made outside the main window's own commands
+    // (the results window saves with the note): the project's and the note's paths.
+    std::function<void(const QString& project, const QString& note)> projectSaved{};
 };

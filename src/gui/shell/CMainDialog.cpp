@@ -3,10 +3,13 @@
 
 #include "AppContext.h"
 #include "CNumEdit.h"
+#include "CVerdictStatus.h"
+#include "Cp1252Input.h"
 #include "DialogUnits.h"
 #include "InputProblemsMessage.h"
 #include "Prompts.h"
 #include "QtText.h"
+#include "QtTranslation.h"
 #include "pages/CAboutDialog.h"
 #include "pages/CCalcPage.h"
 #include "pages/CDeterminationPage.h"
@@ -14,84 +17,264 @@
 #include "pages/COptionsDialog.h"
 #include "project/CProjectData.h"
 #include "results/SaveCommand.h"
-#include "shell/FileHelpers.h"
 #include "shell/CFormulaEvaluator.h"
 #include "shell/Languages.h"
 
+#include <QCheckBox>
 #include <QCloseEvent>
-#include <QDir>
-#include <QFileInfo>
-#include <QKeyEvent>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QMenuBar>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTabBar>
+#include <QTabWidget>
 
 namespace {
 
 constexpr int kFirstFormulaText = 900;
+constexpr int kMessageTime = 8000; // ms a status message stays
+constexpr long kHelpNotOpened = 556;
 
 QString VakFilter(const QString& description) { return description + QStringLiteral(" (*.vak)"); }
 
 } // namespace
 
-CMainDialog::CMainDialog(AppContext& context, QWidget* parent) : QDialog(parent), m_context(context)
+CMainDialog::CMainDialog(AppContext& context, QWidget* parent)
+    : QMainWindow(parent), m_context(context), m_document(context, this)
 {
-    setWindowTitle(QStringLiteral("VAK"));
+    setObjectName(QStringLiteral("main_window"));
     setFont(DialogUnits::DialogFont());
-    CreateControls();
+    CreatePages();
+    CreateMenus();
+    CreateStatusBar();
+    HookEdits();
+    GuardTabBars();
+    connect(&m_document, &CProjectDocument::StateChanged, this, &CMainDialog::OnDocumentChanged);
+    connect(&m_document, &CProjectDocument::RecordReplaced, this, [this] {
+        RefreshAllCaptions();
+        ShowStateOfRecord();
+    });
+    connect(&m_document, &CProjectDocument::Message, this,
+            [this](const QString& text) { statusBar()->showMessage(text, kMessageTime); });
+    m_context.projectSaved = [this](const QString& project, const QString& note) {
+        m_document.SavedElsewhere(project, note);
+    };
     RefreshAllCaptions();
+    m_document.AdoptRecordAsShown();
+    ShowStateOfRecord();
+    // The dialog-unit size of the original window, with the menu and status bars added.
+    const DialogUnits units(font());
+    resize(units.X(421), units.Y(261) + menuBar()->sizeHint().height() + statusBar()->sizeHint().height());
+}
+
+CMainDialog::~CMainDialog()
+{
+    m_context.projectSaved = nullptr;
 }
 
 QString CMainDialog::Text(long key) const { return ToQt(GetText(key)); }
 
-void CMainDialog::CreateControls()
+void CMainDialog::CreatePages()
 {
-    const DialogUnits units(font());
-    setFixedSize(units.X(421), units.Y(261));
-    m_tabs = new QTabBar(this);
-    m_tabs->setGeometry(units.ToPixels(2, 1, 417, 14));
-    const QRect frame = units.ToPixels(5, 17, 413, 221);
-    m_calcPage = new CCalcPage(m_context, this);
-    m_pages = {m_calcPage, new CDeterminationPage(m_context, this), new CFabricPage(m_context, this)};
-    for (CPage* page : m_pages) {
-        page->setGeometry(frame);
-        page->hide();
-        m_tabs->addTab(QString());
-    }
-    connect(m_tabs, &QTabBar::currentChanged, this, &CMainDialog::ShowPage);
+    auto* central = new QWidget(this);
+    auto* layout = new QVBoxLayout(central);
+    m_tabs = new QTabWidget(central);
+    m_tabs->setObjectName(QStringLiteral("tabs_main"));
+    m_calcPage = new CCalcPage(m_context, m_tabs);
+    m_pages = {m_calcPage, new CDeterminationPage(m_context, m_tabs), new CFabricPage(m_context, m_tabs)};
+    for (CPage* page : m_pages)
+        m_tabs->addTab(page, QString());
+    layout->addWidget(m_tabs, 1);
+    layout->addWidget(CreateButtons());
+    setCentralWidget(central);
+    m_current = m_pages[0];
+    connect(m_tabs, &QTabWidget::currentChanged, this, &CMainDialog::ShowPage);
+}
 
-    const auto button = [&](int x, void (CMainDialog::*command)(), const char* name) {
-        auto* b = new QPushButton(this);
+QWidget* CMainDialog::CreateButtons()
+{
+    auto* row = new QWidget(this);
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    const auto button = [&](void (CMainDialog::*command)(), const char* name) {
+        auto* b = new QPushButton(row);
         b->setObjectName(QString::fromLatin1(name));
-        b->setGeometry(units.ToPixels(x, 243, 50, 14));
         b->setAutoDefault(false);
         connect(b, &QPushButton::clicked, this, command);
+        layout->addWidget(b);
         return b;
     };
-    m_new = button(4, &CMainDialog::CommandNew, "button_new");
-    m_load = button(58, &CMainDialog::CommandLoad, "button_load");
-    m_save = button(112, &CMainDialog::CommandSave, "button_save");
-    m_save->hide();
-    m_options = button(162, &CMainDialog::CommandOptions, "button_options");
-    m_about = button(216, &CMainDialog::CommandAbout, "button_about");
-    m_help = button(270, &CMainDialog::CommandHelp, "button_help");
-    m_exit = new QPushButton(this);
-    m_exit->setObjectName(QStringLiteral("button_exit"));
-    m_exit->setGeometry(units.ToPixels(365, 243, 50, 14));
-    connect(m_exit, &QPushButton::clicked, this, &QDialog::accept);
-    ShowPage(0);
+    m_buttons.newProject = button(&CMainDialog::CommandNew, "button_new");
+    m_buttons.load = button(&CMainDialog::CommandLoad, "button_load");
+    m_buttons.save = button(&CMainDialog::CommandSaveAs, "button_save");
+    m_buttons.save->hide(); // the menu and the results window save
+    layout->addStretch(1);
+    m_buttons.options = button(&CMainDialog::CommandOptions, "button_options");
+    m_buttons.about = button(&CMainDialog::CommandAbout, "button_about");
+    m_buttons.help = button(&CMainDialog::CommandHelp, "button_help");
+    layout->addStretch(1);
+    m_buttons.exit = new QPushButton(row);
+    m_buttons.exit->setObjectName(QStringLiteral("button_exit"));
+    m_buttons.exit->setAutoDefault(false);
+    connect(m_buttons.exit, &QPushButton::clicked, this, &QWidget::close);
+    layout->addWidget(m_buttons.exit);
+    return row;
+}
+
+QAction* CMainDialog::AddAction(QMenu* menu, const QKeySequence& shortcut, void (CMainDialog::*command)())
+{
+    QAction* action = menu->addAction(QString());
+    action->setShortcut(shortcut);
+    connect(action, &QAction::triggered, this, command);
+    return action;
+}
+
+void CMainDialog::CreateMenus()
+{
+    m_menus.file = menuBar()->addMenu(QString());
+    m_actions.newProject = AddAction(m_menus.file, QKeySequence::New, &CMainDialog::CommandNew);
+    m_actions.open = AddAction(m_menus.file, QKeySequence::Open, &CMainDialog::CommandLoad);
+    m_menus.recent = m_menus.file->addMenu(QString());
+    m_actions.save = AddAction(m_menus.file, QKeySequence::Save, &CMainDialog::CommandSave);
+    m_actions.saveAs = AddAction(m_menus.file, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), &CMainDialog::CommandSaveAs);
+    m_actions.saveNote = AddAction(m_menus.file, QKeySequence(), &CMainDialog::CommandSaveNote);
+    m_menus.file->addSeparator();
+    m_actions.quit = m_menus.file->addAction(QString(), this, &QWidget::close);
+    m_actions.quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+
+    m_menus.edit = menuBar()->addMenu(QString());
+    m_actions.undo = m_menus.edit->addAction(QString(), this, [this] {
+        if (CommitPendingEdit())
+            m_document.Undo();
+    });
+    m_actions.undo->setShortcut(QKeySequence::Undo);
+    m_actions.redo = m_menus.edit->addAction(QString(), this, [this] {
+        if (CommitPendingEdit())
+            m_document.Redo();
+    });
+    m_actions.redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+
+    m_menus.calculation = menuBar()->addMenu(QString());
+    m_actions.verify = AddAction(m_menus.calculation, QKeySequence(Qt::Key_F5), &CMainDialog::CommandVerify);
+    m_actions.determine = AddAction(m_menus.calculation, QKeySequence(Qt::Key_F6), &CMainDialog::CommandDetermine);
+    m_menus.options = menuBar()->addMenu(QString());
+    m_actions.options = AddAction(m_menus.options, QKeySequence(), &CMainDialog::CommandOptions);
+    m_menus.help = menuBar()->addMenu(QString());
+    m_actions.help = AddAction(m_menus.help, QKeySequence::HelpContents, &CMainDialog::CommandHelp);
+    m_actions.about = AddAction(m_menus.help, QKeySequence(), &CMainDialog::CommandAbout);
+}
+
+void CMainDialog::CreateStatusBar()
+{
+    m_verdicts = new CVerdictStatus(this);
+    statusBar()->addPermanentWidget(m_verdicts);
+}
+
+// Every control that writes the record tells the window, once its page has reacted
+// (queued): the window then keeps an undo step, updates the title and the verdicts.
+void CMainDialog::HookEdits()
+{
+    const auto edited = [this] { OnEdited(); };
+    for (CNumEdit* field : m_tabs->findChildren<CNumEdit*>()) {
+        connect(field, &CNumEdit::Committed, this, edited, Qt::QueuedConnection);
+        connect(field, &CNumEdit::Refused, this,
+                [this](const QString& message) { statusBar()->showMessage(message, kMessageTime); });
+    }
+    for (QComboBox* list : m_tabs->findChildren<QComboBox*>())
+        connect(list, &QComboBox::activated, this, edited, Qt::QueuedConnection);
+    for (QCheckBox* check : m_tabs->findChildren<QCheckBox*>())
+        connect(check, &QCheckBox::clicked, this, edited, Qt::QueuedConnection);
+    for (QLineEdit* text : m_tabs->findChildren<QLineEdit*>()) {
+        if (qobject_cast<CNumEdit*>(text))
+            continue;
+        connect(text, &QLineEdit::editingFinished, this, edited, Qt::QueuedConnection);
+        connect(text, &QLineEdit::inputRejected, this,
+                [this] { statusBar()->showMessage(Text(kCharacterRefusedText), kMessageTime); });
+    }
+    // The verification stores the joint choice of its page.
+    for (QPushButton* button : m_tabs->findChildren<QPushButton*>())
+        connect(button, &QPushButton::clicked, this, edited, Qt::QueuedConnection);
+}
+
+// A page is never switched underneath a field whose value is refused.
+void CMainDialog::GuardTabBars()
+{
+    for (QTabBar* bar : m_tabs->findChildren<QTabBar*>())
+        bar->installEventFilter(this);
+}
+
+bool CMainDialog::eventFilter(QObject* watched, QEvent* event)
+{
+    const bool switching = event->type() == QEvent::MouseButtonPress || event->type() == QEvent::KeyPress
+                           || event->type() == QEvent::Wheel;
+    if (switching && qobject_cast<QTabBar*>(watched) && !CommitPendingEdit())
+        return true;
+    return QMainWindow::eventFilter(watched, event);
+}
+
+bool CMainDialog::CommitPendingEdit()
+{
+    return CNumEdit::CommitFocused(this);
+}
+
+void CMainDialog::OnEdited()
+{
+    if (m_document.NoteEdits())
+        ShowStateOfRecord();
+}
+
+void CMainDialog::ShowStateOfRecord()
+{
+    m_verdicts->ShowVerdictsOf(m_context.project);
+    MarkInputProblems(m_tabs, FindInputProblems(m_context.project, CheckUse::Everything));
+}
+
+void CMainDialog::OnDocumentChanged()
+{
+    setWindowTitle(m_document.DisplayName() + QStringLiteral("[*] - VAK"));
+    setWindowModified(m_document.IsModified());
+    m_actions.undo->setEnabled(m_document.CanUndo());
+    m_actions.redo->setEnabled(m_document.CanRedo());
+    RebuildRecentMenu();
+}
+
+void CMainDialog::RebuildRecentMenu()
+{
+    m_menus.recent->clear();
+    for (const std::string& file : m_document.RecentFiles()) {
+        const QString path = FromPath(file);
+        m_menus.recent->addAction(path, this, [this, path] {
+            if (CommitPendingEdit() && m_document.MaySetAside())
+                OpenFile(path);
+        });
+    }
+    m_menus.recent->setEnabled(!m_document.RecentFiles().empty());
 }
 
 void CMainDialog::RefreshAllCaptions()
 {
+    UseQtTranslationOfCurrentLanguage();
     for (int i = 0; i < 3; ++i)
         m_tabs->setTabText(i, Text(5 + i));
-    m_options->setText(Text(501));
-    m_help->setText(Text(502));
-    m_about->setText(Text(503));
-    m_exit->setText(Text(504));
-    m_new->setText(Text(505));
-    m_save->setText(Text(506));
-    m_load->setText(Text(507));
+    m_buttons.options->setText(Text(501));
+    m_buttons.help->setText(Text(502));
+    m_buttons.about->setText(Text(503));
+    m_buttons.exit->setText(Text(504));
+    m_buttons.newProject->setText(Text(505));
+    m_buttons.save->setText(Text(506));
+    m_buttons.load->setText(Text(507));
+    const std::pair<QMenu*, long> menus[] = {{m_menus.file, 530}, {m_menus.recent, 533}, {m_menus.edit, 546},
+                                             {m_menus.calculation, 538}, {m_menus.options, 541}, {m_menus.help, 543}};
+    for (const auto& [menu, key] : menus)
+        menu->setTitle(Text(key));
+    const std::pair<QAction*, long> actions[] = {
+        {m_actions.newProject, 531}, {m_actions.open, 532}, {m_actions.save, 534}, {m_actions.saveAs, 535},
+        {m_actions.saveNote, 536}, {m_actions.quit, 537}, {m_actions.undo, 547}, {m_actions.redo, 548},
+        {m_actions.verify, 539}, {m_actions.determine, 540}, {m_actions.options, 542}, {m_actions.help, 544},
+        {m_actions.about, 545}};
+    for (const auto& [action, key] : actions)
+        action->setText(Text(key));
     for (CPage* page : m_pages)
         page->UpdateTexts();
     std::vector<std::string> messages;
@@ -99,6 +282,8 @@ void CMainDialog::RefreshAllCaptions()
         messages.push_back(GetText(kFirstFormulaText + code));
     SetFormulaMessages(std::move(messages));
     CNumEdit::SetMessageTitle(Text(801));
+    m_verdicts->UpdateTexts();
+    OnDocumentChanged();
 }
 
 void CMainDialog::ShowPage(int index)
@@ -109,10 +294,7 @@ void CMainDialog::ShowPage(int index)
         m_tabs->setCurrentIndex(index); // comes back here through currentChanged
         return;
     }
-    if (m_current)
-        m_current->hide();
     m_current = m_pages[static_cast<std::size_t>(index)];
-    m_current->show();
     m_current->OnPageActivated();
 }
 
@@ -122,52 +304,61 @@ void CMainDialog::ShowFirstPages()
 {
     ShowPage(0);
     m_calcPage->ShowFirstTab();
-    RefreshAllCaptions();
 }
 
 void CMainDialog::CommandNew()
 {
-    if (!m_context.prompts.AskYesNo(this, Text(512), Text(511)))
+    if (!CommitPendingEdit())
         return;
-    m_context.project.Reset();
+    // A project with changes is asked about once; one without is asked as ever.
+    m_document.NoteEdits();
+    const bool modified = m_document.IsModified();
+    if (!m_document.MaySetAside() || !m_document.New(!modified))
+        return;
     ShowFirstPages();
+}
+
+bool CMainDialog::OpenFile(const QString& path)
+{
+    const bool opened = m_document.Open(path);
+    ShowFirstPages();
+    return opened;
 }
 
 void CMainDialog::CommandLoad()
 {
-    const auto path = m_context.prompts.OpenFileName(this, Text(514), VakFilter(Text(513)));
-    if (!path)
+    if (!CommitPendingEdit() || !m_document.MaySetAside())
         return;
-    // The next file dialog, and the next run, start in the folder chosen here.
-    QDir::setCurrent(QFileInfo(*path).absolutePath());
-    const bool loaded = m_context.project.Load(FromQt(QDir::toNativeSeparators(*path)));
-    if (!loaded) {
-        m_context.prompts.Tell(this, Text(512), Text(515), Prompts::Icon::Stop);
-        CommandNew();
-    }
-    ShowFirstPages();
-    // A file may hold work in progress: it opens, and what cannot be calculated is said.
-    if (loaded)
-        TellInputProblems(m_context, this, CheckUse::Everything);
+    const auto path = m_context.prompts.OpenFileName(this, Text(514), VakFilter(Text(513)));
+    if (path)
+        OpenFile(*path);
 }
 
-// Kept for the hidden button: saving is done from the results window, with the note.
 void CMainDialog::CommandSave()
 {
-    const auto chosen = m_context.prompts.SaveFileName(this, Text(516), VakFilter(Text(513)), QStringLiteral("vak"));
-    if (!chosen)
+    if (CommitPendingEdit())
+        m_document.Save();
+}
+
+void CMainDialog::CommandSaveAs()
+{
+    if (CommitPendingEdit())
+        m_document.SaveAs();
+}
+
+void CMainDialog::CommandSaveNote()
+{
+    if (!CommitPendingEdit())
         return;
-    QDir::setCurrent(QFileInfo(*chosen).absolutePath());
-    const std::string path = SavePathsFor(*chosen).project;
-    if (FileExists(path)
-        && !m_context.prompts.AskYesNo(this, Text(512), Text(517).replace(QStringLiteral("%s"), ToQt(path))))
-        return;
-    if (!m_context.project.Save(path))
-        m_context.prompts.Tell(this, Text(512), Text(518), Prompts::Icon::Stop);
+    m_document.NoteEdits();
+    if (SaveNoteOnly(m_context, this, NoteDateText(), m_document.FilePath()))
+        ShowStateOfRecord();
 }
 
 void CMainDialog::CommandOptions()
 {
+    if (!CommitPendingEdit())
+        return;
     COptionsDialog options(m_context, this);
     if (options.exec() != QDialog::Accepted)
         return;
@@ -185,24 +376,36 @@ void CMainDialog::CommandAbout()
 void CMainDialog::CommandHelp()
 {
     const CLanguages& languages = AppLanguages();
-    if (languages.Count() > 0)
-        m_context.prompts.OpenDocument(ToQt(languages.HelpPath(languages.CurrentIndex())));
-}
-
-void CMainDialog::keyPressEvent(QKeyEvent* event)
-{
-    // Escape must not close the program's only window.
-    if (event->key() == Qt::Key_Escape) {
-        event->ignore();
+    if (languages.Count() == 0)
         return;
-    }
-    QDialog::keyPressEvent(event);
+    const QString path = FromPath(languages.HelpPath(languages.CurrentIndex()));
+    if (!m_context.prompts.OpenDocument(path))
+        m_context.prompts.Tell(this, Text(512), TextWith(kHelpNotOpened, {path}), Prompts::Icon::Warning);
 }
 
-void CMainDialog::reject() {}
+void CMainDialog::ClickPageButton(int page, const char* name)
+{
+    if (!CommitPendingEdit())
+        return;
+    ShowPage(page);
+    if (auto* button = Page(page)->findChild<QPushButton*>(QString::fromLatin1(name)))
+        button->click();
+}
+
+void CMainDialog::CommandVerify()
+{
+    ClickPageButton(2, "button_verification");
+}
+
+void CMainDialog::CommandDetermine()
+{
+    ClickPageButton(1, "button_determination");
+}
 
 void CMainDialog::closeEvent(QCloseEvent* event)
 {
-    event->accept();
-    done(0);
+    if (CommitPendingEdit() && m_document.MaySetAside())
+        event->accept();
+    else
+        event->ignore();
 }

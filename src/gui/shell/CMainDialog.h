@@ -1,57 +1,114 @@
-// The program's main window: three pages under tabs (calculation, determination, fabric)
-// and the commands New, Load, Options, About and Help. It runs as a modal dialog; Escape
-// does not close it, Exit and the close box end the program without any question.
+// The program's main window: the three pages under tabs (calculation, determination,
+// fabric) with the command buttons below them, a menu bar with the file, edit,
+// calculation, options and help commands and their shortcuts, and a status bar with the
+// verdicts of the project as it stands. The title names the project's file and shows
+// whether it has changes; nothing that is not saved is thrown away without a question.
 #pragma once
 
-#include <QDialog>
+#include "CProjectDocument.h"
+
+#include <QMainWindow>
 
 #include <array>
 
 struct AppContext;
 class CCalcPage;
 class CPage;
+class CVerdictStatus;
+class QAction;
+class QMenu;
 class QPushButton;
-class QTabBar;
+class QTabWidget;
 
-class CMainDialog : public QDialog {
+class CMainDialog : public QMainWindow {
     Q_OBJECT
 
 public:
     explicit CMainDialog(AppContext& context, QWidget* parent = nullptr);
+    ~CMainDialog() override;
 
     // Every caption in the current language and every field redisplayed.
     void RefreshAllCaptions();
     void ShowPage(int index);
     int CurrentPage() const;
     CPage* Page(int index) const { return m_pages[static_cast<std::size_t>(index)]; }
+    CProjectDocument& Document() { return m_document; }
+
+    // Opens a project named on the command line; false when it could not be read.
+    bool OpenFile(const QString& path);
 
     void CommandNew();
     void CommandLoad();
     void CommandSave();
+    void CommandSaveAs();
+    void CommandSaveNote();
     void CommandOptions();
     void CommandAbout();
     void CommandHelp();
+    void CommandVerify();
+    void CommandDetermine();
 
 protected:
-    void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    void reject() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void CreateControls();
+    void CreatePages();
+    QWidget* CreateButtons();
+    void CreateMenus();
+    QAction* AddAction(QMenu* menu, const QKeySequence& shortcut, void (CMainDialog::*command)());
+    void CreateStatusBar();
+    void HookEdits();
+    void GuardTabBars();
+    void OnEdited();
+    void ShowStateOfRecord();
+    void OnDocumentChanged();
+    void RebuildRecentMenu();
     void ShowFirstPages();
+    bool CommitPendingEdit();
+    void ClickPageButton(int page, const char* name);
     QString Text(long key) const;
 
     AppContext& m_context;
-    QTabBar* m_tabs = nullptr;
+    CProjectDocument m_document;
+    QTabWidget* m_tabs = nullptr;
     CCalcPage* m_calcPage = nullptr;
     std::array<CPage*, 3> m_pages{};
     CPage* m_current = nullptr;
-    QPushButton* m_new = nullptr;
-    QPushButton* m_load = nullptr;
-    QPushButton* m_save = nullptr;
-    QPushButton* m_options = nullptr;
-    QPushButton* m_about = nullptr;
-    QPushButton* m_help = nullptr;
-    QPushButton* m_exit = nullptr;
+    CVerdictStatus* m_verdicts = nullptr;
+
+    struct Buttons {
+        QPushButton* newProject = nullptr;
+        QPushButton* load = nullptr;
+        QPushButton* save = nullptr;
+        QPushButton* options = nullptr;
+        QPushButton* about = nullptr;
+        QPushButton* help = nullptr;
+        QPushButton* exit = nullptr;
+    } m_buttons;
+
+    struct Menus {
+        QMenu* file = nullptr;
+        QMenu* recent = nullptr;
+        QMenu* edit = nullptr;
+        QMenu* calculation = nullptr;
+        QMenu* options = nullptr;
+        QMenu* help = nullptr;
+    } m_menus;
+
+    struct Actions {
+        QAction* newProject = nullptr;
+        QAction* open = nullptr;
+        QAction* save = nullptr;
+        QAction* saveAs = nullptr;
+        QAction* saveNote = nullptr;
+        QAction* quit = nullptr;
+        QAction* undo = nullptr;
+        QAction* redo = nullptr;
+        QAction* verify = nullptr;
+        QAction* determine = nullptr;
+        QAction* options = nullptr;
+        QAction* help = nullptr;
+        QAction* about = nullptr;
+    } m_actions;
 };

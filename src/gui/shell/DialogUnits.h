@@ -1,6 +1,6 @@
-// Dialog-unit layouts: the pages place every control at the rectangle of its dialog
-// template, converted to pixels from the dialog font's average character width (x w / 4)
-// and height (y h / 8), as the Windows dialog manager does.
+// Dialog units converted to pixels from the dialog font's average character width (x w / 4)
+// and height (y h / 8), as the Windows dialog manager does: the sizes of the dialog
+// templates give the default sizes of windows and pictures.
 #pragma once
 
 #include <QFont>
@@ -13,6 +13,7 @@ public:
     explicit DialogUnits(const QFont& font);
 
     QRect ToPixels(int x, int y, int width, int height) const;
+    QSize Size(int width, int height) const { return {X(width), Y(height)}; }
     int X(int units) const;
     int Y(int units) const;
     // Places a widget at a dialog-unit rectangle; a width or height of 0 keeps its own.

@@ -1,5 +1,6 @@
-// Tells the user, in one warning, every problem the plausibility check finds in the
-// project: when a file brings such values, and before a calculation refuses them.
+// Tells the user every problem the plausibility check finds in the project: in one warning
+// when a file brings such values or before a calculation refuses them, and at the controls
+// themselves, marked, after every change.
 #pragma once
 
 #include "engine/InputCheck.h"
@@ -9,3 +10,6 @@ class QWidget;
 
 // True when there were problems to tell.
 bool TellInputProblems(AppContext& context, QWidget* parent, CheckUse use);
+// Marks every numeric field "field_<name>" and drop-down list "list_<name>" under root whose
+// record field has problems, with their messages as its tooltip, and clears the others.
+void MarkInputProblems(QWidget* root, const std::vector<InputProblem>& problems);

@@ -32,8 +32,18 @@ QUrl TargetUrl(const QString& target)
 
 bool DesktopPrompts::AskYesNo(QWidget* parent, const QString& title, const QString& text)
 {
-    return QMessageBox::question(parent, title, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes)
+    return QMessageBox::question(parent, title, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
            == QMessageBox::Yes;
+}
+
+Prompts::SaveChoice DesktopPrompts::AskSaveChanges(QWidget* parent, const QString& title, const QString& text)
+{
+    switch (QMessageBox::warning(parent, title, text, QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
+                                 QMessageBox::Cancel)) {
+    case QMessageBox::Save: return SaveChoice::Save;
+    case QMessageBox::Discard: return SaveChoice::Discard;
+    default: return SaveChoice::Cancel;
+    }
 }
 
 void DesktopPrompts::Tell(QWidget* parent, const QString& title, const QString& text, Icon icon)
@@ -50,9 +60,9 @@ std::optional<QString> DesktopPrompts::OpenFileName(QWidget* parent, const QStri
 }
 
 std::optional<QString> DesktopPrompts::SaveFileName(QWidget* parent, const QString& title, const QString& filter,
-                                                    const QString& defaultSuffix)
+                                                    const QString& defaultSuffix, const QString& initialPath)
 {
-    QFileDialog dialog(parent, title, QString(), filter);
+    QFileDialog dialog(parent, title, initialPath, filter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setDefaultSuffix(defaultSuffix);

@@ -11,16 +11,20 @@ class QWidget;
 class Prompts {
 public:
     enum class Icon { Question, Warning, Stop, Information };
+    enum class SaveChoice { Save, Discard, Cancel };
 
     virtual ~Prompts() = default;
 
-    // A Yes / No question; true for Yes.
+    // A Yes / No question; true for Yes. No is the default: Enter throws nothing away.
     virtual bool AskYesNo(QWidget* parent, const QString& title, const QString& text) = 0;
+    // Before changes that are not saved would be lost; Cancel is the default.
+    virtual SaveChoice AskSaveChanges(QWidget* parent, const QString& title, const QString& text) = 0;
     virtual void Tell(QWidget* parent, const QString& title, const QString& text, Icon icon) = 0;
     // The chosen path, or nothing when cancelled. filter is a Qt name filter ("VAK (*.vak)").
     virtual std::optional<QString> OpenFileName(QWidget* parent, const QString& title, const QString& filter) = 0;
+    // initialPath proposes a folder and a name; empty: the current folder, no name.
     virtual std::optional<QString> SaveFileName(QWidget* parent, const QString& title, const QString& filter,
-                                                const QString& defaultSuffix) = 0;
+                                                const QString& defaultSuffix, const QString& initialPath) = 0;
     virtual void Beep() = 0;
     // Opens a document, a web address or a "mailto:" target with the desktop.
     virtual bool OpenDocument(const QString& target) = 0;
@@ -32,10 +36,11 @@ public:
 class DesktopPrompts : public Prompts {
 public:
     bool AskYesNo(QWidget* parent, const QString& title, const QString& text) override;
+    SaveChoice AskSaveChanges(QWidget* parent, const QString& title, const QString& text) override;
     void Tell(QWidget* parent, const QString& title, const QString& text, Icon icon) override;
     std::optional<QString> OpenFileName(QWidget* parent, const QString& title, const QString& filter) override;
     std::optional<QString> SaveFileName(QWidget* parent, const QString& title, const QString& filter,
-                                        const QString& defaultSuffix) override;
+                                        const QString& defaultSuffix, const QString& initialPath) override;
     void Beep() override;
     bool OpenDocument(const QString& target) override;
     bool CanOpenRtf() override;

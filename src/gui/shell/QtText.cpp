@@ -2,7 +2,10 @@
 #include "QtText.h"
 
 #include "shell/Cp1252.h"
+#include "shell/Languages.h"
 
+#include <QDir>
+#include <QFile>
 #include <QList>
 
 QString ToQt(const std::string& cp1252)
@@ -21,4 +24,28 @@ std::string FromQt(const QString& text)
     for (const char32_t codePoint : text.toUcs4())
         cp1252 += UnicodeToCp1252(codePoint);
     return cp1252;
+}
+
+std::string ToPath(const QString& path)
+{
+    return QFile::encodeName(QDir::toNativeSeparators(path)).toStdString();
+}
+
+QString FromPath(const std::string& path)
+{
+    return QFile::decodeName(QByteArray::fromStdString(path));
+}
+
+QString TextWith(long key, const QStringList& values)
+{
+    QString text = ToQt(GetText(key));
+    qsizetype from = 0;
+    for (const QString& value : values) {
+        const qsizetype at = text.indexOf(QStringLiteral("%s"), from);
+        if (at < 0)
+            break;
+        text.replace(at, 2, value);
+        from = at + value.size();
+    }
+    return text;
 }

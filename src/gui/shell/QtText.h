@@ -2,9 +2,19 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <string>
 
 QString ToQt(const std::string& cp1252);
 // Characters that Windows-1252 cannot hold become "?".
 std::string FromQt(const QString& text);
+
+// File paths in the file system's own encoding, never Windows-1252: a path is not a text
+// of the project ("Études/travée.vak" must name the same file in both directions).
+std::string ToPath(const QString& path);
+QString FromPath(const std::string& path);
+
+// The current language's text of a key with its successive "%s" filled by the values
+// (paths and names keep every character, whatever Windows-1252 can hold).
+QString TextWith(long key, const QStringList& values);

@@ -11,7 +11,9 @@
 #include "shell/CSettingsStore.h"
 #include "shell/LanguageLoader.h"
 #include "shell/Languages.h"
+#include "shell/RecentFiles.h"
 #include "shell/Settings.h"
+#include "WheelGuard.h"
 
 #include <QApplication>
 #include <QDir>
@@ -42,7 +44,7 @@ QString SettingsFilePath()
 void LoadMakerDetails(const QString& programDirectory, AppContext& context)
 {
     CIniReader ini;
-    if (!ini.Open(FromQt(programDirectory) + "VAK.ini") || !ini.FindSection("Maker"))
+    if (!ini.Open(ToPath(programDirectory) + "VAK.ini") || !ini.FindSection("Maker"))
         return;
     context.makerName = ToQt(ReadMakerValue(ini, "Name"));
     QStringList lines;
@@ -53,17 +55,17 @@ void LoadMakerDetails(const QString& programDirectory, AppContext& context)
     context.makerEmail = ToQt(ReadMakerValue(ini, "Email"));
 }
 
-int RunProgram()
+int RunProgram(const QStringList& arguments)
 {
     const QString directory = ProgramDirectory();
-    const LanguageLoadResult languages = LoadLanguages(FromQt(directory), AppLanguages());
+    const LanguageLoadResult languages = LoadLanguages(ToPath(directory), AppLanguages());
     if (!languages.ok) {
         QMessageBox::critical(nullptr, QStringLiteral("VAK"), ToQt(languages.message));
         return 1;
     }
     CProjectData project;
     const QString settingsPath = SettingsFilePath();
-    CSettingsStore store(FromQt(settingsPath));
+    CSettingsStore store(ToPath(settingsPath));
     store.Load();
     LoadSettings(store, project);
 
@@ -73,10 +75,19 @@ int RunProgram()
     LoadMakerDetails(directory, context);
     QApplication::setFont(DialogUnits::DialogFont());
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/app_icon.svg")));
+    WheelGuard wheelGuard;
+    qApp->installEventFilter(&wheelGuard);
+    std::vector<std::string> recentFiles;
     {
         CMainDialog window(context);
-        window.exec();
+        window.Document().SetRecentFiles(LoadRecentFiles(store));
+        window.show();
+        if (arguments.size() > 1)
+            window.OpenFile(arguments.at(1));
+        QApplication::exec();
+        recentFiles = window.Document().RecentFiles();
     }
+    StoreRecentFiles(store, recentFiles);
     SaveSettings(store, project);
     return 0;
 }

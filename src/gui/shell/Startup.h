@@ -1,8 +1,9 @@
-// The start of the program: language data, settings, the main window run as a modal
-// dialog, the settings written back when it closes.
+// The start of the program: language data, settings, the main window (with the project
+// named on the command line, if any), the settings written back when it closes.
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 struct AppContext;
 
@@ -10,5 +11,6 @@ struct AppContext;
 QString SettingsFilePath();
 // The maker's details of the about dialog, read from VAK.ini's [Maker] section.
 void LoadMakerDetails(const QString& programDirectory, AppContext& context);
-// Runs the program once the application object exists; returns the process exit code.
-int RunProgram();
+// Runs the program once the application object exists; the arguments after the program's
+// name may name a project to open. Returns the process exit code.
+int RunProgram(const QStringList& arguments);

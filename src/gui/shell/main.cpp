@@ -11,5 +11,5 @@ int main(int argc, char* argv[])
     QApplication application(argc, argv);
     // Qt sets the user's locale; numbers must keep their point whatever it says.
     std::setlocale(LC_NUMERIC, "C");
-    return RunProgram();
+    return RunProgram(QApplication::arguments());
 }

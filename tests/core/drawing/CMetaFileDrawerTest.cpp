@@ -44,6 +44,11 @@ TEST(CMetaFileDrawer, SetWorldFitsTheBoxIntoTheViewport)
         {"isotropic centred across", {0, 0, 400, 100}, {0, 0, 10, 10}, {0, 0}, false, {150, 0}, {250, 100}},
         {"isotropic centred upward", {20, 0, 120, 400}, {0, 0, 10, 10}, {0, 0}, false, {20, 150}, {120, 250}},
         {"isotropic with margins", {0, 0, 400, 120}, {-5, 0, 5, 10}, {0, 10}, false, {150, 10}, {250, 110}},
+        // Twice 2^1023 is beyond the largest double: a finite box whose extent is not.
+        {"a box wider than doubles hold, anisotropic", {0, 0, 200, 100}, {-0x1p1023, -0x1p1023, 0x1p1023, 0x1p1023},
+         {0, 0}, true, {0, 0}, {200, 100}},
+        {"a box wider than doubles hold, centred across", {0, 0, 400, 100}, {-0x1p1023, 0, 0x1p1023, 0x1p1023},
+         {0, 0}, false, {100, 0}, {300, 100}},
     };
     for (const WorldCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -62,6 +67,8 @@ TEST(CMetaFileDrawer, MappedPointsAreTruncatedTowardZero)
     drawer.SetWorld(-1.0, -1.0, 1.0, 1.0, 0.0, 0.0, true); // 50 units per metre, origin at (50, 50)
     EXPECT_EQ(drawer.ToPicture(-1.01, 0.999), (DrawingPoint{0, 99})) << "-0.5 gives 0, not -1";
     EXPECT_EQ(drawer.ToPicture(-1.5, -1.03), (DrawingPoint{-25, -1}));
+    EXPECT_DOUBLE_EQ(drawer.PictureX(-1.01), -0.5) << "before truncation";
+    EXPECT_DOUBLE_EQ(drawer.PictureY(0.999), 99.95);
 
     EXPECT_EQ(TruncateToInt(-2.7), -2);
     EXPECT_EQ(TruncateToInt(std::nan("")), 0);

@@ -41,10 +41,12 @@ DrawingPicture Sample()
 {
     const DrawingPen thin{PenStyle::Solid, 1, RgbColour{0, 0, 0}};
     const DrawingPen axis{PenStyle::DashDot, 2, RgbColour{200, 0, 10}};
+    const DrawingPen offSection{PenStyle::Dash, 4, kWarningColour};
     const DrawingFont rotated{"Times New Roman", 40, 700, true, true, 455};
     return DrawingPicture{600, 356,
                           {DrawingPolygon{thin, RgbColour{255, 255, 204}, {{236, 306}, {364, 306}, {364, 50}, {236, 50}}},
                            DrawingPolyline{axis, {{300, 50}, {300, 356}}},
+                           DrawingPolyline{offSection, {{10, 20}, {30, 20}}},
                            DrawingText{DrawingFont{}, {374, 72}, "a<b & \"c\" 'd' \xE9\x80\x01"},
                            DrawingText{rotated, {100, 200}, "R"}}};
 }
@@ -72,7 +74,12 @@ TEST(SvgWriter, ShapesWithFlippedYAndTheirPens)
     EXPECT_TRUE(Contains(svg, "<polyline points=\"300,306 300,0\" fill=\"none\" stroke=\"#c8000a\" "
                               "stroke-width=\"2\""));
     EXPECT_TRUE(Contains(svg, "stroke-dasharray=\"24 8 4 8\"")) << "the pattern scales with the pen";
-    EXPECT_EQ(svg.find("stroke-dasharray"), svg.rfind("stroke-dasharray")) << "solid pens have none";
+    EXPECT_TRUE(Contains(svg, "<polyline points=\"10,336 30,336\" fill=\"none\" stroke=\"#f08c00\" stroke-width=\"4\" "
+                              "stroke-linecap=\"round\" stroke-linejoin=\"round\" stroke-dasharray=\"16 8\"/>"))
+        << "dashed";
+    const std::size_t polygonStart = svg.find("<polygon");
+    const std::string polygon = svg.substr(polygonStart, svg.find("/>", polygonStart) - polygonStart);
+    EXPECT_FALSE(Contains(polygon, "stroke-dasharray")) << "solid pens have none";
 }
 
 TEST(SvgWriter, TextsWithTheirFonts)

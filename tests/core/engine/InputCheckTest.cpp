@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <limits>
 
 namespace {
@@ -202,4 +203,46 @@ TEST(InputCheck, DeterminationRefusesAnImplausibleRecordAndKeepsNoOldFigure)
     EXPECT_EQ(d.Af_max, -1.0);
     for (const CxFlcSolution* s : {&d.SolDetEls1, &d.SolDetEls2, &d.SolDetElu, &d.SolDetEluA})
         EXPECT_FALSE(s->IsValid());
+}
+
+TEST(InputCheck, GeometricRulesOfEachKindOfLayer)
+{
+    using Place = FabricLayerPlace;
+    const auto steelAt = [](double level) {
+        return [level](const CProjectData& p) { return SteelLevelOnSection(p, level); };
+    };
+    struct Rule { const char* name; CProjectData (*record)(); std::function<void(CProjectData&)> set;
+                  std::function<bool(const CProjectData&)> rule; bool onSection; };
+    const Rule rules[] = {
+        {"steel on the lower face", Rectangle, [](CProjectData&) {}, steelAt(0.0), true},
+        {"steel on the upper face", Rectangle, [](CProjectData&) {}, steelAt(0.8), true},
+        {"steel below the section", Rectangle, [](CProjectData&) {}, steelAt(-0.01), false},
+        {"steel above the section", Rectangle, [](CProjectData&) {}, steelAt(0.81), false},
+        {"zAf on the section", TSection, [](CProjectData& p) { p.zAf = 0.9; },
+         [](const CProjectData& p) { return FabricLevelOnSection(p); }, true},
+        {"zAf below the section", TSection, [](CProjectData& p) { p.zAf = -0.1; },
+         [](const CProjectData& p) { return FabricLevelOnSection(p); }, false},
+        {"upper face layer as wide as the flange", TSection, [](CProjectData& p) { p.bAfs1 = 1.2; },
+         [](const CProjectData& p) { return FabricLayerOnSection(p, Place::TopFace); }, true},
+        {"upper face layer wider than the flange", TSection, [](CProjectData& p) { p.bAfs1 = 1.3; },
+         [](const CProjectData& p) { return FabricLayerOnSection(p, Place::TopFace); }, false},
+        {"band starting above the upper face", TSection, [](CProjectData& p) { p.eAfs2 = -0.05; },
+         [](const CProjectData& p) { return FabricLayerOnSection(p, Place::TopBand); }, false},
+        {"band running past the upper face", Rectangle, [](CProjectData& p) { p.bAfi2 = 0.5; p.eAfi2 = 0.4; },
+         [](const CProjectData& p) { return FabricLayerOnSection(p, Place::BottomBand); }, false},
+        {"band of negative height", Rectangle, [](CProjectData& p) { p.bAfi2 = -0.1; },
+         [](const CProjectData& p) { return FabricLayerOnSection(p, Place::BottomBand); }, false},
+        {"T flange layer within the overhang", TSection, [](CProjectData& p) { p.bAfs3 = 0.45; },
+         [](const CProjectData& p) { return FabricLayerOnSection(p, Place::UnderTopFlange); }, true},
+        {"T flange layer wider than the overhang", TSection, [](CProjectData& p) { p.bAfs3 = 0.46; },
+         [](const CProjectData& p) { return FabricLayerOnSection(p, Place::UnderTopFlange); }, false},
+        {"I lower flange layer wider than the overhang", ISection, [](CProjectData& p) { p.bAfi3 = 0.2; },
+         [](const CProjectData& p) { return FabricLayerOnSection(p, Place::OnBottomFlange); }, false},
+    };
+    for (const Rule& r : rules) {
+        SCOPED_TRACE(r.name);
+        CProjectData p = r.record();
+        r.set(p);
+        EXPECT_EQ(r.rule(p), r.onSection);
+    }
 }

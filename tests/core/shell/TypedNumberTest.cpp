@@ -1,8 +1,10 @@
 // Reading typed values as the numeric entry field does: plain numbers, bar terms and
-// formulas, units, range checks, 16-bit counts, the display and edit forms, and the
-// independence from the C locale.
+// formulas, units, range checks, 16-bit counts, the reason given for every refusal, the
+// display and edit forms, and the independence from the C locale.
 #include "shell/TypedNumber.h"
 #include "shell/CFormulaEvaluator.h"
+#include "shell/CLanguageTexts.h"
+#include "shell/Languages.h"
 #include "project/CxUnit.h"
 
 #include "fixtures/ScopedLocale.h"
@@ -32,8 +34,10 @@ CxUnit MakeUnit(std::uint8_t code, std::uint8_t decimals)
     return unit;
 }
 
-// The formula messages are program-wide: each test here starts with a known table and
-// leaves an empty one.
+const std::string kBarsOutOfPlace = "bars only in steel areas";
+
+// The formula messages and the language texts are program-wide: each test here starts with
+// known ones and leaves none.
 class TypedNumber : public ::testing::Test {
 protected:
     void SetUp() override
@@ -42,8 +46,16 @@ protected:
         for (int code = 0; code < CFormulaEvaluator::kMessageCount; ++code)
             texts.push_back("formula error " + std::to_string(code));
         SetFormulaMessages(texts);
+        CLanguageTexts language;
+        language.LoadFromBytes("388|%s: outside, from %s to %s.\n803|" + kBarsOutOfPlace + "\n");
+        AppLanguages().Append(language, "Test", "", "");
+        AppLanguages().SetCurrentIndex(0);
     }
-    void TearDown() override { SetFormulaMessages({}); }
+    void TearDown() override
+    {
+        SetFormulaMessages({});
+        AppLanguages().Clear();
+    }
 
     const CxUnit squareCentimetres = MakeUnit(12, 2);
     const CxUnit metres = MakeUnit(0, 3);
@@ -52,12 +64,15 @@ protected:
     {
         NumberField field;
         field.unit = &squareCentimetres;
+        field.acceptsBarTerms = true;
+        field.name = "As1";
         return field;
     }
     NumberField CountField() const
     {
         NumberField field;
         field.displayFormat = "%d";
+        field.name = "nAfs1";
         return field;
     }
 };
@@ -178,16 +193,84 @@ TEST_F(TypedNumber, UnreadableTextsGiveTheFormulaMessage)
     }
 }
 
+TEST_F(TypedNumber, BarTermsOnlyInFieldsThatAcceptThem)
+{
+    NumberField length;
+    length.unit = &metres;
+    struct Case { const char* text; std::string message; };
+    const Case cases[] = {
+        {"3HA20", kBarsOutOfPlace},
+        {"2D16+3HA20", kBarsOutOfPlace},
+        {"d10", kBarsOutOfPlace},
+        {"2D16*2", kBarsOutOfPlace},
+        {"+", FormulaMessage(CFormulaEvaluator::kSyntax)}, // no term: not steel
+        {"2x", FormulaMessage(CFormulaEvaluator::kVariable)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const EntryResult r = ReadDoubleEntry(c.text, length);
+        EXPECT_EQ(r.outcome, EntryOutcome::Refused);
+        EXPECT_EQ(r.message, c.message);
+    }
+    const EntryResult steel = ReadDoubleEntry("3HA20", AreaField());
+    EXPECT_EQ(steel.outcome, EntryOutcome::Accepted);
+    EXPECT_EQ(ReadDoubleEntry("+", AreaField()).value, 0.0) << "empty terms: no steel";
+}
+
+// The message of a value out of range names the field and gives the range in the field's
+// unit, each bound with enough decimals to be accepted when typed.
+TEST_F(TypedNumber, OutOfRangeMessageGivesTheRangeInTheFieldsUnit)
+{
+    const CxUnit metresTwoDecimals = MakeUnit(0, 2);
+    const CxUnit degrees = MakeUnit(61, 3);
+    const CxUnit daNPerSquareMetre = MakeUnit(44, 2);
+    struct Case {
+        const char* name;
+        const CxUnit* unit;
+        double minimum;
+        double maximum;
+        const char* typed; // outside the range
+        std::string expected;
+        const char* shownMinimum;
+        const char* shownMaximum;
+    };
+    const Case cases[] = {
+        {"h", &metres, 0.001, 100.0, "0", "h: outside, from 0.001 m to 100.000 m.", "0.001", "100.000"},
+        {"b", &metresTwoDecimals, 0.001, 100.0, "150", "b: outside, from 0.001 m to 100.00 m.", "0.001",
+         "100.00"},
+        {"Alphas", &degrees, 0.0, 3.1416926535897933, "181", "Alphas: outside, from 0.000 deg to 180.0057 deg.",
+         "0.000", "180.0057"},
+        {"fc", &daNPerSquareMetre, 0.0, 1000.0, "-1",
+         "fc: outside, from 0.00 daN/m\xB2 to 100000000.00 daN/m\xB2.", "0.00", "100000000.00"},
+        {"gG1", nullptr, 0.0, 100.0, "101", "gG1: outside, from 0 to 100.", "0", "100"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        NumberField field;
+        field.unit = c.unit;
+        field.displayFormat = "%.2lf";
+        field.minimum = c.minimum;
+        field.maximum = c.maximum;
+        field.name = c.name;
+        const EntryResult r = ReadDoubleEntry(c.typed, field);
+        EXPECT_EQ(r.outcome, EntryOutcome::Refused);
+        EXPECT_EQ(r.message, c.expected);
+        EXPECT_EQ(ReadDoubleEntry(c.shownMinimum, field).outcome, EntryOutcome::Accepted);
+        EXPECT_EQ(ReadDoubleEntry(c.shownMaximum, field).outcome, EntryOutcome::Accepted);
+    }
+}
+
 TEST_F(TypedNumber, RangeCheck)
 {
     NumberField field;
     field.unit = &metres;
     field.minimum = 0.001;
     field.maximum = 100;
+    field.name = "h";
 
     EntryResult r = ReadDoubleEntry("0", field);
     EXPECT_EQ(r.outcome, EntryOutcome::Refused);
-    EXPECT_TRUE(r.message.empty()) << "out of range: a beep, no message";
+    EXPECT_EQ(r.message, "h: outside, from 0.001 m to 100.000 m.");
     EXPECT_EQ(ReadDoubleEntry("150", field).outcome, EntryOutcome::Refused);
     EXPECT_EQ(ReadDoubleEntry("0.001", field).outcome, EntryOutcome::Accepted);
     EXPECT_EQ(ReadDoubleEntry("100", field).outcome, EntryOutcome::Accepted);
@@ -205,8 +288,18 @@ TEST_F(TypedNumber, RangeCheck)
     r = ReadDoubleEntry("1e400", field);
     EXPECT_EQ(r.outcome, EntryOutcome::Refused) << "no value to clamp";
     EXPECT_EQ(r.message, FormulaMessage(CFormulaEvaluator::kNotFinite));
-    EXPECT_EQ(ReadDoubleEntry("EXP1000-EXP1000", field).outcome, EntryOutcome::Refused)
-        << "a value that is not a number is never stored";
+    r = ReadDoubleEntry("EXP1000-EXP1000", field);
+    EXPECT_EQ(r.outcome, EntryOutcome::Refused) << "a value that is not a number is never stored";
+    EXPECT_FALSE(r.message.empty());
+
+    // 1e8 daN/m² converts to 1000.0000000000001 MPa.
+    const CxUnit daNPerSquareMetre = MakeUnit(44, 2);
+    NumberField stress;
+    stress.unit = &daNPerSquareMetre;
+    stress.maximum = 1000.0;
+    r = ReadDoubleEntry("100000000", stress);
+    EXPECT_EQ(r.outcome, EntryOutcome::Accepted);
+    EXPECT_EQ(r.value, 1000.0) << "the bound typed in another unit is the bound";
 }
 
 TEST_F(TypedNumber, FieldWithoutUnitStoresTheTypedValue)
@@ -251,17 +344,20 @@ TEST_F(TypedNumber, CountFields)
         ASSERT_EQ(r.outcome, EntryOutcome::Accepted);
         EXPECT_EQ(r.value, c.expected);
     }
-    for (const char* text : {"70000", "-1", "-0.5", "65535.5", "65536", "300*300"}) {
-        SCOPED_TRACE(text);
-        const EntryResult r = ReadCountEntry(text, field);
+    struct Refusal { const char* text; std::string message; };
+    const std::string beyond16Bits = "nAfs1: outside, from 0 to 65535.";
+    const Refusal refused[] = {
+        {"70000", beyond16Bits}, {"-1", beyond16Bits}, {"-0.5", beyond16Bits},
+        {"65535.5", beyond16Bits}, {"65536", beyond16Bits}, {"300*300", beyond16Bits},
+        {"2D16", kBarsOutOfPlace},
+        {"1+", FormulaMessage(CFormulaEvaluator::kSyntax)},
+        {"2 ", FormulaMessage(CFormulaEvaluator::kSyntax)},
+    };
+    for (const Refusal& c : refused) {
+        SCOPED_TRACE(c.text);
+        const EntryResult r = ReadCountEntry(c.text, field);
         EXPECT_EQ(r.outcome, EntryOutcome::Refused);
-        EXPECT_TRUE(r.message.empty()) << "refused silently";
-    }
-    for (const char* text : {"2D16", "1+", "2 "}) {
-        SCOPED_TRACE(text);
-        const EntryResult r = ReadCountEntry(text, field);
-        EXPECT_EQ(r.outcome, EntryOutcome::Refused);
-        EXPECT_FALSE(r.message.empty()) << "bar terms are formulas here";
+        EXPECT_EQ(r.message, c.message);
     }
 }
 
@@ -270,7 +366,11 @@ TEST_F(TypedNumber, CountRange)
     NumberField field = CountField();
     field.minimum = 1;
     field.maximum = 10;
-    EXPECT_EQ(ReadCountEntry("0", field).outcome, EntryOutcome::Refused);
+    EntryResult refused = ReadCountEntry("0", field);
+    EXPECT_EQ(refused.outcome, EntryOutcome::Refused);
+    EXPECT_EQ(refused.message, "nAfs1: outside, from 1 to 10.");
+    refused = ReadCountEntry("70000", field);
+    EXPECT_EQ(refused.message, "nAfs1: outside, from 1 to 10.") << "the field's own range, within 16 bits";
     field.clamp = true;
     EntryResult r = ReadCountEntry("0", field);
     EXPECT_EQ(r.outcome, EntryOutcome::Clamped);

@@ -1,0 +1,52 @@
+// Snapshots of the project's inputs and the undo history.
+#include "EditHistory.h"
+
+#include "CArchive.h"
+#include "CProjectData.h"
+#include "ProjectFile.h"
+
+std::string TakeSnapshot(const CProjectData& project)
+{
+    CArchive archive;
+    // Storing only reads the record.
+    ExchangeProjectFields(archive, const_cast<CProjectData&>(project), kProjectFileVersion);
+    return archive.Bytes();
+}
+
+void RestoreSnapshot(CProjectData& project, const std::string& snapshot)
+{
+    CArchive archive(snapshot);
+    ExchangeProjectFields(archive, project, kProjectFileVersion);
+}
+
+void CEditHistory::Reset(std::string snapshot)
+{
+    // Amend needs a current state: there always is one from the first Reset on.
+    m_states.assign(1, std::move(snapshot));
+    m_position = 0;
+    m_saved = 0;
+}
+
+bool CEditHistory::Record(std::string snapshot)
+{
+    if (!m_states.empty() && m_states[m_position] == snapshot)
+        return false;
+    if (!m_states.empty())
+        m_states.resize(m_position + 1);
+    // A saved state that can no longer be reached is gone for good.
+    if (m_saved != kNotSaved && m_saved >= m_states.size())
+        m_saved = kNotSaved;
+    m_states.push_back(std::move(snapshot));
+    m_position = m_states.size() - 1;
+    return true;
+}
+
+const std::string& CEditHistory::Undo()
+{
+    return m_states[--m_position];
+}
+
+const std::string& CEditHistory::Redo()
+{
+    return m_states[++m_position];
+}

@@ -1,0 +1,185 @@
+// The project as a document: its file, its changes and the file commands.
+#include "CProjectDocument.h"
+
+#include "AppContext.h"
+#include "InputProblemsMessage.h"
+#include "Prompts.h"
+#include "QtText.h"
+#include "project/CProjectData.h"
+#include "results/SaveCommand.h"
+#include "shell/FileHelpers.h"
+#include "shell/Languages.h"
+#include "shell/RecentFiles.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+constexpr long kTitle = 512;
+constexpr long kNewQuestion = 511;
+constexpr long kFileType = 513;
+constexpr long kNotReadable = 515;
+constexpr long kSaveDialogTitle = 516;
+constexpr long kReplace = 517;
+constexpr long kNotSaved = 518;
+constexpr long kKeepChanges = 549;
+constexpr long kUntitled = 550;
+constexpr long kSavedBoth = 554;
+constexpr long kSavedOne = 555;
+constexpr long kOpened = 558;
+
+} // namespace
+
+CProjectDocument::CProjectDocument(AppContext& context, QWidget* window) : m_context(context), m_window(window)
+{
+    m_history.Reset(TakeSnapshot(context.project));
+}
+
+QString CProjectDocument::Text(long key) const { return ToQt(GetText(key)); }
+
+QString CProjectDocument::DisplayName() const
+{
+    return m_path.isEmpty() ? Text(kUntitled) : QFileInfo(m_path).fileName();
+}
+
+void CProjectDocument::SetRecentFiles(std::vector<std::string> files)
+{
+    m_recent = std::move(files);
+    emit StateChanged();
+}
+
+bool CProjectDocument::NoteEdits()
+{
+    if (!m_history.Record(TakeSnapshot(m_context.project)))
+        return false;
+    emit StateChanged();
+    return true;
+}
+
+void CProjectDocument::AdoptRecordAsShown()
+{
+    m_history.Amend(TakeSnapshot(m_context.project));
+}
+
+// The pages redisplay the new record, and may derive values as they do.
+void CProjectDocument::Replaced()
+{
+    emit RecordReplaced();
+    AdoptRecordAsShown();
+    emit StateChanged();
+}
+
+void CProjectDocument::Restore(const std::string& snapshot)
+{
+    RestoreSnapshot(m_context.project, snapshot);
+    Replaced();
+}
+
+void CProjectDocument::Undo()
+{
+    NoteEdits();
+    if (m_history.CanUndo())
+        Restore(m_history.Undo());
+}
+
+void CProjectDocument::Redo()
+{
+    NoteEdits();
+    if (m_history.CanRedo())
+        Restore(m_history.Redo());
+}
+
+bool CProjectDocument::MaySetAside()
+{
+    NoteEdits();
+    if (!IsModified())
+        return true;
+    const QString question = TextWith(kKeepChanges, {DisplayName()});
+    switch (m_context.prompts.AskSaveChanges(m_window, Text(kTitle), question)) {
+    case Prompts::SaveChoice::Save: return Save();
+    case Prompts::SaveChoice::Discard: return true;
+    case Prompts::SaveChoice::Cancel: break;
+    }
+    return false;
+}
+
+bool CProjectDocument::New(bool ask)
+{
+    if (ask && !m_context.prompts.AskYesNo(m_window, Text(kTitle), Text(kNewQuestion)))
+        return false;
+    m_context.project.Reset();
+    m_path.clear();
+    m_history.Reset(TakeSnapshot(m_context.project));
+    Replaced();
+    return true;
+}
+
+bool CProjectDocument::Open(const QString& path)
+{
+    // The next file dialog, and the next run, start in the project's folder.
+    QDir::setCurrent(QFileInfo(path).absolutePath());
+    if (!m_context.project.Load(ToPath(path))) {
+        m_context.prompts.Tell(m_window, Text(kTitle), Text(kNotReadable), Prompts::Icon::Stop);
+        New(true);
+        return false;
+    }
+    Adopt(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()));
+    m_history.Reset(TakeSnapshot(m_context.project));
+    Replaced();
+    emit Message(TextWith(kOpened, {m_path}));
+    // A file may hold work in progress: it opens, and what cannot be calculated is said.
+    TellInputProblems(m_context, m_window, CheckUse::Everything);
+    return true;
+}
+
+void CProjectDocument::Adopt(const QString& path)
+{
+    m_path = path;
+    AddRecentFile(m_recent, ToPath(path));
+}
+
+bool CProjectDocument::Save()
+{
+    NoteEdits();
+    return m_path.isEmpty() ? SaveAs() : WriteTo(m_path);
+}
+
+bool CProjectDocument::SaveAs()
+{
+    NoteEdits();
+    const auto chosen = m_context.prompts.SaveFileName(m_window, Text(kSaveDialogTitle),
+                                                       Text(kFileType) + QStringLiteral(" (*.vak)"),
+                                                       QStringLiteral("vak"), m_path);
+    if (!chosen)
+        return false;
+    QDir::setCurrent(QFileInfo(*chosen).absolutePath());
+    const QString path = FromPath(SavePathsFor(*chosen).project);
+    if (FileExists(ToPath(path)) && path != m_path
+        && !m_context.prompts.AskYesNo(m_window, Text(kTitle), TextWith(kReplace, {path})))
+        return false;
+    return WriteTo(path);
+}
+
+bool CProjectDocument::WriteTo(const QString& path)
+{
+    if (!m_context.project.Save(ToPath(path))) {
+        m_context.prompts.Tell(m_window, Text(kTitle), Text(kNotSaved), Prompts::Icon::Stop);
+        return false;
+    }
+    Adopt(path);
+    m_history.MarkSaved();
+    emit StateChanged();
+    emit Message(TextWith(kSavedOne, {path}));
+    return true;
+}
+
+void CProjectDocument::SavedElsewhere(const QString& projectPath, const QString& notePath)
+{
+    NoteEdits();
+    Adopt(projectPath);
+    m_history.MarkSaved();
+    emit StateChanged();
+    emit Message(notePath.isEmpty() ? TextWith(kSavedOne, {projectPath})
+                                    : TextWith(kSavedBoth, {projectPath, notePath}));
+}

@@ -1,0 +1,84 @@
+// The verdicts in the status bar.
+#include "CVerdictStatus.h"
+
+#include "QtText.h"
+#include "engine/InputCheck.h"
+#include "engine/Verification.h"
+#include "project/CProjectData.h"
+#include "shell/Languages.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+
+namespace {
+
+// Service, fundamental, accidental, shear.
+constexpr std::array<long, CVerdictStatus::kChecks> kCheckNames{224, 225, 226, 241};
+constexpr long kPassedText = 551;
+constexpr long kFailedText = 552;
+constexpr long kNotComputedText = 553;
+constexpr long kNameAndVerdict = 559;
+const QColor kPassedColour(0, 128, 0);
+const QColor kFailedColour(128, 0, 0);
+
+using Verdict = CVerdictStatus::Verdict;
+
+Verdict Of(bool ok) { return ok ? Verdict::Passed : Verdict::Failed; }
+
+// A check before strengthening that fails is the section's failure too.
+std::array<Verdict, CVerdictStatus::kChecks> Verdicts(const CProjectData& p)
+{
+    const bool before = p.SectionPosition == 1;
+    return {Of(p.Els.bOk && (!before || p.ElsBefore.bOk)), Of(p.Elu.bOk && (!before || p.EluBefore.bOk)),
+            Of(p.EluA.bOk && (!before || p.EluABefore.bOk)), Of(p.Elu.bShearOk)};
+}
+
+long TextOf(Verdict verdict)
+{
+    switch (verdict) {
+    case Verdict::Passed: return kPassedText;
+    case Verdict::Failed: return kFailedText;
+    case Verdict::NotComputed: break;
+    }
+    return kNotComputedText;
+}
+
+} // namespace
+
+CVerdictStatus::CVerdictStatus(QWidget* parent) : QWidget(parent)
+{
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    for (std::size_t i = 0; i < kChecks; ++i) {
+        m_labels[i] = new QLabel(this);
+        m_labels[i]->setObjectName(QStringLiteral("verdict_%1").arg(i));
+        layout->addWidget(m_labels[i]);
+    }
+    UpdateTexts();
+}
+
+void CVerdictStatus::ShowVerdictsOf(const CProjectData& project)
+{
+    CProjectData copy = project;
+    if (FindInputProblems(copy, CheckUse::Verification).empty()) {
+        Verify(copy);
+        m_verdicts = Verdicts(copy);
+    } else {
+        m_verdicts.fill(Verdict::NotComputed);
+    }
+    UpdateTexts();
+}
+
+void CVerdictStatus::UpdateTexts()
+{
+    for (std::size_t i = 0; i < kChecks; ++i) {
+        m_labels[i]->setText(
+            TextWith(kNameAndVerdict, {ToQt(GetText(kCheckNames[i])), ToQt(GetText(TextOf(m_verdicts[i])))}));
+        QPalette palette = m_labels[i]->palette();
+        const Verdict verdict = m_verdicts[i];
+        palette.setColor(QPalette::WindowText, verdict == Verdict::Passed   ? kPassedColour
+                                               : verdict == Verdict::Failed ? kFailedColour
+                                                                            : QWidget::palette().color(QPalette::PlaceholderText));
+        m_labels[i]->setPalette(palette);
+    }
+}

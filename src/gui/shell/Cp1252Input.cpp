@@ -1,0 +1,38 @@
+// Refusing the characters that Windows-1252 cannot hold.
+#include "Cp1252Input.h"
+
+#include "CMessageBubble.h"
+#include "QtText.h"
+#include "shell/Cp1252.h"
+#include "shell/Languages.h"
+
+#include <QLineEdit>
+#include <QValidator>
+
+namespace {
+
+class Cp1252Validator : public QValidator {
+public:
+    using QValidator::QValidator;
+
+    State validate(QString& input, int&) const override
+    {
+        for (const char32_t codePoint : input.toUcs4())
+            if (codePoint != U'?' && UnicodeToCp1252(codePoint) == '?')
+                return Invalid;
+        return Acceptable;
+    }
+};
+
+} // namespace
+
+void AcceptOnlyCp1252(QLineEdit* edit)
+{
+    edit->setValidator(new Cp1252Validator(edit));
+    auto* bubble = new CMessageBubble(edit);
+    bubble->setObjectName(QStringLiteral("bubble_") + edit->objectName());
+    QObject::connect(edit, &QLineEdit::inputRejected, bubble,
+                     [bubble] { bubble->ShowText(ToQt(GetText(kCharacterRefusedText)).toHtmlEscaped()); });
+    QObject::connect(edit, &QLineEdit::textEdited, bubble, &QWidget::hide);
+    QObject::connect(edit, &QLineEdit::editingFinished, bubble, &QWidget::hide);
+}
