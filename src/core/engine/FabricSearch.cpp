@@ -57,14 +57,29 @@ struct Span {
     EdgePoint high;
 };
 
-class EdgeOptimiser {
+// What both searches hold: the model, the loads, the tolerance, the best plane so far and
+// a scratch solution for the planes they evaluate.
+class EdgeSearch {
 public:
-    EdgeOptimiser(const CSectionAnalyzer& model, double zp, double N, double M, double tolerance,
-                  CxFlcSolution& best)
+    EdgeSearch(const CSectionAnalyzer& model, double zp, double N, double M, double tolerance, CxFlcSolution& best)
         : m_model(model), m_zp(zp), m_N(N), m_M(M), m_tolerance(tolerance), m_best(best)
     {
         m_scratch.Reset(static_cast<int>(model.Layers().size()));
     }
+
+protected:
+    const CSectionAnalyzer& m_model;
+    double m_zp;
+    double m_N;
+    double m_M;
+    double m_tolerance;
+    CxFlcSolution& m_best;
+    CxFlcSolution m_scratch;
+};
+
+class EdgeOptimiser : private EdgeSearch {
+public:
+    using EdgeSearch::EdgeSearch;
 
     // False when a pivot plane of the edge is missing.
     bool Optimise(const BoundaryEdge& edge)
@@ -191,27 +206,15 @@ private:
         }
     }
 
-    const CSectionAnalyzer& m_model;
-    double m_zp;
-    double m_N;
-    double m_M;
-    double m_tolerance;
-    CxFlcSolution& m_best;
-    CxFlcSolution m_scratch;
     BoundaryEdge m_edge;
 };
 
 // With layer 1 held at zero, a plane is balanced by layer 0 alone when the moment about
 // layer 0 of the concrete and the steel equals that of the loads; layer 0 then carries
 // the rest of N. On each edge those planes are the roots of the moment residual.
-class AtLevelSearch {
+class AtLevelSearch : private EdgeSearch {
 public:
-    AtLevelSearch(const CSectionAnalyzer& model, double zp, double N, double M, double tolerance,
-                  CxFlcSolution& best)
-        : m_model(model), m_zp(zp), m_N(N), m_M(M), m_tolerance(tolerance), m_best(best)
-    {
-        m_scratch.Reset(static_cast<int>(model.Layers().size()));
-    }
+    using EdgeSearch::EdgeSearch;
 
     // False when a pivot plane of the edge is missing or a bisection does not converge.
     bool Search(const BoundaryEdge& edge)
@@ -250,13 +253,6 @@ private:
         m_best.Objective = area;
     }
 
-    const CSectionAnalyzer& m_model;
-    double m_zp;
-    double m_N;
-    double m_M;
-    double m_tolerance;
-    CxFlcSolution& m_best;
-    CxFlcSolution m_scratch;
     double m_fabricForce = 0.0; // the force left to layer 0 by the last plane evaluated
 };
 
