@@ -12,13 +12,13 @@
 #include "engine/SectionGeometry.h"
 #include "engine/Verification.h"
 #include "note/CReportBuilder.h"
+#include "note/NoteDate.h"
 #include "project/CProjectData.h"
 #include "shell/Cp1252.h"
 #include "shell/FileHelpers.h"
 #include "shell/LanguageLoader.h"
 #include "shell/Languages.h"
 
-#include <clocale>
 #include <ctime>
 #include <ostream>
 
@@ -57,22 +57,11 @@ bool PrepareLanguage(const CliArguments& a, const std::string& programDirectory,
     return true;
 }
 
-// The short date of the user's locale and the time, as the note prints them.
-std::string NoteDate()
-{
-    std::setlocale(LC_TIME, "");
-    const std::time_t now = std::time(nullptr);
-    char text[64] = "";
-    if (const std::tm* local = std::localtime(&now))
-        std::strftime(text, sizeof text, "%x %H:%M", local);
-    return Utf8ToCp1252(text);
-}
-
 bool WriteNoteFile(const CProjectData& project, const std::string& path, std::ostream& err)
 {
     const CLanguages& languages = AppLanguages();
-    const TemplateResult result =
-        WriteNote(project, NoteDate(), languages.TemplatePath(languages.CurrentIndex()), path);
+    const std::string date = FormatNoteDate(std::time(nullptr));
+    const TemplateResult result = WriteNote(project, date, languages.TemplatePath(languages.CurrentIndex()), path);
     if (!result.ok)
         err << "vak-cli: the note " << path << " could not be written"
             << (result.message.empty() ? "" : ": " + Cp1252ToUtf8(result.message)) << "\n";

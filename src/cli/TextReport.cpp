@@ -1,21 +1,22 @@
 // Text forms of the results for a terminal.
 #include "TextReport.h"
 
+#include "engine/CheckVerdict.h"
 #include "project/CProjectData.h"
 #include "project/NumberFormat.h"
 #include "shell/Cp1252.h"
 
 namespace {
 
+constexpr const char* kIndent = "                                    ";
+
+// A verdict of both states takes two lines, the second under the first.
 std::string Line(const char* check, bool ok, const std::string& verdict)
 {
-    return std::string(check) + (ok ? "  passed  " : "  FAILED  ") + Cp1252ToUtf8(verdict) + "\n";
-}
-
-// Failed before-strengthening checks are reported too, as the results window does.
-std::string BeforeLine(const CProjectData& p, const char* check, bool ok, const std::string& verdict)
-{
-    return p.SectionPosition == 1 && !ok ? Line(check, ok, verdict) : std::string();
+    std::string text = Cp1252ToUtf8(verdict);
+    for (std::size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', at + 1))
+        text.insert(at + 1, kIndent);
+    return std::string(check) + (ok ? "  passed  " : "  FAILED  ") + text + "\n";
 }
 
 const char* StatusName(unsigned status)
@@ -45,14 +46,14 @@ std::string AreaLine(const char* state, unsigned status, const CxFlcSolution& so
 
 std::string VerificationText(const CProjectData& p)
 {
-    return BeforeLine(p, "ELS before strengthening  ", p.ElsBefore.bOk, p.ElsBefore.VerifELSMessage)
-           + Line("ELS                       ", p.Els.bOk, p.Els.VerifELSMessage)
-           + BeforeLine(p, "ELU fundamental before    ", p.EluBefore.bOk, p.EluBefore.VerifELUMessage)
-           + Line("ELU fundamental           ", p.Elu.bOk, p.Elu.VerifELUMessage)
-           + Line("Shear                     ", p.Elu.bShearOk, p.Elu.VerifELUTMessage)
-           + BeforeLine(p, "ELU accidental before     ", p.EluABefore.bOk, p.EluABefore.VerifELUMessage)
-           + Line("ELU accidental            ", p.EluA.bOk, p.EluA.VerifELUMessage)
-           + (p.bVerifOk ? "Verification passed\n" : "Verification FAILED\n");
+    const std::pair<const char*, Check> checks[] = {{"ELS                       ", Check::Service},
+                                                    {"ELU fundamental           ", Check::Fundamental},
+                                                    {"Shear                     ", Check::Shear},
+                                                    {"ELU accidental            ", Check::Accidental}};
+    std::string text;
+    for (const auto& [name, check] : checks)
+        text += Line(name, CheckPassed(p, check), VerdictOfCheck(p, check));
+    return text + (p.bVerifOk ? "Verification passed\n" : "Verification FAILED\n");
 }
 
 std::string DeterminationText(const CProjectData& p)

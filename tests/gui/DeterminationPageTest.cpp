@@ -337,11 +337,13 @@ TEST_F(DeterminationPageTest, CaptionsCarryTheCurrentUnits)
     EXPECT_EQ(LabelText("unit_zAf"), "m");
     EXPECT_EQ(LabelText("header_els_0"), QString::fromUtf8("Af\n(cm²)"));
     EXPECT_EQ(LabelText("header_els_1"), "Sigma_f\n(MPa)");
-    EXPECT_EQ(LabelText("header_elu_1"), "Epsilon_f\n(/1000)");
+    EXPECT_EQ(LabelText("header_elu_1"), QString::fromUtf8("Epsilon_f\n(‰)"));
 
     AppUnits().Choose(kDistanceGroup, 2, 1); // cm
+    AppUnits().Choose(kStrainGroup, 50, 2); // plain strains: no symbol, no brackets
     project.zAf = 0.25;
     page.UpdateTexts();
+    EXPECT_EQ(LabelText("header_elu_1"), "Epsilon_f");
     EXPECT_EQ(LabelText("unit_zAf"), "cm");
     EXPECT_EQ(LabelText("header_els_2"), "hComp\n(cm)");
     EXPECT_EQ(LabelText("header_elu_2"), "hComp\n(cm)");

@@ -24,6 +24,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <tuple>
 
 namespace {
 
@@ -44,6 +45,11 @@ QString PairWithUnit(int group, double now, double before)
 {
     return Pair(group, now, before) + ToQt(GetUnit(group)->Text());
 }
+// A pair whose state before strengthening has no value.
+QString NowOnly(int group, double now) { return Number(group, now) + " (-) "; }
+QString NowOnlyWithUnit(int group, double now) { return NowOnly(group, now) + ToQt(GetUnit(group)->Text()); }
+// A verdict in its state: "Avant renforcement : ..." or "Après renforcement : ...".
+QString InState(long stateText, const std::string& message) { return Text(stateText).replace("%s", ToQt(message)); }
 
 QIcon SolidIcon(const QColor& colour)
 {
@@ -82,9 +88,10 @@ protected:
     }
     void ShowTab(int index) const { window->findChild<QTabBar*>()->setCurrentIndex(index); }
     const CHyperLink* Message() const { return window->findChild<CHyperLink*>("verdictMessage"); }
-    void ExpectMessage(const std::string& text, const QColor& colour) const
+    void ExpectMessage(const std::string& text, const QColor& colour) const { ExpectMessage(ToQt(text), colour); }
+    void ExpectMessage(const QString& text, const QColor& colour) const
     {
-        EXPECT_EQ(Message()->text(), ToQt(text));
+        EXPECT_EQ(Message()->text(), text);
         EXPECT_EQ(Message()->palette().color(QPalette::WindowText), colour);
         EXPECT_TRUE(Message()->font().bold());
     }
@@ -220,21 +227,37 @@ TEST_F(ResultsTest, BeforeStrengtheningValuesComeInPairs)
               Pair(kStrainGroup, accidental.Sol.EpsLayer[1], accidentalBefore.Sol.EpsLayer[1]));
     EXPECT_EQ(layers->topLevelItem(2)->text(3), Number(kStressGroup, accidental.Sol.SigLayer[2]));
 
-    // The fundamental moment is outside the bare section's range: its range as pairs, then dashes.
+    // The fundamental moment is outside the bare section's range: both ranges, then the
+    // strengthened section's state with a dash for the bare one.
     ASSERT_EQ(project.EluBefore.bSolTried, 0);
+    const EluResult& fundamental = project.Elu;
     EXPECT_EQ(Value("fundamentalPage", "Mmin"),
-              PairWithUnit(kMomentGroup, project.Elu.MminElu, project.EluBefore.MminElu));
-    EXPECT_EQ(Value("fundamentalPage", "hComp"), "-");
-    EXPECT_EQ(List("fundamentalPage", "list")->topLevelItemCount(), 0);
+              PairWithUnit(kMomentGroup, fundamental.MminElu, project.EluBefore.MminElu));
+    EXPECT_EQ(Value("fundamentalPage", "hComp"), NowOnlyWithUnit(kDistanceGroup, fundamental.Sol.hComp));
+    EXPECT_EQ(Value("fundamentalPage", "zAft"), NowOnlyWithUnit(kDistanceGroup, fundamental.zAftElu));
+    const CResultsList* rows = List("fundamentalPage", "list");
+    ASSERT_EQ(rows->topLevelItemCount(), 3);
+    EXPECT_EQ(rows->topLevelItem(0)->text(3), NowOnly(kStressGroup, fundamental.Sol.SigLayer[0]));
+    EXPECT_EQ(rows->topLevelItem(2)->text(2), Number(kStrainGroup, fundamental.Sol.EpsLayer[2]));
 }
 
-TEST_F(ResultsTest, FailureBeforeStrengtheningIsTheVerdictShown)
+TEST_F(ResultsTest, VerdictSaysWhichStateFails)
 {
+    // The rectangle passes the service check in both states; the bare section cannot carry
+    // the fundamental moment, and strengthened, both combinations overload the anchorage.
     Verified(Reference::Rectangle(), [](CProjectData& p) { p.SectionPosition = 1; });
+    ASSERT_EQ(project.Els.bOk, 1);
+    ASSERT_EQ(project.ElsBefore.bOk, 1);
+    ExpectMessage(project.Els.VerifELSMessage, kGreen);
     ASSERT_EQ(project.EluBefore.bOk, 0);
-    ASSERT_NE(project.EluBefore.VerifELUMessage, project.Elu.VerifELUMessage);
+    ASSERT_EQ(project.Elu.bOk, 0);
     ShowTab(kFundamentalTab);
-    ExpectMessage(project.EluBefore.VerifELUMessage, kDarkRed);
+    ExpectMessage(InState(580, project.EluBefore.VerifELUMessage) + "\n" + InState(581, project.Elu.VerifELUMessage),
+                  kDarkRed);
+    ASSERT_EQ(project.EluABefore.bOk, 1);
+    ASSERT_EQ(project.EluA.bOk, 0);
+    ShowTab(kAccidentalTab);
+    ExpectMessage(InState(581, project.EluA.VerifELUMessage), kDarkRed);
 
     // Heavier added loads: the strengthened section passes the service check, the bare one does not.
     Verified(Reference::Rectangle(), [](CProjectData& p) {
@@ -243,9 +266,60 @@ TEST_F(ResultsTest, FailureBeforeStrengtheningIsTheVerdictShown)
     });
     ASSERT_EQ(project.Els.bOk, 1);
     ASSERT_EQ(project.ElsBefore.bOk, 0);
-    ExpectMessage(project.ElsBefore.VerifELSMessage, kDarkRed);
-    // Without the value before strengthening there is no pair to show.
+    ExpectMessage(InState(580, project.ElsBefore.VerifELSMessage), kDarkRed);
+    // The strengthened section's plane is shown all the same, the bare one's as a dash.
+    ASSERT_FALSE(project.ElsBefore.Sol2.IsValid());
+    EXPECT_EQ(Value("servicePage", "hComp2"), NowOnlyWithUnit(kDistanceGroup, project.Els.Sol2.hComp));
+    const CResultsList* list = List("servicePage", "list2");
+    ASSERT_EQ(list->topLevelItemCount(), 3);
+    EXPECT_EQ(list->topLevelItem(1)->text(2), NowOnly(kStressGroup, project.Els.Sol2.SigLayer[1]));
+}
+
+TEST_F(ResultsTest, SectionFailingInBothStatesShowsWhatEachStateGives)
+{
+    // The I section: the fundamental moment is beyond the bare section's range; the
+    // strengthened section carries it but fails on the anchorage of its fabric.
+    Verified(Reference::ISection());
+    const EluResult& now = project.Elu;
+    const EluResult& before = project.EluBefore;
+    ASSERT_EQ(before.bSolTried, 0);
+    ASSERT_TRUE(now.Sol.IsValid());
+    ASSERT_EQ(now.bOk, 0);
+    EXPECT_EQ(Value("fundamentalPage", "Mmax"), PairWithUnit(kMomentGroup, now.MmaxElu, before.MmaxElu));
+    for (const auto& [name, group, value] :
+         {std::tuple{"hComp", kDistanceGroup, now.Sol.hComp}, std::tuple{"Epsbc", kStrainGroup, now.Sol.Epsbc},
+          std::tuple{"Sigbc", kStressGroup, now.Sol.Sigbc}, std::tuple{"zbc", kDistanceGroup, now.Sol.zbc}}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(Value("fundamentalPage", name), NowOnlyWithUnit(group, value));
+    }
+    const CResultsList* list = List("fundamentalPage", "list");
+    ASSERT_EQ(list->topLevelItemCount(), 2 + 6 + 2); // two steel layers, six fabric layers, two of them bands
+    EXPECT_EQ(list->topLevelItem(1)->text(2), NowOnly(kStrainGroup, now.Sol.EpsLayer[1]));
+    EXPECT_EQ(list->topLevelItem(2)->text(0), "Afi1");
+    ShowTab(kFundamentalTab);
+    ExpectMessage(InState(580, before.VerifELUMessage) + "\n" + InState(581, now.VerifELUMessage), kDarkRed);
+
+    // Neither state finds a service plane for all the loads: their ranges, then dashes.
+    ASSERT_FALSE(project.Els.Sol2.IsValid());
+    ASSERT_FALSE(project.ElsBefore.Sol2.IsValid());
+    EXPECT_EQ(Value("servicePage", "M2max"),
+              PairWithUnit(kMomentGroup, project.Els.M2maxEls, project.ElsBefore.M2maxEls));
     EXPECT_EQ(Value("servicePage", "hComp2"), "-");
+    EXPECT_EQ(List("servicePage", "list2")->topLevelItemCount(), 0);
+}
+
+TEST_F(ResultsTest, StateBeforeStrengtheningAloneIsShownWithADashForTheOther)
+{
+    Verified(Reference::Rectangle(), [](CProjectData& p) { p.SectionPosition = 1; });
+    // As if the strengthened section had found no plane where the bare one did.
+    project.EluA.bSolTried = 0;
+    window = std::make_unique<CResultsDialog>(context);
+    const EluResult& before = project.EluABefore;
+    EXPECT_EQ(Value("accidentalPage", "hComp"),
+              "- (" + Number(kDistanceGroup, before.Sol.hComp) + ") " + ToQt(GetUnit(kDistanceGroup)->Text()));
+    const CResultsList* list = List("accidentalPage", "list");
+    ASSERT_EQ(list->topLevelItemCount(), 2) << "the fabric rows belong to the strengthened section";
+    EXPECT_EQ(list->topLevelItem(0)->text(3), "- (" + Number(kStressGroup, before.Sol.SigLayer[0]) + ") ");
 }
 
 TEST_F(ResultsTest, SideBandsGiveTwoRowsReadOnTheStrainPlane)
@@ -302,16 +376,20 @@ TEST_F(ResultsTest, InterfaceStressColumnFollowsSectionPosition)
 
 TEST_F(ResultsTest, FabricSectionForShearByNeed)
 {
+    // The verdict says what the shear needs: nothing, the fabric section, or an arrangement.
     struct Case {
         const char* name;
         std::uint8_t position;
         std::uint8_t arrangement;
         QString expected;
         bool highlighted;
+        QString message;
+        QColor messageColour;
     };
-    const Case cases[] = {{"not needed", 0, 1, ToQt("0.00 cm\xB2/m"), false},
-                          {"needed and provided", 1, 1, ToQt("1.02 cm\xB2/m"), true},
-                          {"needed without arrangement", 1, 0, "-", false}};
+    const QString needed = ToQt("1.02 cm\xB2/m");
+    const Case cases[] = {{"not needed", 0, 1, ToQt("0.00 cm\xB2/m"), false, Text(370), kGreen},
+                          {"needed and provided", 1, 1, needed, true, Text(582).replace("%s", needed), kGreen},
+                          {"needed without arrangement", 1, 0, "-", false, Text(372), kDarkRed}};
     const QColor normal = QLabel().palette().color(QPalette::WindowText);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -323,6 +401,8 @@ TEST_F(ResultsTest, FabricSectionForShearByNeed)
         EXPECT_EQ(label->text(), c.expected);
         EXPECT_EQ(label->font().bold(), c.highlighted);
         EXPECT_EQ(label->palette().color(QPalette::WindowText), c.highlighted ? kGreen : normal);
+        ShowTab(kShearTab);
+        ExpectMessage(c.message, c.messageColour);
     }
 }
 
@@ -340,6 +420,26 @@ TEST_F(ResultsTest, LabelsFollowTheCurrentUnitsExceptTheFixedOnes)
     EXPECT_EQ(layers->topLevelItem(1)->text(1), "75.0");
     EXPECT_EQ(Value("shearPage", "A"), ToQt("0.320000 m\xB2"));
     EXPECT_EQ(Value("shearPage", "Afsf"), ToQt("102 mm\xB2/m"));
+}
+
+TEST_F(ResultsTest, StrainHeadingsShowPerMilleOrNoBrackets)
+{
+    struct Case {
+        const char* name;
+        std::uint8_t strainCode;
+        QString heading;
+        QString valueEnd;
+    };
+    const Case cases[] = {{"per mille", 52, QString::fromUtf8("Epsilon (\u2030)"), QString::fromUtf8(" \u2030")},
+                          {"plain strain: the quantity alone", 50, "Epsilon", "0 "}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        AppUnits().Choose(kStrainGroup, c.strainCode, 2);
+        Verified(Reference::Rectangle());
+        EXPECT_EQ(List("fundamentalPage", "list")->headerItem()->text(2), c.heading);
+        const QString strain = Value("fundamentalPage", "Epsbc");
+        EXPECT_TRUE(strain.endsWith(c.valueEnd)) << strain.toStdString();
+    }
 }
 
 TEST_F(ResultsTest, SaveButtonSavesTheProjectAndItsNote)

@@ -1,6 +1,7 @@
 // The SVG form of a recorded picture: see SvgWriter.h.
 #include "SvgWriter.h"
 
+#include "DashPattern.h"
 #include "project/NumberFormat.h"
 #include "shell/Cp1252.h"
 
@@ -13,10 +14,6 @@ namespace {
 
 // The ascent of Arial and most sans-serif faces.
 constexpr const char* kAscent = "0.9em";
-// Dash, gap, dot, gap, in pen widths.
-constexpr int kDashDotPattern[] = {12, 4, 2, 4};
-// Dash, gap, in pen widths.
-constexpr int kDashPattern[] = {4, 2};
 
 std::string Number(long long value) { return FormatInteger("%lld", value); }
 

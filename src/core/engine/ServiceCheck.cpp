@@ -27,7 +27,7 @@ public:
         strengthened.BuildForState(m_project, LimitState::Service, ModelPurpose::Verification);
         if (withFabric)
             GlueFabric(strengthened);
-        Solve(strengthened, Phase2());
+        Solve(strengthened, Phase2(withFabric));
     }
 
 private:
@@ -69,11 +69,13 @@ private:
                 Verdict::kPhase1OutOfRange};
     }
 
-    Phase Phase2()
+    // Without fabric, the second phase is the bare section under all the loads: its failure
+    // is not one "after strengthening".
+    Phase Phase2(bool withFabric)
     {
         ElsResult& r = m_record;
         return {r.N2Els, r.M2Els, r.M2minEls, r.M2maxEls, r.bRange2Done, r.bSol2Tried, r.Sol2,
-                Verdict::kPhase2OutOfRange};
+                withFabric ? Verdict::kPhase2OutOfRange : Verdict::kAllLoadsWithoutFabricOutOfRange};
     }
 
     // Moment range, then the plane carrying (N, M); false with the verdict on failure.

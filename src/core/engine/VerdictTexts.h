@@ -17,5 +17,6 @@ constexpr long kShearFabricProvided = 371;
 constexpr long kShearNoArrangement = 372;
 constexpr long kAccidentalPassed = 373;
 constexpr long kShearAboveMaximum = 384;
+constexpr long kAllLoadsWithoutFabricOutOfRange = 583; // limits exceeded by the bare section under all loads
 
 } // namespace Verdict

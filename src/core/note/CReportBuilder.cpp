@@ -2,11 +2,16 @@
 // note templates rely on.
 #include "CReportBuilder.h"
 
+#include "drawing/DrawSection.h"
+#include "drawing/RtfPicture.h"
+#include "engine/CheckVerdict.h"
+#include "engine/MaterialLaws.h"
 #include "project/CProjectData.h"
 #include "project/CUnitTable.h"
 #include "project/NumberFormat.h"
 #include "shell/Languages.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -39,8 +44,17 @@ constexpr std::uint8_t kCubicMetres = 70;
 constexpr std::uint8_t kQuarticMetres = 80;
 constexpr std::uint8_t kSectionPropertyDecimals = 6;
 
+// The section drawing's width on the note's page, in twips (1 mm = 56.7 twips).
+constexpr int kSectionPictureWidth = 5670;
+
 std::string Number(int group, double value) { return UnitOf(group).Format(value, 0, false); }
-std::string WithUnit(int group, double value) { return UnitOf(group).Format(value, 0, true); }
+
+// A unit without a symbol (the plain strain) leaves no trailing blank.
+std::string WithUnit(int group, double value)
+{
+    const CxUnit& unit = UnitOf(group);
+    return unit.Text().empty() ? unit.Format(value, 0, false) : unit.Format(value, 0, true);
+}
 
 // "b : 0.400 m": a name, a colon and the value with its unit.
 std::string Labelled(const std::string& label, int group, double value)
@@ -73,6 +87,19 @@ double BandStress(double strain)
     return stress > 0.0 ? 0.0 : stress;
 }
 
+// Factors print as the combination factors do, whatever the unit settings.
+std::string Factor(double value) { return FormatFinite("%.2lf", value); }
+
+// A thickness far below the distance unit, with the decimals that show its first two digits.
+std::string ThinLength(double value)
+{
+    const CxUnit& unit = UnitOf(kDistanceGroup);
+    const int leading = static_cast<int>(std::floor(std::log10(value / unit.Factor())));
+    CxUnit precise;
+    precise.Set(unit.Code(), 0, static_cast<std::uint8_t>(std::max(static_cast<int>(unit.Decimals()), 1 - leading)));
+    return precise.Format(value, 0, true);
+}
+
 std::string InterfaceStressText(double stress) { return stress == 0.0 ? kBlank : Number(kStressGroup, stress); }
 
 std::string FabricShearText(const EluResult& r)
@@ -84,20 +111,34 @@ std::string FabricShearText(const EluResult& r)
     return kDash; // no fabric section is enough
 }
 
-// A value of a check; when paired, followed by the same value of the check before
-// strengthening: "now (before) ", then the unit text when withUnit is set.
-std::string Figure(bool paired, int group, double now, double before, bool withUnit)
+// Whether a step of a check was reached by the strengthened section and, when the note
+// compares both (paired), by the section before strengthening.
+struct Reached {
+    bool paired;
+    bool now;
+    bool before;
+
+    bool Any() const { return now || (paired && before); }
+};
+
+Reached Always(bool paired) { return {paired, true, true}; }
+
+// A value of a check, a dash where the check did not get that far; when paired, followed
+// by the same value before strengthening: "now (before) ", each half a dash when its
+// section did not get that far, then the unit text when withUnit is set.
+std::string Figure(Reached reached, int group, double now, double before, bool withUnit)
 {
-    if (!paired)
+    if (!reached.Any())
+        return kDash;
+    if (!reached.paired)
         return withUnit ? WithUnit(group, now) : Number(group, now);
-    const std::string pair = Number(group, now) + " (" + Number(group, before) + ") ";
+    const auto half = [group](bool has, double value) { return has ? Number(group, value) : kDash; };
+    const std::string pair = half(reached.now, now) + " (" + half(reached.before, before) + ") ";
     return withUnit ? pair + UnitOf(group).Text() : pair;
 }
 
-// Whether a step of a check was reached; when paired, before strengthening too.
-bool Reached(bool paired, bool now, bool before) { return now && (!paired || before); }
-
-// One phase of the service check, seen through the same fields for both phases.
+// One phase of the service check, seen through the same fields for both phases. A
+// solution counts only where the moment range was obtained.
 struct ServicePhase {
     double Mmin;
     double Mmax;
@@ -108,12 +149,14 @@ struct ServicePhase {
 
 ServicePhase FirstPhase(const ElsResult& r)
 {
-    return {r.M1minEls, r.M1maxEls, r.bRange1Done != 0, r.bSol1Tried != 0 && r.Sol1.IsValid(), r.Sol1};
+    const bool range = r.bRange1Done != 0;
+    return {r.M1minEls, r.M1maxEls, range, range && r.bSol1Tried != 0 && r.Sol1.IsValid(), r.Sol1};
 }
 
 ServicePhase SecondPhase(const ElsResult& r)
 {
-    return {r.M2minEls, r.M2maxEls, r.bRange2Done != 0, r.bSol2Tried != 0 && r.Sol2.IsValid(), r.Sol2};
+    const bool range = r.bRange2Done != 0;
+    return {r.M2minEls, r.M2maxEls, range, range && r.bSol2Tried != 0 && r.Sol2.IsValid(), r.Sol2};
 }
 
 enum class FabricPlace { Face, Band, Flange };
@@ -243,7 +286,7 @@ public:
         Add("TypeArmatures", Choice(p.TypeArmatures, kBarTypeTexts, 3));
         for (const auto& [name, factor] : {std::pair<const char*, double>{"gG1", p.gG1}, {"gQ1", p.gQ1},
                                            {"gG2", p.gG2}, {"gQ2", p.gQ2}, {"gG3", p.gG3}, {"gQ3", p.gQ3}})
-            Add(name, FormatFinite("%.2lf", factor));
+            Add(name, Factor(factor));
         Add("DureeChargement", Choice(p.DureeChargement, kDurationTexts, 3));
         std::string level = WithUnit(kDistanceGroup, p.zp);
         if (p.EffortsAuCDG)
@@ -270,7 +313,7 @@ public:
     void AddService()
     {
         const ElsResult& r = m_project.Els;
-        Add("VerifELSMessage", r.VerifELSMessage);
+        Add("VerifELSMessage", VerdictOfCheck(m_project, Check::Service));
         Add("SigmabcMax", WithUnit(kStressGroup, r.SigmabcMax));
         Add("SigmaAsMin", WithUnit(kStressGroup, r.SigmaAsMin));
         Add("SigmaAsMax", WithUnit(kStressGroup, r.SigmaAsMax));
@@ -287,20 +330,20 @@ public:
     }
 
     // suffix "Elu" for the fundamental combination, "EluA" for the accidental one.
-    void AddUltimate(const std::string& suffix, const EluResult& now, const EluResult& before)
+    void AddUltimate(const std::string& suffix, Check check, const EluResult& now, const EluResult& before)
     {
         const bool paired = ShowsBefore();
-        Add("Verif" + suffix + "Message", now.VerifELUMessage);
+        Add("Verif" + suffix + "Message", VerdictOfCheck(m_project, check));
         Add("N" + suffix, WithUnit(kForceGroup, now.NElu));
         Add("M" + suffix, WithUnit(kMomentGroup, now.MElu));
-        Add("dz" + suffix, Figure(paired, kDistanceGroup, now.dzElu, before.dzElu, true));
-        const bool rangeDone = Reached(paired, now.bRangeDone != 0, before.bRangeDone != 0);
-        AddOrDash(rangeDone, {{"Mmin" + suffix, Figure(paired, kMomentGroup, now.MminElu, before.MminElu, true)},
-                              {"Mmax" + suffix, Figure(paired, kMomentGroup, now.MmaxElu, before.MmaxElu, true)}});
-        const bool solved = rangeDone && Reached(paired, IsSolved(now), IsSolved(before));
-        AddOrDash(solved, UltimateFigures(suffix, now, before, paired));
-        if (solved)
-            AddUltimateRows(suffix, now, before, paired);
+        Add("dz" + suffix, Figure(Always(paired), kDistanceGroup, now.dzElu, before.dzElu, true));
+        const Reached range{paired, now.bRangeDone != 0, before.bRangeDone != 0};
+        Add("Mmin" + suffix, Figure(range, kMomentGroup, now.MminElu, before.MminElu, true));
+        Add("Mmax" + suffix, Figure(range, kMomentGroup, now.MmaxElu, before.MmaxElu, true));
+        const Reached solved{paired, range.now && IsSolved(now), range.before && IsSolved(before)};
+        AddUltimateFigures(suffix, solved, now, before);
+        if (solved.Any())
+            AddUltimateRows(suffix, solved, now, before);
         else
             AddBlanks({"Lit" + suffix + "1", "z" + suffix + "1", "Eps" + suffix + "1", "Sig" + suffix + "1",
                        "Tau" + suffix + "1"});
@@ -310,7 +353,7 @@ public:
     {
         const CProjectData& p = m_project;
         const EluResult& r = p.Elu;
-        Add("VerifELUTMessage", r.VerifELUTMessage);
+        Add("VerifELUTMessage", VerdictOfCheck(p, Check::Shear));
         Add("Asection", SectionPropertyText(kSquareMetres, p.Asection));
         Add("Ssection", SectionPropertyText(kCubicMetres, p.Ssection));
         Add("Isection", SectionPropertyText(kQuarticMetres, p.Isection));
@@ -338,9 +381,45 @@ public:
             Add(name, UnitOf(group).Text());
     }
 
-private:
-    using Variables = std::vector<std::pair<std::string, std::string>>;
+    // Whether each check passed, "1" or "0"; a check of both sections fails when either fails.
+    void AddVerdictFlags()
+    {
+        bool all = true;
+        for (const auto& [name, check] : {std::pair<const char*, Check>{"bVerifELS", Check::Service},
+                                          {"bVerifELU", Check::Fundamental}, {"bVerifELUA", Check::Accidental},
+                                          {"bVerifELUT", Check::Shear}}) {
+            const bool passed = CheckPassed(m_project, check);
+            Add(name, passed ? "1" : "0");
+            all = all && passed;
+        }
+        Add("bVerifOk", all ? "1" : "0");
+    }
 
+    // The fixed constants behind the figures, so that the note can state them.
+    void AddConstants()
+    {
+        Add("ePli", ThinLength(CProjectData::ePli));
+        Add("Ef", WithUnit(kStressGroup, CProjectData::Ef));
+        // The engine lets the fabric break at the rupture strain of the steel.
+        const double rupture = Material::kSteelRuptureStrain;
+        Add("EpsAfu", WithUnit(kStrainGroup, rupture));
+        Add("fAfu", WithUnit(kStressGroup, rupture * CProjectData::Ef / CProjectData::CoefAf));
+        Add("CoefAf", Factor(CProjectData::CoefAf));
+        Add("GammaB", Factor(Material::kGammaBFundamental));
+        Add("GammaBA", Factor(Material::kGammaBAccidental));
+        Add("GammaS", Factor(Material::kGammaSFundamental));
+        Add("GammaSA", Factor(Material::kGammaSAccidental));
+        Add("n", FormatFinite("%g", CProjectData::Es / Material::ServiceConcreteModulus(CProjectData::Es)));
+    }
+
+    // The drawing of the section with its fabric, as an RTF picture group.
+    void AddSectionPicture()
+    {
+        m_table.AddRtfVariable("SectionPicture",
+                               PictureToRtf(DrawSection(m_project, DrawMode::Fabric), kSectionPictureWidth));
+    }
+
+private:
     // A name already in the table keeps its first value.
     void Add(const std::string& name, const std::string& value) { m_table.AddVariable(name, value); }
 
@@ -348,13 +427,6 @@ private:
     {
         for (const std::string& name : names)
             Add(name, kBlank);
-    }
-
-    // Each variable with its text, or with the dash when the check did not get that far.
-    void AddOrDash(bool reached, const Variables& variables)
-    {
-        for (const auto& [name, text] : variables)
-            Add(name, reached ? text : kDash);
     }
 
     bool ShowsBefore() const { return m_project.SectionPosition == 1; }
@@ -381,30 +453,30 @@ private:
     void AddServicePhase(const std::string& tag, const ServicePhase& now, const ServicePhase& before, bool paired,
                          bool withFabric)
     {
-        const bool rangeDone = Reached(paired, now.rangeDone, before.rangeDone);
-        AddOrDash(rangeDone, {{"M" + tag + "minEls", Figure(paired, kMomentGroup, now.Mmin, before.Mmin, true)},
-                              {"M" + tag + "maxEls", Figure(paired, kMomentGroup, now.Mmax, before.Mmax, true)}});
-        const bool solved = rangeDone && Reached(paired, now.solved, before.solved);
+        const Reached range{paired, now.rangeDone, before.rangeDone};
+        Add("M" + tag + "minEls", Figure(range, kMomentGroup, now.Mmin, before.Mmin, true));
+        Add("M" + tag + "maxEls", Figure(range, kMomentGroup, now.Mmax, before.Mmax, true));
+        const Reached solved{paired, now.solved, before.solved};
         const CxFlcSolution& s = now.solution;
         const CxFlcSolution& b = before.solution;
-        AddOrDash(solved, {{"hComp" + tag + "Els", Figure(paired, kDistanceGroup, s.hComp, b.hComp, true)},
-                           {"Sigbc" + tag + "Els", Figure(paired, kStressGroup, s.Sigbc, b.Sigbc, true)}});
-        if (solved)
-            AddServiceRows(tag, s, b, paired, withFabric);
+        Add("hComp" + tag + "Els", Figure(solved, kDistanceGroup, s.hComp, b.hComp, true));
+        Add("Sigbc" + tag + "Els", Figure(solved, kStressGroup, s.Sigbc, b.Sigbc, true));
+        if (solved.Any())
+            AddServiceRows(tag, solved, s, b, withFabric);
         else
             AddBlanks({"Lit" + tag + "Els1", "z" + tag + "Els1", "Sig" + tag + "Els1"});
     }
 
     // Steel rows may compare both sections; fabric rows exist only on the strengthened one.
-    void AddServiceRows(const std::string& tag, const CxFlcSolution& now, const CxFlcSolution& before, bool paired,
-                        bool withFabric)
+    void AddServiceRows(const std::string& tag, Reached solved, const CxFlcSolution& now,
+                        const CxFlcSolution& before, bool withFabric)
     {
         const auto& steel = m_project.SteelLayers;
         long row = 0;
         for (std::size_t i = 0; i < steel.size(); ++i)
             AddServiceRow(tag, ++row, steel[i].name, steel[i].level,
-                          Figure(paired, kStressGroup, At(now.SigLayer, i), At(before.SigLayer, i), false));
-        if (!withFabric)
+                          Figure(solved, kStressGroup, At(now.SigLayer, i), At(before.SigLayer, i), false));
+        if (!withFabric || !solved.now)
             return;
         const auto& fabric = m_project.FabricLayers;
         for (std::size_t j = 0; j < fabric.size(); ++j) {
@@ -423,20 +495,19 @@ private:
 
     static bool IsSolved(const EluResult& r) { return r.bSolTried != 0 && r.Sol.IsValid(); }
 
-    static std::vector<std::pair<std::string, std::string>> UltimateFigures(const std::string& suffix,
-                                                                             const EluResult& now,
-                                                                             const EluResult& before, bool paired)
+    void AddUltimateFigures(const std::string& suffix, Reached solved, const EluResult& now, const EluResult& before)
     {
         const CxFlcSolution& s = now.Sol;
         const CxFlcSolution& b = before.Sol;
-        return {{"hComp" + suffix, Figure(paired, kDistanceGroup, s.hComp, b.hComp, true)},
-                {"Epsbc" + suffix, Figure(paired, kStrainGroup, s.Epsbc, b.Epsbc, true)},
-                {"Sigbc" + suffix, Figure(paired, kStressGroup, s.Sigbc, b.Sigbc, true)},
-                {"zbc" + suffix, Figure(paired, kDistanceGroup, s.zbc, b.zbc, true)},
-                {"zAft" + suffix, Figure(paired, kDistanceGroup, now.zAftElu, before.zAftElu, true)}};
+        Add("hComp" + suffix, Figure(solved, kDistanceGroup, s.hComp, b.hComp, true));
+        Add("Epsbc" + suffix, Figure(solved, kStrainGroup, s.Epsbc, b.Epsbc, true));
+        Add("Sigbc" + suffix, Figure(solved, kStressGroup, s.Sigbc, b.Sigbc, true));
+        Add("zbc" + suffix, Figure(solved, kDistanceGroup, s.zbc, b.zbc, true));
+        Add("zAft" + suffix, Figure(solved, kDistanceGroup, now.zAftElu, before.zAftElu, true));
     }
 
-    void AddUltimateRows(const std::string& suffix, const EluResult& now, const EluResult& before, bool paired)
+    // Steel rows may compare both sections; fabric rows exist only on the strengthened one.
+    void AddUltimateRows(const std::string& suffix, Reached solved, const EluResult& now, const EluResult& before)
     {
         const auto& steel = m_project.SteelLayers;
         const CxFlcSolution& s = now.Sol;
@@ -445,9 +516,10 @@ private:
         for (std::size_t i = 0; i < steel.size(); ++i)
             AddUltimateRow(suffix, ++row,
                            {steel[i].name, Number(kDistanceGroup, steel[i].level),
-                            Figure(paired, kStrainGroup, At(s.EpsLayer, i), At(b.EpsLayer, i), false),
-                            Figure(paired, kStressGroup, At(s.SigLayer, i), At(b.SigLayer, i), false), kBlank});
-        AddUltimateFabricRows(suffix, now, row);
+                            Figure(solved, kStrainGroup, At(s.EpsLayer, i), At(b.EpsLayer, i), false),
+                            Figure(solved, kStressGroup, At(s.SigLayer, i), At(b.SigLayer, i), false), kBlank});
+        if (solved.now)
+            AddUltimateFabricRows(suffix, now, row);
     }
 
     // A side band shows its two edges, read on the strain plane; other layers their middle.
@@ -509,10 +581,13 @@ void CReportBuilder::Build(CTemplateProcessor& processor) const
     variables.AddMaterialsAndFactors();
     variables.AddLoads();
     variables.AddService();
-    variables.AddUltimate("EluA", m_project.EluA, m_project.EluABefore);
-    variables.AddUltimate("Elu", m_project.Elu, m_project.EluBefore);
+    variables.AddUltimate("EluA", Check::Accidental, m_project.EluA, m_project.EluABefore);
+    variables.AddUltimate("Elu", Check::Fundamental, m_project.Elu, m_project.EluBefore);
     variables.AddShear();
     variables.AddUnitSymbols();
+    variables.AddVerdictFlags();
+    variables.AddConstants();
+    variables.AddSectionPicture();
 }
 
 TemplateResult WriteNote(const CProjectData& project, const std::string& dateText,

@@ -10,7 +10,7 @@ class CProjectData;
 
 class CReportBuilder {
 public:
-    // dateText is printed as given: the date format belongs to the user-interface edge.
+    // dateText is printed as given (FormatNoteDate in NoteDate.h words the current time).
     CReportBuilder(const CProjectData& project, std::string dateText);
 
     // Adds every variable in its fixed order; a name already in the table keeps its

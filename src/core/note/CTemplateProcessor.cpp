@@ -32,12 +32,7 @@ bool StartsWith(const std::string& text, const std::string& prefix)
 
 bool CTemplateProcessor::AddVariable(const std::string& name, const std::string& value)
 {
-    const std::string upper = Cp1252Upper(name);
-    if (std::find(m_names.begin(), m_names.end(), upper) != m_names.end())
-        return false;
-    m_names.push_back(upper);
-    m_values.push_back(value);
-    return true;
+    return Add(name, value, false);
 }
 
 bool CTemplateProcessor::AddVariable(const std::string& name, long value)
@@ -45,13 +40,39 @@ bool CTemplateProcessor::AddVariable(const std::string& name, long value)
     return AddVariable(name, std::to_string(value));
 }
 
+bool CTemplateProcessor::AddRtfVariable(const std::string& name, const std::string& rtf)
+{
+    return Add(name, rtf, true);
+}
+
 bool CTemplateProcessor::Lookup(const std::string& upperName, std::string& value) const
 {
-    const auto found = std::find(m_names.begin(), m_names.end(), upperName);
-    if (found == m_names.end())
+    const std::size_t index = Find(upperName);
+    if (index == m_names.size())
         return false;
-    value = m_values[static_cast<std::size_t>(found - m_names.begin())];
+    value = m_values[index];
     return true;
+}
+
+std::size_t CTemplateProcessor::Find(const std::string& upperName) const
+{
+    return static_cast<std::size_t>(std::find(m_names.begin(), m_names.end(), upperName) - m_names.begin());
+}
+
+bool CTemplateProcessor::Add(const std::string& name, const std::string& value, bool rtf)
+{
+    const std::string upper = Cp1252Upper(name);
+    if (Find(upper) != m_names.size())
+        return false;
+    m_names.push_back(upper);
+    m_values.push_back(value);
+    m_rtf.push_back(rtf);
+    return true;
+}
+
+std::string CTemplateProcessor::Inserted(std::size_t index) const
+{
+    return m_rtf[index] ? m_values[index] : RtfEscaped(m_values[index]);
 }
 
 TemplateResult CTemplateProcessor::Process(const std::string& templatePath, const std::string& outputPath)
@@ -121,21 +142,20 @@ void CTemplateProcessor::Substitute(const std::string& name, const std::string& 
         SubstituteList(name.substr(0, name.size() - 2), macro);
         return;
     }
-    std::string value;
-    if (Lookup(name, value))
-        m_output += RtfEscaped(value);
+    const std::size_t index = Find(name);
+    if (index < m_names.size())
+        m_output += Inserted(index);
     else
         ErrorMarker(macro);
 }
 
 void CTemplateProcessor::SubstituteList(const std::string& base, const std::string& macro)
 {
-    std::string value;
     int n = 1;
-    for (; Lookup(base + std::to_string(n), value); ++n) {
+    for (std::size_t index = Find(base + "1"); index < m_names.size(); index = Find(base + std::to_string(++n))) {
         if (n > 1)
             m_output += kListSeparator;
-        m_output += RtfEscaped(value);
+        m_output += Inserted(index);
     }
     if (n == 1)
         ErrorMarker(macro);

@@ -5,8 +5,9 @@
 // name2, ... as paragraphs), "IF condition", "ELSE" or "END"; a condition is comparisons
 // "name=text" or "name<>text" joined by AND / OR from left to right, parentheses only
 // separating them. Names and keywords are case-insensitive. Values are written as RTF
-// text (backslash, braces and bytes above 127 escaped). A macro that cannot be executed
-// leaves "@Erreur=>" and its text in the note, and the note goes on.
+// text (backslash, braces and bytes above 127 escaped), except those added as RTF (the
+// pictures). A macro that cannot be executed leaves "@Erreur=>" and its text in the note,
+// and the note goes on.
 #pragma once
 
 #include <string>
@@ -23,6 +24,8 @@ public:
     // False, and nothing changed, when the upper-cased name is already in the table.
     bool AddVariable(const std::string& name, const std::string& value);
     bool AddVariable(const std::string& name, long value);
+    // A value that is already RTF, such as a picture group, inserted as it is.
+    bool AddRtfVariable(const std::string& name, const std::string& rtf);
     // The value of an already upper-cased name.
     bool Lookup(const std::string& upperName, std::string& value) const;
     // The upper-cased names in the order they were added.
@@ -35,6 +38,11 @@ public:
     TemplateResult Expand(const std::string& templateBytes, std::string& output);
 
 private:
+    // The index of an upper-cased name, or the table's size when it is not there.
+    std::size_t Find(const std::string& upperName) const;
+    bool Add(const std::string& name, const std::string& value, bool rtf);
+    // The value of the entry as the note receives it.
+    std::string Inserted(std::size_t index) const;
     void Execute(const std::string& macro);
     void Substitute(const std::string& name, const std::string& macro);
     void SubstituteList(const std::string& base, const std::string& macro);
@@ -46,6 +54,7 @@ private:
 
     std::vector<std::string> m_names;
     std::vector<std::string> m_values;
+    std::vector<bool> m_rtf; // the value is RTF already
     std::string m_output;
     unsigned char m_state = 0; // 0 outside a conditional, 1 after IF, 2 after ELSE
     bool m_condition = false;

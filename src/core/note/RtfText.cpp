@@ -9,6 +9,8 @@ std::string RtfEscaped(const std::string& cp1252)
         const auto byte = static_cast<unsigned char>(c);
         if (c == '\\' || c == '{' || c == '}')
             escaped += {'\\', c};
+        else if (c == '\n')
+            escaped += "\\line ";
         else if (byte > 127)
             escaped += {'\\', '\'', kHex[byte >> 4], kHex[byte & 0x0F]};
         else

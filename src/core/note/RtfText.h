@@ -4,5 +4,6 @@
 #include <string>
 
 // Backslashes and braces escaped, bytes above 127 written as \'hh, so that no entered text
-// can change the structure of the document.
+// can change the structure of the document; a line feed (between the two states of a
+// verdict) becomes a line break.
 std::string RtfEscaped(const std::string& cp1252);

@@ -22,9 +22,11 @@ enum UnitGroup : int {
 constexpr int kUnitGroupCount = 7;
 using GroupBytes = std::array<std::uint8_t, kUnitGroupCount>;
 
-// m, cm², MN, MN.m, MPa, /1000, deg.
+// m, cm², MN, MN.m, MPa, per mille, deg.
 constexpr GroupBytes kDefaultUnitCodes = {0, 12, 22, 32, 40, 52, 61};
 constexpr GroupBytes kDefaultUnitDecimals = {3, 2, 3, 3, 2, 2, 3};
+// The most decimals a group shows: the options dialog offers 0 to 9.
+constexpr std::uint8_t kMaxUnitDecimals = 9;
 
 // The moment unit that goes with a force unit: t -> t.m, kN -> kN.m, MN -> MN.m, daN -> daN.m.
 std::uint8_t MomentCodeForForce(std::uint8_t forceCode);

@@ -96,6 +96,19 @@ std::string NonFinite(double value, bool upper)
     return std::signbit(value) ? "-" + text : text;
 }
 
+// Whether printed digits show no value at all ("-0.000", "-0e+00"): the digits before
+// the exponent are all zeros.
+bool PrintsAsZero(std::string_view digits)
+{
+    for (char ch : digits) {
+        if (ch == 'e' || ch == 'E')
+            break;
+        if (ch >= '1' && ch <= '9')
+            return false;
+    }
+    return true;
+}
+
 std::string FloatingDigits(double value, const Conversion& c)
 {
     const bool upper = std::isupper(static_cast<unsigned char>(c.type)) != 0;
@@ -109,6 +122,9 @@ std::string FloatingDigits(double value, const Conversion& c)
     std::string buffer(static_cast<std::size_t>(precision) + 400, '\0');
     auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, style, precision);
     buffer.resize(result.ptr - buffer.data());
+    // A reader takes "-0.000" for a value that is negative, not for one too small to show.
+    if (buffer[0] == '-' && PrintsAsZero(buffer))
+        buffer.erase(0, 1);
     if (upper)
         for (char& ch : buffer)
             ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));

@@ -6,6 +6,9 @@
 // modifier (h, l, ll, L: ignored) and one of f F e E g G (floating) or d i u x X
 // (integer). A floating conversion given an integer prints it as a double; an integer
 // conversion given a double prints it truncated towards zero.
+//
+// One difference from printf, for every number the program shows: a value that prints
+// as zero has no sign ("0.000" for -0.0004 with "%.3lf", where printf gives "-0.000").
 #pragma once
 
 #include <string>

@@ -7,6 +7,7 @@
 #include "project/CProjectData.h"
 #include "project/CUnitTable.h"
 
+#include <algorithm>
 #include <cctype>
 #include <filesystem>
 #include <system_error>
@@ -30,14 +31,21 @@ constexpr TextSetting kTexts[] = {
 
 std::string Numbered(const char* name, int group) { return name + std::to_string(group); }
 
+// A unit the table does not know keeps the group's default; more decimals than the
+// options dialog offers are cut to its most, so that an edited file cannot make the
+// pages print hundreds of digits.
 void LoadUnits(CRegistryKey& root, GroupBytes& codes, GroupBytes& decimals)
 {
     if (!root.OpenSubkey("Units"))
         return;
+    for (int group = 0; group < kUnitGroupCount; ++group) {
+        std::uint8_t code = 0;
+        if (root.ReadSmallNumber(Numbered("Unit", group), code) && FindUnitCode(code))
+            codes[group] = code;
+    }
     for (int group = 0; group < kUnitGroupCount; ++group)
-        root.ReadSmallNumber(Numbered("Unit", group), codes[group]);
-    for (int group = 0; group < kUnitGroupCount; ++group)
-        root.ReadSmallNumber(Numbered("Decimals", group), decimals[group]);
+        if (root.ReadSmallNumber(Numbered("Decimals", group), decimals[group]))
+            decimals[group] = std::min(decimals[group], kMaxUnitDecimals);
     root.CloseTop();
 }
 

@@ -23,7 +23,8 @@
 namespace {
 
 // The decimals lists offer 0 to 9; the position of an entry is its number of decimals.
-constexpr int kDecimalChoices = 10;
+// Decimals 0 to the largest the settings accept.
+constexpr int kDecimalChoices = kMaxUnitDecimals + 1;
 
 // The default size of the dialog, in dialog units.
 constexpr int kDefaultWidth = 231;

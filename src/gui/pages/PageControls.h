@@ -32,10 +32,12 @@ inline QString FormatInUnit(int group, double value, bool withUnit)
     return ToQt(UnitOf(group).Format(value, 0, withUnit));
 }
 
-// A two-line column header: the quantity, then its unit in brackets ("bf\n(m)").
+// A two-line column header: the quantity, then its unit in brackets ("bf\n(m)"); a unit
+// without a symbol (a plain strain) leaves the quantity alone, never empty brackets.
 inline QString UnitHeader(const QString& quantity, int group)
 {
-    return quantity + QStringLiteral("\n(") + UnitText(group) + QLatin1Char(')');
+    const QString unit = UnitText(group);
+    return unit.isEmpty() ? quantity : quantity + QStringLiteral("\n(") + unit + QLatin1Char(')');
 }
 
 // Refills a list from language texts and selects the record's entry, without telling the

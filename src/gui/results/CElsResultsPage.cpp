@@ -103,8 +103,8 @@ CElsResultsPage::Side CElsResultsPage::CreateSide(const DialogUnits& units, Prom
 void CElsResultsPage::AddColumns(CResultsList& list) const
 {
     list.AddColumn(0, ToQt(GetText(kLayerHeading)), 25, Qt::AlignLeft);
-    list.AddColumn(1, "z (" + ToQt(UnitOf(kDistanceGroup).Text()) + ")", 25, Qt::AlignRight);
-    list.AddColumn(2, "Sigma (" + ToQt(UnitOf(kStressGroup).Text()) + ")", 50, Qt::AlignRight);
+    list.AddColumn(1, ColumnHeading("z", kDistanceGroup), 25, Qt::AlignRight);
+    list.AddColumn(2, ColumnHeading("Sigma", kStressGroup), 50, Qt::AlignRight);
 }
 
 void CElsResultsPage::CreateLimits(const DialogUnits& units)
@@ -137,23 +137,30 @@ void CElsResultsPage::FillSide(const Side& side, const Phase& now, const Phase& 
     const CheckFigures figures(paired);
     if (!figures.Reached(now.rangeDone, before.rangeDone))
         return;
-    side.Mmin->setText(figures.Labelled(kMomentGroup, now.Mmin, before.Mmin));
-    side.Mmax->setText(figures.Labelled(kMomentGroup, now.Mmax, before.Mmax));
+    const auto bound = [&](double Phase::*value) {
+        return figures.Labelled(kMomentGroup, FigureIf(now.rangeDone, now.*value),
+                                FigureIf(before.rangeDone, before.*value));
+    };
+    side.Mmin->setText(bound(&Phase::Mmin));
+    side.Mmax->setText(bound(&Phase::Mmax));
     if (!figures.Reached(now.solved, before.solved))
         return;
     const CxFlcSolution& s = now.solution;
     const CxFlcSolution& b = before.solution;
-    side.hComp->setText(figures.Labelled(kDistanceGroup, s.hComp, b.hComp));
-    side.Sigbc->setText(figures.Labelled(kStressGroup, s.Sigbc, b.Sigbc));
+    // Each phase's value only when that phase has a plane.
+    const auto nowIf = [&](double value) { return FigureIf(now.solved, value); };
+    const auto beforeIf = [&](double value) { return FigureIf(before.solved, value); };
+    side.hComp->setText(figures.Labelled(kDistanceGroup, nowIf(s.hComp), beforeIf(b.hComp)));
+    side.Sigbc->setText(figures.Labelled(kStressGroup, nowIf(s.Sigbc), beforeIf(b.Sigbc)));
 
     CResultsList& list = *side.list;
     const auto& steel = m_project.SteelLayers;
     for (std::size_t i = 0; i < steel.size(); ++i) {
         const int row = list.AppendRow(ToQt(steel[i].name));
         list.SetCell(row, 1, steel[i].level, UnitOf(kDistanceGroup));
-        list.SetCell(row, 2, figures.Cell(kStressGroup, At(s.SigLayer, i), At(b.SigLayer, i)));
+        list.SetCell(row, 2, figures.Cell(kStressGroup, nowIf(At(s.SigLayer, i)), beforeIf(At(b.SigLayer, i))));
     }
-    if (!withFabric)
+    if (!withFabric || !now.solved)
         return;
     // Fabric exists only on the strengthened section: single values.
     const auto& fabric = m_project.FabricLayers;

@@ -28,12 +28,8 @@ constexpr int kListHeight = 154;
 
 enum Column { kName, kLevel, kStrain, kStress, kInterfaceStress };
 
+bool HasRange(const EluResult& r) { return r.bRangeDone != 0; }
 bool IsSolved(const EluResult& r) { return r.bSolTried != 0 && r.Sol.IsValid(); }
-
-QString UnitHeading(const char* quantity, int group)
-{
-    return QString::fromLatin1(quantity) + " (" + ToQt(UnitOf(group).Text()) + ")";
-}
 
 // The fabric carries no compression: a compressed edge of a band has no stress.
 double FabricStress(double strain)
@@ -68,6 +64,11 @@ void CEluResultsPage::CreateControls(const DialogUnits& units)
     m_Sigbc = row(kRightX, 2, "Sigma_bc :", "Sigbc");
     m_zbc = row(kRightX, 3, "zbc :", "zbc");
     m_zAft = row(kRightX, 4, "zAft :", "zAft");
+    // At the end of the strengthening the bond is checked by anchorage length: the level
+    // of the tensile resultant is not computed and means nothing there.
+    const bool anchorage = m_project.SectionPosition == 1;
+    m_zAft->setVisible(!anchorage);
+    findChild<QLabel*>(QStringLiteral("caption_zAft"))->setVisible(!anchorage);
     m_list = new CResultsList(this);
     m_list->setObjectName(QStringLiteral("list"));
     units.Place(m_list, kLeftX, kListY, kListWidth, kListHeight);
@@ -79,10 +80,10 @@ void CEluResultsPage::AddColumns()
     // checked too, by shear flow otherwise.
     const char* bond = m_project.SectionPosition == 1 ? "Tau_af" : "Tau_ef";
     m_list->AddColumn(kName, ToQt(GetText(kLayerHeading)), 10, Qt::AlignLeft);
-    m_list->AddColumn(kLevel, UnitHeading("z", kDistanceGroup), 10, Qt::AlignRight);
-    m_list->AddColumn(kStrain, UnitHeading("Epsilon", kStrainGroup), 30, Qt::AlignRight);
-    m_list->AddColumn(kStress, UnitHeading("Sigma", kStressGroup), 30, Qt::AlignRight);
-    m_list->AddColumn(kInterfaceStress, UnitHeading(bond, kStressGroup), 20, Qt::AlignRight);
+    m_list->AddColumn(kLevel, ColumnHeading("z", kDistanceGroup), 10, Qt::AlignRight);
+    m_list->AddColumn(kStrain, ColumnHeading("Epsilon", kStrainGroup), 30, Qt::AlignRight);
+    m_list->AddColumn(kStress, ColumnHeading("Sigma", kStressGroup), 30, Qt::AlignRight);
+    m_list->AddColumn(kInterfaceStress, ColumnHeading(bond, kStressGroup), 20, Qt::AlignRight);
 }
 
 void CEluResultsPage::Fill()
@@ -92,33 +93,42 @@ void CEluResultsPage::Fill()
     AddColumns();
     const CheckFigures figures(m_project.SectionPosition == 1);
     m_dz->setText(figures.Labelled(kDistanceGroup, m_now.dzElu, m_before.dzElu));
-    if (!figures.Reached(m_now.bRangeDone != 0, m_before.bRangeDone != 0))
+    // A value read from each record, for a record that got far enough.
+    const auto show = [&](QLabel* label, int group, bool (*reached)(const EluResult&), auto read) {
+        label->setText(figures.Labelled(group, FigureIf(reached(m_now), read(m_now)),
+                                        FigureIf(reached(m_before), read(m_before))));
+    };
+    if (!figures.Reached(HasRange(m_now), HasRange(m_before)))
         return;
-    m_Mmin->setText(figures.Labelled(kMomentGroup, m_now.MminElu, m_before.MminElu));
-    m_Mmax->setText(figures.Labelled(kMomentGroup, m_now.MmaxElu, m_before.MmaxElu));
+    show(m_Mmin, kMomentGroup, HasRange, [](const EluResult& r) { return r.MminElu; });
+    show(m_Mmax, kMomentGroup, HasRange, [](const EluResult& r) { return r.MmaxElu; });
     if (!figures.Reached(IsSolved(m_now), IsSolved(m_before)))
         return;
-    const CxFlcSolution& s = m_now.Sol;
-    const CxFlcSolution& b = m_before.Sol;
-    m_hComp->setText(figures.Labelled(kDistanceGroup, s.hComp, b.hComp));
-    m_Epsbc->setText(figures.Labelled(kStrainGroup, s.Epsbc, b.Epsbc));
-    m_Sigbc->setText(figures.Labelled(kStressGroup, s.Sigbc, b.Sigbc));
-    m_zbc->setText(figures.Labelled(kDistanceGroup, s.zbc, b.zbc));
-    m_zAft->setText(figures.Labelled(kDistanceGroup, m_now.zAftElu, m_before.zAftElu));
+    show(m_hComp, kDistanceGroup, IsSolved, [](const EluResult& r) { return r.Sol.hComp; });
+    show(m_Epsbc, kStrainGroup, IsSolved, [](const EluResult& r) { return r.Sol.Epsbc; });
+    show(m_Sigbc, kStressGroup, IsSolved, [](const EluResult& r) { return r.Sol.Sigbc; });
+    show(m_zbc, kDistanceGroup, IsSolved, [](const EluResult& r) { return r.Sol.zbc; });
+    show(m_zAft, kDistanceGroup, IsSolved, [](const EluResult& r) { return r.zAftElu; });
     AddSteelRows(figures);
-    AddFabricRows(figures.Paired());
+    if (IsSolved(m_now))
+        AddFabricRows(figures.Paired());
 }
 
 void CEluResultsPage::AddSteelRows(const CheckFigures& figures)
 {
+    const auto layer = [&](const EluResult& r, const std::vector<double>& values, std::size_t i) {
+        return FigureIf(IsSolved(r), At(values, i));
+    };
     const CxFlcSolution& s = m_now.Sol;
     const CxFlcSolution& b = m_before.Sol;
     const auto& steel = m_project.SteelLayers;
     for (std::size_t i = 0; i < steel.size(); ++i) {
         const int row = m_list->AppendRow(ToQt(steel[i].name));
         m_list->SetCell(row, kLevel, steel[i].level, UnitOf(kDistanceGroup));
-        m_list->SetCell(row, kStrain, figures.Cell(kStrainGroup, At(s.EpsLayer, i), At(b.EpsLayer, i)));
-        m_list->SetCell(row, kStress, figures.Cell(kStressGroup, At(s.SigLayer, i), At(b.SigLayer, i)));
+        m_list->SetCell(row, kStrain,
+                        figures.Cell(kStrainGroup, layer(m_now, s.EpsLayer, i), layer(m_before, b.EpsLayer, i)));
+        m_list->SetCell(row, kStress,
+                        figures.Cell(kStressGroup, layer(m_now, s.SigLayer, i), layer(m_before, b.SigLayer, i)));
     }
 }
 

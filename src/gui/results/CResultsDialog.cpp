@@ -5,6 +5,7 @@
 #include "CEluResultsPage.h"
 #include "CShearResultsPage.h"
 #include "SaveCommand.h"
+#include "engine/CheckVerdict.h"
 #include "pages/CHyperLink.h"
 #include "project/CProjectData.h"
 #include "shell/AppContext.h"
@@ -27,44 +28,20 @@ constexpr long kTabTexts[] = {224, 225, 226, 241};
 const QColor kPassedColour(0, 128, 0);
 const QColor kFailedColour(128, 0, 0);
 
-enum Page { kServicePage, kFundamentalPage, kAccidentalPage, kShearPage };
+// The page on show when the window opens.
+constexpr int kServicePage = 0;
 
-// Layout in dialog units: tabs over the pages, the verdict and the buttons below.
+// Layout in dialog units: tabs over the pages, the verdict and the buttons below; the
+// window grows downwards when a verdict takes more lines than the icon is high.
 constexpr int kWidth = 400;
-constexpr int kHeight = 282;
 constexpr int kBottomY = 260;
+constexpr int kIconSide = 20;
+constexpr int kMessageX = 30;
+constexpr int kMessageWidth = 252;
+constexpr int kBottomMargin = 2;
 
-struct Verdict {
-    const std::string& message;
-    bool passed;
-};
-
-// When the section already failed before strengthening, that is the verdict that counts.
-Verdict Choose(bool checksBefore, const std::string& message, bool passed, const std::string& beforeMessage,
-               bool beforePassed)
-{
-    if (checksBefore && !beforePassed)
-        return {beforeMessage, false};
-    return {message, passed};
-}
-
-Verdict PageVerdict(const CProjectData& p, int page)
-{
-    const bool before = p.SectionPosition == 1;
-    switch (page) {
-    case kServicePage:
-        return Choose(before, p.Els.VerifELSMessage, p.Els.bOk != 0, p.ElsBefore.VerifELSMessage,
-                      p.ElsBefore.bOk != 0);
-    case kFundamentalPage:
-        return Choose(before, p.Elu.VerifELUMessage, p.Elu.bOk != 0, p.EluBefore.VerifELUMessage,
-                      p.EluBefore.bOk != 0);
-    case kAccidentalPage:
-        return Choose(before, p.EluA.VerifELUMessage, p.EluA.bOk != 0, p.EluABefore.VerifELUMessage,
-                      p.EluABefore.bOk != 0);
-    default:
-        return {p.Elu.VerifELUTMessage, p.Elu.bShearOk != 0};
-    }
-}
+// The check each page shows, in page order.
+constexpr Check kPageChecks[] = {Check::Service, Check::Fundamental, Check::Accidental, Check::Shear};
 
 } // namespace
 
@@ -72,8 +49,6 @@ CResultsDialog::CResultsDialog(AppContext& context, QWidget* parent) : QDialog(p
 {
     setWindowTitle(ToQt(GetText(kTitle)));
     setFont(DialogUnits::DialogFont());
-    const DialogUnits units(font());
-    setFixedSize(units.X(kWidth), units.Y(kHeight));
     CreatePages();
     CreateVerdict();
     CreateButtons();
@@ -110,7 +85,8 @@ void CResultsDialog::CreateVerdict()
     const DialogUnits units(font());
     m_icon = new QLabel(this);
     m_icon->setObjectName(QStringLiteral("verdictIcon"));
-    m_icon->setGeometry(units.ToPixels(6, kBottomY, 20, 20));
+    const QRect iconArea = units.ToPixels(6, kBottomY, kIconSide, kIconSide);
+    m_icon->setGeometry(iconArea);
     const int side = std::min(m_icon->width(), m_icon->height());
     const QIcon& icon = m_context.project.bVerifOk != 0 ? m_context.passedIcon : m_context.failedIcon;
     m_icon->setPixmap(icon.pixmap(side, side));
@@ -118,9 +94,27 @@ void CResultsDialog::CreateVerdict()
     m_message = new CHyperLink(m_context.prompts, this);
     m_message->setObjectName(QStringLiteral("verdictMessage"));
     m_message->setWordWrap(true);
-    m_message->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    m_message->setGeometry(units.ToPixels(30, kBottomY - 1, 252, 22));
+    m_message->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_message->SetBold(true);
+    // The first line beside the middle of the icon, the others below it.
+    const int width = units.X(kMessageWidth);
+    const int lineHeight = m_message->fontMetrics().height();
+    const int top = iconArea.center().y() - lineHeight / 2;
+    const int height = std::max(lineHeight, TallestMessage(width));
+    m_message->setGeometry(units.X(kMessageX), top, width, height);
+    setFixedSize(units.X(kWidth), std::max(iconArea.bottom(), top + height) + units.Y(kBottomMargin));
+}
+
+// As tall as the longest verdict of the four pages, so that switching tabs neither cuts
+// a verdict nor resizes the window.
+int CResultsDialog::TallestMessage(int width)
+{
+    int height = 0;
+    for (Check check : kPageChecks) {
+        m_message->setText(ToQt(VerdictOfCheck(m_context.project, check)));
+        height = std::max(height, m_message->heightForWidth(width));
+    }
+    return height;
 }
 
 void CResultsDialog::CreateButtons()
@@ -150,7 +144,7 @@ void CResultsDialog::ShowPage(int index)
 
 void CResultsDialog::UpdateMessage(int page)
 {
-    const Verdict verdict = PageVerdict(m_context.project, page);
-    m_message->setText(ToQt(verdict.message));
-    m_message->SetTextColour(verdict.passed ? kPassedColour : kFailedColour);
+    const Check check = kPageChecks[static_cast<std::size_t>(page)];
+    m_message->setText(ToQt(VerdictOfCheck(m_context.project, check)));
+    m_message->SetTextColour(CheckPassed(m_context.project, check) ? kPassedColour : kFailedColour);
 }

@@ -22,6 +22,7 @@ public:
 private:
     void CreatePages();
     void CreateVerdict();
+    int TallestMessage(int width);
     void CreateButtons();
     void ShowPage(int index);
     void UpdateMessage(int page);

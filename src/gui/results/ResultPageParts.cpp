@@ -15,6 +15,8 @@ namespace {
 constexpr int kCaptionGap = 3;
 constexpr int kRowHeight = 10;
 
+QString NumberOrDash(int group, Figure value) { return value ? Number(group, *value) : kNoValue; }
+
 } // namespace
 
 QString WithUnit(const CxUnit& unit, double value) { return ToQt(unit.Format(value, 0, true)); }
@@ -28,17 +30,24 @@ double At(const std::vector<double>& values, std::size_t index)
     return index < values.size() ? values[index] : 0.0;
 }
 
-QString CheckFigures::Cell(int group, double now, double before) const
+QString ColumnHeading(const char* quantity, int group)
 {
-    if (!m_paired)
-        return Number(group, now);
-    return Number(group, now) + QStringLiteral(" (") + Number(group, before) + QStringLiteral(") ");
+    const QString unit = ToQt(UnitOf(group).Text());
+    const QString name = QString::fromLatin1(quantity);
+    return unit.isEmpty() ? name : name + QStringLiteral(" (") + unit + QLatin1Char(')');
 }
 
-QString CheckFigures::Labelled(int group, double now, double before) const
+QString CheckFigures::Cell(int group, Figure now, Figure before) const
 {
     if (!m_paired)
-        return WithUnit(group, now);
+        return NumberOrDash(group, now);
+    return NumberOrDash(group, now) + QStringLiteral(" (") + NumberOrDash(group, before) + QStringLiteral(") ");
+}
+
+QString CheckFigures::Labelled(int group, Figure now, Figure before) const
+{
+    if (!m_paired)
+        return now ? WithUnit(group, *now) : kNoValue;
     return Cell(group, now, before) + ToQt(UnitOf(group).Text());
 }
 
@@ -46,6 +55,7 @@ QLabel* AddValueRow(QWidget* page, const DialogUnits& units, const QString& capt
                     int x, int y, int captionWidth, int valueWidth, QLabel* value)
 {
     auto* captionLabel = new QLabel(caption, page);
+    captionLabel->setObjectName(QStringLiteral("caption_") + objectName);
     captionLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     units.Place(captionLabel, x, y, captionWidth, kRowHeight);
     if (!value)

@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 class CxUnit;
@@ -18,28 +19,41 @@ extern const QString kNoValue;
 QString WithUnit(const CxUnit& unit, double value);
 QString WithUnit(int group, double value);
 QString Number(int group, double value);
+// A list's column heading: the quantity and its unit in brackets ("z (m)"); the quantity
+// alone for a unit without a symbol.
+QString ColumnHeading(const char* quantity, int group);
 
 // A value of a per-layer array; the arrays of a check that stopped early may be short.
 double At(const std::vector<double>& values, std::size_t index);
 
+// One record's value, or none when that record did not get that far.
+using Figure = std::optional<double>;
+
 // The values of one check: the strengthened section's alone, or, when paired, followed by
-// the same check's before strengthening: "now (before) ", then the unit for labels.
+// the same check's before strengthening: "now (before) ", then the unit for labels. Each
+// half shows its own record's value, the dash for a record that has none, so that a
+// section failing in one state still shows what the other state gives.
 class CheckFigures {
 public:
     explicit CheckFigures(bool paired) : m_paired(paired) {}
 
     bool Paired() const { return m_paired; }
-    QString Labelled(int group, double now, double before) const;
-    QString Cell(int group, double now, double before) const;
-    // Whether the check got that far; when paired, before strengthening too.
-    bool Reached(bool now, bool before) const { return now && (!m_paired || before); }
+    QString Labelled(int group, Figure now, Figure before) const;
+    QString Cell(int group, Figure now, Figure before) const;
+    // Whether there is anything to show: the strengthened record got that far or, when
+    // paired, the one before strengthening did.
+    bool Reached(bool now, bool before) const { return now || (m_paired && before); }
 
 private:
     bool m_paired;
 };
 
+// The value when the record got that far, none otherwise.
+inline Figure FigureIf(bool reached, double value) { return reached ? Figure(value) : std::nullopt; }
+
 // A fixed caption ("N1 :") right-aligned in captionWidth dialog units at (x, y), and its
 // value label after it, valueWidth wide, showing the dash until filled: the given label,
-// or a new plain one. The value label is named objectName so that it can be found again.
+// or a new plain one. The value label is named objectName, its caption "caption_" +
+// objectName, so that they can be found again.
 QLabel* AddValueRow(QWidget* page, const DialogUnits& units, const QString& caption, const QString& objectName,
                     int x, int y, int captionWidth, int valueWidth, QLabel* value = nullptr);

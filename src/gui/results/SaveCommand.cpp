@@ -3,6 +3,7 @@
 
 #include "engine/Verification.h"
 #include "note/CReportBuilder.h"
+#include "note/NoteDate.h"
 #include "project/CProjectData.h"
 #include "shell/AppContext.h"
 #include "shell/FileHelpers.h"
@@ -10,12 +11,11 @@
 #include "shell/Prompts.h"
 #include "shell/QtText.h"
 
-#include <QDate>
 #include <QDir>
 #include <QFileInfo>
-#include <QLocale>
 #include <QStringList>
-#include <QTime>
+
+#include <ctime>
 
 namespace {
 
@@ -106,8 +106,7 @@ SavePaths SavePathsFor(const QString& chosen)
 
 QString NoteDateText()
 {
-    return QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat) + QStringLiteral(" ")
-           + QTime::currentTime().toString(QStringLiteral("HH:mm"));
+    return ToQt(FormatNoteDate(std::time(nullptr)));
 }
 
 void SaveProjectAndNote(AppContext& context, QWidget* parent, const QString& dateText)

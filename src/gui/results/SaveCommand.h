@@ -21,7 +21,7 @@ struct SavePaths {
 // lower-cased; the folder is kept as chosen, since lowering it could name another folder.
 SavePaths SavePathsFor(const QString& chosen);
 
-// The date printed in the note: the system's short date and the time.
+// The date printed in the note: now, in the pattern of the note's language.
 QString NoteDateText();
 
 // The whole command: file dialog, questions before replacing files, the project, the note

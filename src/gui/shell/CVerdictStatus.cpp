@@ -2,6 +2,7 @@
 #include "CVerdictStatus.h"
 
 #include "QtText.h"
+#include "engine/CheckVerdict.h"
 #include "engine/InputCheck.h"
 #include "engine/Verification.h"
 #include "project/CProjectData.h"
@@ -23,14 +24,16 @@ const QColor kFailedColour(128, 0, 0);
 
 using Verdict = CVerdictStatus::Verdict;
 
-Verdict Of(bool ok) { return ok ? Verdict::Passed : Verdict::Failed; }
+// The checks of the four labels, in order.
+constexpr std::array<Check, CVerdictStatus::kChecks> kChecksShown{Check::Service, Check::Fundamental,
+                                                                 Check::Accidental, Check::Shear};
 
-// A check before strengthening that fails is the section's failure too.
 std::array<Verdict, CVerdictStatus::kChecks> Verdicts(const CProjectData& p)
 {
-    const bool before = p.SectionPosition == 1;
-    return {Of(p.Els.bOk && (!before || p.ElsBefore.bOk)), Of(p.Elu.bOk && (!before || p.EluBefore.bOk)),
-            Of(p.EluA.bOk && (!before || p.EluABefore.bOk)), Of(p.Elu.bShearOk)};
+    std::array<Verdict, CVerdictStatus::kChecks> verdicts{};
+    for (std::size_t i = 0; i < kChecksShown.size(); ++i)
+        verdicts[i] = CheckPassed(p, kChecksShown[i]) ? Verdict::Passed : Verdict::Failed;
+    return verdicts;
 }
 
 long TextOf(Verdict verdict)

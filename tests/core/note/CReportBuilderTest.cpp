@@ -364,15 +364,61 @@ TEST_F(ReportBuilderTest, DashesAndBlanksWhereChecksStopped)
          },
          {{"M1minEls", "-0.250 MN.m"}, {"hComp1Els", "-"}, {"Lit1Els1", " "}, {"MminElu", "0.000 MN.m"},
           {"hCompElu", "-"}, {"LitElu1", " "}}},
-        {"before strengthening not reached",
-         [](CProjectData& p) {
-             p.SectionPosition = 1;
-             p.Els.bRange2Done = 1;
-             p.Elu.bRangeDone = 1;
-         },
-         {{"M2minEls", "-"}, {"MminElu", "-"}, {"dzElu", "0.000 (0.000) m"}}},
+        {"neither section reached",
+         [](CProjectData& p) { p.SectionPosition = 1; },
+         {{"M2minEls", "-"}, {"hComp2Els", "-"}, {"Lit2Els1", " "}, {"MminElu", "-"}, {"zAftElu", "-"},
+          {"LitElu1", " "}, {"dzElu", "0.000 (0.000) m"}}},
     };
     RunEdits(cases, SetLayers);
+}
+
+// A compared section shows each state's own figures; a dash marks only the state that
+// did not get that far, and fabric rows need the strengthened section's solution.
+TEST_F(ReportBuilderTest, ComparedSectionsShowTheStateThatHasAValue)
+{
+    const auto solveService = [](ElsResult& r, double hComp, std::vector<double> stresses) {
+        r.bRange2Done = r.bSol2Tried = 1;
+        r.M2minEls = -0.5;
+        r.Sol2.hComp = hComp;
+        MarkSolved(r.Sol2, std::move(stresses));
+    };
+    const auto solveUltimate = [](EluResult& r, double zAft, std::vector<double> strains) {
+        r.bRangeDone = r.bSolTried = 1;
+        r.MmaxElu = 1.25;
+        r.zAftElu = zAft;
+        MarkSolved(r.Sol, {-400.0, -60.0});
+        r.Sol.EpsLayer = std::move(strains);
+    };
+    const auto compared = [](CProjectData& p) {
+        SetLayers(p);
+        p.SectionPosition = 1;
+    };
+    const EditCase cases[] = {
+        {"before strengthening failed",
+         [&](CProjectData& p) {
+             solveService(p.Els, 0.25, {-200.0, -50.0});
+             p.ElsBefore.bRange2Done = 1;
+             p.ElsBefore.M2minEls = -0.4;
+             solveUltimate(p.Elu, 0.03, {-0.01, -0.008});
+             p.EluBefore.bRangeDone = 1;
+             p.EluBefore.bSolTried = 1; // the solver found no plane
+         },
+         {{"M2minEls", "-0.500 (-0.400) MN.m"}, {"hComp2Els", "0.250 (-) m"}, {"Sig2Els1", "-200.00 (-) "},
+          {"Lit2Els2", "Afi1"}, {"Sig2Els2", "-50.00"},
+          {"MmaxElu", "1.250 (0.000) MN.m"}, {"hCompElu", "0.000 (-) m"}, {"zAftElu", "0.030 (-) m"},
+          {"EpsElu1", "-10.00 (-) "}, {"LitElu2", "Afi1"}, {"EpsElu2", "-8.00"}}},
+        {"after strengthening failed",
+         [&](CProjectData& p) {
+             solveService(p.ElsBefore, 0.30, {-210.0});
+             solveUltimate(p.EluBefore, 0.05, {-0.012});
+         },
+         {{"M2minEls", "- (-0.500) MN.m"}, {"hComp2Els", "- (0.300) m"}, {"Lit2Els1", "As1"},
+          {"Sig2Els1", "- (-210.00) "}, {"Lit2Els2", kAbsent},
+          {"MminElu", "- (0.000) MN.m"}, {"MmaxElu", "- (1.250) MN.m"}, {"zAftElu", "- (0.050) m"},
+          {"LitElu1", "As1"}, {"EpsElu1", "- (-12.00) "}, {"SigElu1", "- (-400.00) "}, {"TauElu1", " "},
+          {"LitElu2", kAbsent}}},
+    };
+    RunEdits(cases, compared);
 }
 
 TEST_F(ReportBuilderTest, ShearBlock)
@@ -416,6 +462,129 @@ TEST_F(ReportBuilderTest, ShearBlock)
     }
 }
 
+TEST_F(ReportBuilderTest, VerdictFlagsOfEachCheckAndOfTheWhole)
+{
+    const auto allPassed = [](CProjectData& p) {
+        for (ElsResult* r : {&p.Els, &p.ElsBefore})
+            r->bOk = 1;
+        for (EluResult* r : {&p.Elu, &p.EluA, &p.EluBefore, &p.EluABefore})
+            r->bOk = 1;
+        p.Elu.bShearOk = 1;
+    };
+    const auto flags = [](const char* service, const char* fundamental, const char* accidental, const char* shear,
+                          const char* whole) {
+        return Expected{{"bVerifELS", service}, {"bVerifELU", fundamental}, {"bVerifELUA", accidental},
+                        {"bVerifELUT", shear}, {"bVerifOk", whole}};
+    };
+    const EditCase cases[] = {
+        {"every check passed", [](CProjectData&) {}, flags("1", "1", "1", "1", "1")},
+        {"the section before strengthening counts only when compared",
+         [](CProjectData& p) { p.ElsBefore.bOk = p.EluBefore.bOk = p.EluABefore.bOk = 0; },
+         flags("1", "1", "1", "1", "1")},
+        {"compared, failed before strengthening",
+         [](CProjectData& p) { p.SectionPosition = 1; p.ElsBefore.bOk = 0; p.EluABefore.bOk = 0; },
+         flags("0", "1", "0", "1", "0")},
+        {"compared, failed after strengthening",
+         [](CProjectData& p) { p.SectionPosition = 1; p.Elu.bOk = 0; },
+         flags("1", "0", "1", "1", "0")},
+        {"shear alone", [](CProjectData& p) { p.Elu.bShearOk = 0; }, flags("1", "1", "1", "0", "0")},
+        {"never verified", [](CProjectData& p) { p = CProjectData(); }, flags("0", "0", "0", "0", "0")},
+    };
+    RunEdits(cases, allPassed);
+}
+
+TEST_F(ReportBuilderTest, VerdictsSayWhichStateFails)
+{
+    CLanguageTexts english;
+    ASSERT_TRUE(english.LoadFromFile(VAK_DATA_DIR "/VAK_EN.txt"));
+    AppLanguages().Clear();
+    AppLanguages().Append(english, "English", "", "");
+    AppLanguages().SetCurrentIndex(0);
+    const auto verdicts = [](CProjectData& p) {
+        p.Els.VerifELSMessage = "service now";
+        p.ElsBefore.VerifELSMessage = "service before";
+        p.Elu.VerifELUMessage = "fundamental now";
+        p.EluBefore.VerifELUMessage = "fundamental before";
+        p.EluA.VerifELUMessage = "accidental now";
+        p.EluABefore.VerifELUMessage = "accidental before";
+        p.Els.bOk = p.EluBefore.bOk = p.EluABefore.bOk = 1;
+        p.Elu.bShearOk = 1;
+        p.Elu.Afsf = 1.12e-4;
+        p.Elu.VerifELUTMessage = "shear";
+    };
+    const EditCase cases[] = {
+        {"strengthened section only",
+         [](CProjectData&) {},
+         {{"VerifELSMessage", "service now"}, {"VerifELUMessage", "fundamental now"},
+          {"VerifELUAMessage", "accidental now"}, {"VerifELUTMessage", "Fabric required: Af/sf = 1.12 cm\xB2/m"}}},
+        {"both sections",
+         [](CProjectData& p) { p.SectionPosition = 1; },
+         {{"VerifELSMessage", "Before strengthening: service before"},
+          {"VerifELUMessage", "After strengthening: fundamental now"},
+          {"VerifELUAMessage", "After strengthening: accidental now"}}},
+        {"both states fail",
+         [](CProjectData& p) { p.SectionPosition = 1; p.EluBefore.bOk = 0; },
+         {{"VerifELUMessage", "Before strengthening: fundamental before\nAfter strengthening: fundamental now"}}},
+    };
+    RunEdits(cases, verdicts);
+    EXPECT_EQ(Expand("@=VerifELUMessage@"),
+              "Before strengthening: fundamental before\\line After strengthening: fundamental now");
+}
+
+TEST_F(ReportBuilderTest, ConstantsInTheCurrentUnits)
+{
+    struct Case {
+        const char* name;
+        std::uint8_t distanceCode, distanceDecimals, stressCode, stressDecimals, strainCode;
+        Expected expected;
+    };
+    const Case cases[] = {
+        {"default units", 0, 3, 40, 2, 52,
+         {{"ePli", "0.00043 m"}, {"Ef", "105000.00 MPa"}, {"EpsAfu", "10.00 \x89"}, {"fAfu", "840.00 MPa"},
+          {"CoefAf", "1.25"}, {"GammaB", "1.50"}, {"GammaBA", "1.15"}, {"GammaS", "1.15"}, {"GammaSA", "1.00"},
+          {"n", "15"}}},
+        {"centimetres, kN/m\xB2, per cent", 2, 1, 42, 0, 51,
+         {{"ePli", "0.043 cm"}, {"Ef", "105000000 kN/m\xB2"}, {"EpsAfu", "1.00 /100"},
+          {"fAfu", "840000 kN/m\xB2"}, {"CoefAf", "1.25"}}},
+        {"millimetres with their own decimals", 3, 3, 40, 0, 52, {{"ePli", "0.430 mm"}, {"fAfu", "840 MPa"}}},
+        {"millimetres with fewer decimals", 3, 0, 40, 2, 52, {{"ePli", "0.43 mm"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        AppUnits().Choose(kDistanceGroup, c.distanceCode, c.distanceDecimals);
+        AppUnits().Choose(kStressGroup, c.stressCode, c.stressDecimals);
+        AppUnits().Choose(kStrainGroup, c.strainCode, 2);
+        Build(CProjectData());
+        ExpectValues(c.expected);
+    }
+}
+
+TEST_F(ReportBuilderTest, SectionPictureIsInsertedAsRtf)
+{
+    CProjectData p = Reference::Rectangle();
+    p.Projet = "{braces} \\ \xE9";
+    Verify(p);
+    Build(p);
+    const std::string picture = Value("SectionPicture");
+    ASSERT_EQ(picture.rfind("{\\pict\\wmetafile8\\picw", 0), 0u) << picture.substr(0, 40);
+    EXPECT_EQ(picture.back(), '}');
+    EXPECT_NE(picture.find("\\picwgoal5670\\pichgoal"), std::string::npos) << "ten centimetres wide";
+    EXPECT_EQ(Expand("@=SectionPicture@"), picture);
+    EXPECT_EQ(Expand("@IF SectionPicture<>@shown@END@"), "shown");
+    EXPECT_EQ(Expand("@=Projet@"), "\\{braces\\} \\\\ \\'e9") << "other texts stay escaped";
+}
+
+TEST_F(ReportBuilderTest, AnEmptyUnitLeavesNoBlank)
+{
+    AppUnits().Choose(kStrainGroup, 50, 3);
+    CProjectData p;
+    p.Elu.bRangeDone = p.Elu.bSolTried = 1;
+    p.Elu.Sol.bInvalid = 0;
+    p.Elu.Sol.Epsbc = 0.0035;
+    Build(p);
+    ExpectValues({{"UEps", ""}, {"EpsbcElu", "0.004"}, {"EpsAfu", "0.010"}, {"hCompElu", "0.000 m"}});
+}
+
 TEST_F(ReportBuilderTest, UnitSymbolsFollowTheSettings)
 {
     AppUnits().Choose(kDistanceGroup, 2, 1);
@@ -424,7 +593,7 @@ TEST_F(ReportBuilderTest, UnitSymbolsFollowTheSettings)
     p.zf = 0.7;
     Build(p);
     ExpectValues({{"UnitD", "cm"}, {"UnitA", "cm\xB2"}, {"UM", "kN.m"}, {"UF", "kN"}, {"US", "MPa"},
-                  {"UEps", "/1000"}, {"zf", "70.0 cm"}});
+                  {"UEps", "\x89"}, {"zf", "70.0 cm"}});
 }
 
 TEST_F(ReportBuilderTest, FixedNamesInOrderAfterAFullVerification)
@@ -447,7 +616,9 @@ TEST_F(ReportBuilderTest, FixedNamesInOrderAfterAFullVerification)
         "hCompEluA", "EpsbcEluA", "SigbcEluA", "zbcEluA", "zAftEluA", "VerifELUMessage", "NElu", "MElu", "dzElu",
         "MminElu", "MmaxElu", "hCompElu", "EpsbcElu", "SigbcElu", "zbcElu", "zAftElu", "VerifELUTMessage",
         "Asection", "Ssection", "Isection", "Vb", "Vs", "V", "Sigma_xu", "Sigma_m", "Sigma_f", "Tau_u", "Beta_u",
-        "k", "Afsf", "UnitD", "UnitA", "UM", "UF", "US", "UEps"};
+        "k", "Afsf", "UnitD", "UnitA", "UM", "UF", "US", "UEps", "bVerifELS", "bVerifELU", "bVerifELUA",
+        "bVerifELUT", "bVerifOk", "ePli", "Ef", "EpsAfu", "fAfu", "CoefAf", "GammaB", "GammaBA", "GammaS",
+        "GammaSA", "n", "SectionPicture"};
     std::set<std::string> fixedUpper;
     std::vector<std::string> expected;
     for (const std::string& name : fixed) {

@@ -18,6 +18,10 @@ CTemplateProcessor Variables()
     p.AddVariable("SectionType", 1L);
     p.AddVariable("NameAf1", "Afs1");
     p.AddVariable("Odd", "Pont {A}\\B");
+    p.AddVariable("TwoLines", "Avant\nApr\xE8s");
+    p.AddRtfVariable("Picture", "{\\pict\\wmetafile8 0100}");
+    p.AddRtfVariable("Pict1", "{\\pict A}");
+    p.AddRtfVariable("Pict2", "{\\pict B}");
     return p;
 }
 
@@ -36,6 +40,7 @@ TEST(CTemplateProcessor, VariableTable)
     CTemplateProcessor p;
     EXPECT_TRUE(p.AddVariable("zAs1", "first"));
     EXPECT_FALSE(p.AddVariable("ZAS1", "second"));
+    EXPECT_FALSE(p.AddRtfVariable("zas1", "{\\pict}")) << "RTF values share the names";
     std::string value;
     ASSERT_TRUE(p.Lookup("ZAS1", value));
     EXPECT_EQ(value, "first");
@@ -52,6 +57,10 @@ TEST(CTemplateProcessor, ExpandsMacros)
         {"substitution", "Projet : @=Projet@.", "Projet : Pont \\'e0 poutres."},
         {"any case and blanks", "@ = projet @|@=PROJET@", "Pont \\'e0 poutres|Pont \\'e0 poutres"},
         {"RTF escapes", "@=Odd@", "Pont \\{A\\}\\\\B"},
+        {"line feed as a line break", "@=TwoLines@", "Avant\\line Apr\\'e8s"},
+        {"RTF value as it is", "[@=Picture@]", "[{\\pict\\wmetafile8 0100}]"},
+        {"list of RTF values", "@=Pict[]@", "{\\pict A}\n\\par {\\pict B}"},
+        {"RTF value in a condition", "@IF Picture<>@shown@END@", "shown"},
         {"literal at signs", "a@@b@@@@c", "a@b@@c"},
         {"list", "@=As[]@", "As1 : 9.42 cm\\'b2\n\\par As2 : 3.14 cm\\'b2"},
         {"list without a first member", "@=zAs[]@", "@Erreur=>=zAs[]@"},

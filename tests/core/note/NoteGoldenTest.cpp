@@ -1,6 +1,7 @@
-// The French note of the rectangular example, compared byte for byte with the golden note
-// kept beside the tests (written with a fixed date). Set VAK_UPDATE_GOLDEN=1 to rewrite it
-// after a deliberate change of the template or of the report variables.
+// The notes of the three examples in French and in English, compared byte for byte with
+// the golden notes kept beside the tests (written with a fixed date), and the section
+// picture they carry. Set VAK_UPDATE_GOLDEN=1 to rewrite the golden notes after a
+// deliberate change of a template, of the report variables or of the section drawing.
 #include "engine/SectionGeometry.h"
 #include "engine/Verification.h"
 #include "note/CReportBuilder.h"
@@ -13,35 +14,244 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <cstdint>
 #include <cstdlib>
+#include <functional>
+#include <ostream>
+#include <string>
 
-TEST(NoteGolden, FrenchNoteOfTheRectangularExample)
+namespace {
+
+const char* const kDate = "01/02/2026 09:30";
+
+struct NoteCase {
+    const char* name;
+    const char* example;
+    const char* languageFile;
+    const char* templateFile;
+    const char* golden;
+};
+
+void PrintTo(const NoteCase& c, std::ostream* os) { *os << c.name; }
+
+const NoteCase kNotes[] = {
+    {"RectangleFrench", "rectangle.vak", "VAK_FR.txt", "Note_FR.rtf", "note_rectangle_fr.rtf"},
+    {"RectangleEnglish", "rectangle.vak", "VAK_EN.txt", "Note_EN.rtf", "note_rectangle_en.rtf"},
+    {"TSectionFrench", "t-section.vak", "VAK_FR.txt", "Note_FR.rtf", "note_t-section_fr.rtf"},
+    {"TSectionEnglish", "t-section.vak", "VAK_EN.txt", "Note_EN.rtf", "note_t-section_en.rtf"},
+    {"ISectionFrench", "i-section.vak", "VAK_FR.txt", "Note_FR.rtf", "note_i-section_fr.rtf"},
+    {"ISectionEnglish", "i-section.vak", "VAK_EN.txt", "Note_EN.rtf", "note_i-section_en.rtf"},
+};
+
+// The note of an example, as the results window writes it after a verification, in the
+// current units.
+std::string WriteExampleNote(const NoteCase& c, const std::function<void(CProjectData&)>& edit = nullptr)
 {
-    CLanguageTexts french;
-    ASSERT_TRUE(french.LoadFromFile(VAK_DATA_DIR "/VAK_FR.txt"));
+    CLanguageTexts texts;
+    EXPECT_TRUE(texts.LoadFromFile(VAK_DATA_DIR "/" + std::string(c.languageFile)));
+    const std::string templatePath = VAK_DATA_DIR "/" + std::string(c.templateFile);
     AppLanguages().Clear();
-    AppLanguages().Append(french, "Fran\xE7" "ais", VAK_DATA_DIR "/Note_FR.rtf", "");
+    AppLanguages().Append(texts, c.name, templatePath, "");
     AppLanguages().SetCurrentIndex(0);
-    AppUnits().Rebuild(kDefaultUnitCodes, kDefaultUnitDecimals);
 
     CProjectData project;
-    ASSERT_TRUE(project.Load(VAK_EXAMPLES "/rectangle.vak"));
+    EXPECT_TRUE(project.Load(VAK_EXAMPLES "/" + std::string(c.example)));
+    if (edit)
+        edit(project);
     PlaceForcesAtCentroid(project);
     Verify(project);
     TempDir dir;
     const std::string notePath = dir.File("note.rtf");
-    const TemplateResult result = WriteNote(project, "01/02/2026 09:30", VAK_DATA_DIR "/Note_FR.rtf", notePath);
+    const TemplateResult result = WriteNote(project, kDate, templatePath, notePath);
     AppLanguages().Clear();
-    ASSERT_TRUE(result.ok) << result.message;
-
+    EXPECT_TRUE(result.ok) << result.message;
     std::string note;
-    ASSERT_TRUE(ReadWholeFile(notePath, note));
-    const std::string goldenPath = VAK_GOLDEN_DIR "/note_rectangle_fr.rtf";
+    EXPECT_TRUE(ReadWholeFile(notePath, note));
+    return note;
+}
+
+// Where two texts first differ, by line, or an empty text when they are equal.
+std::string FirstDifference(const std::string& actual, const std::string& expected)
+{
+    if (actual == expected)
+        return {};
+    std::size_t at = 0;
+    while (at < actual.size() && at < expected.size() && actual[at] == expected[at])
+        ++at;
+    const std::size_t lineStart = actual.rfind('\n', at == 0 ? 0 : at - 1);
+    const std::size_t from = lineStart == std::string::npos ? 0 : lineStart + 1;
+    const auto lineOf = [from](const std::string& text) { return text.substr(from, text.find('\n', from) - from); };
+    return "first difference at byte " + std::to_string(at) + "\n  note:   " + lineOf(actual) +
+           "\n  golden: " + lineOf(expected);
+}
+
+class NoteGoldenTest : public ::testing::TestWithParam<NoteCase> {
+protected:
+    void SetUp() override { AppUnits().Rebuild(kDefaultUnitCodes, kDefaultUnitDecimals); }
+};
+
+// Notes written in the default units; a test may choose others.
+class NoteTemplateTest : public ::testing::Test {
+protected:
+    void SetUp() override { AppUnits().Rebuild(kDefaultUnitCodes, kDefaultUnitDecimals); }
+    void TearDown() override { AppUnits().Rebuild(kDefaultUnitCodes, kDefaultUnitDecimals); }
+};
+
+TEST_P(NoteGoldenTest, MatchesTheGoldenNote)
+{
+    const NoteCase& c = GetParam();
+    const std::string note = WriteExampleNote(c);
+    const std::string goldenPath = VAK_GOLDEN_DIR "/" + std::string(c.golden);
     if (std::getenv("VAK_UPDATE_GOLDEN")) {
         ASSERT_TRUE(WriteFileAtomically(goldenPath, note));
     }
     std::string golden;
     ASSERT_TRUE(ReadWholeFile(goldenPath, golden)) << "no golden note; run with VAK_UPDATE_GOLDEN=1 once";
-    EXPECT_EQ(note, golden);
+    const std::string difference = FirstDifference(note, golden);
+    EXPECT_TRUE(difference.empty()) << difference;
     EXPECT_EQ(note.find("@Erreur"), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(Examples, NoteGoldenTest, ::testing::ValuesIn(kNotes),
+                         [](const ::testing::TestParamInfo<NoteCase>& info) { return info.param.name; });
+
+// The bytes written in hexadecimal after the control words of a picture group; false when
+// anything but hexadecimal digits and line breaks stands there.
+bool PictureBytes(const std::string& group, std::string& bytes)
+{
+    const std::size_t data = group.find(' ');
+    if (data == std::string::npos || group.back() != '}')
+        return false;
+    std::string digits;
+    for (std::size_t i = data + 1; i + 1 < group.size(); ++i) {
+        const char c = group[i];
+        if (std::isxdigit(static_cast<unsigned char>(c)))
+            digits += c;
+        else if (c != '\r' && c != '\n')
+            return false;
+    }
+    if (digits.size() % 2 != 0)
+        return false;
+    bytes.clear();
+    for (std::size_t i = 0; i < digits.size(); i += 2)
+        bytes += static_cast<char>(std::stoi(digits.substr(i, 2), nullptr, 16));
+    return true;
+}
+
+std::uint32_t Little(const std::string& bytes, std::size_t at, int size)
+{
+    std::uint32_t value = 0;
+    for (int i = size - 1; i >= 0; --i)
+        value = value << 8 | static_cast<unsigned char>(bytes[at + static_cast<std::size_t>(i)]);
+    return value;
+}
+
+// A memory metafile: its header, then records whose sizes lead exactly to the end record.
+void ExpectValidMetafile(const std::string& wmf)
+{
+    constexpr std::size_t kHeaderBytes = 18;
+    ASSERT_GE(wmf.size(), kHeaderBytes + 6);
+    EXPECT_EQ(Little(wmf, 0, 2), 1u) << "memory metafile";
+    EXPECT_EQ(Little(wmf, 2, 2), 9u) << "header size in words";
+    EXPECT_EQ(Little(wmf, 4, 2), 0x0300u) << "version";
+    EXPECT_EQ(Little(wmf, 6, 4) * 2, wmf.size()) << "file size in words";
+    EXPECT_EQ(Little(wmf, 16, 2), 0u) << "no parameters";
+    std::uint32_t largest = 0;
+    std::size_t at = kHeaderBytes;
+    std::size_t records = 0;
+    while (at + 6 <= wmf.size()) {
+        const std::uint32_t words = Little(wmf, at, 4);
+        ASSERT_GE(words, 3u) << "record " << records;
+        largest = std::max(largest, words);
+        ++records;
+        if (Little(wmf, at + 4, 2) == 0) // the end record
+            break;
+        at += words * 2;
+    }
+    EXPECT_EQ(at + 6, wmf.size()) << "the end record closes the metafile";
+    EXPECT_EQ(Little(wmf, 12, 4), largest) << "largest record";
+    EXPECT_GT(records, 10u) << "a drawing, not an empty frame";
+}
+
+} // namespace
+
+TEST_F(NoteTemplateTest, EveryNoteShowsTheSectionPictureAsAMetafile)
+{
+    for (const NoteCase& c : kNotes) {
+        SCOPED_TRACE(c.name);
+        const std::string note = WriteExampleNote(c);
+        const std::string prefix = "{\\pict\\wmetafile8\\picw";
+        const std::size_t start = note.find(prefix);
+        ASSERT_NE(start, std::string::npos) << "no picture group";
+        EXPECT_EQ(note.find(prefix, start + 1), std::string::npos) << "one picture";
+        EXPECT_LT(start, note.find("\\brsp20 2. ")) << "on the section page";
+        const std::string group = note.substr(start, note.find('}', start) + 1 - start);
+        EXPECT_NE(group.find("\\picwgoal5670\\pichgoal"), std::string::npos);
+        std::string wmf;
+        ASSERT_TRUE(PictureBytes(group, wmf)) << group.substr(0, 200);
+        ExpectValidMetafile(wmf);
+    }
+}
+
+namespace {
+
+std::string RunningHeader(const std::string& note)
+{
+    const std::size_t start = note.find("{\\header");
+    const std::size_t text = note.find("\\brsp20 ", start) + 8;
+    return note.substr(text, note.find("\\par}", text) - text);
+}
+
+} // namespace
+
+TEST_F(NoteTemplateTest, RunningHeaderLeavesNoSeparatorByAnEmptyText)
+{
+    struct Case {
+        const char* name;
+        std::function<void(CProjectData&)> edit;
+        std::string french;
+        std::string english;
+    };
+    const Case cases[] = {
+        {"all texts", nullptr,
+         "Exemple : poutre rectangulaire \\'97 Trav\\'e9e 1, mi-port\\'e9e\\tab Affaire EX-01 \\'97 Note n\\'b0 N1",
+         "Exemple : poutre rectangulaire \\'97 Trav\\'e9e 1, mi-port\\'e9e\\tab Job EX-01 \\'97 Note no. N1"},
+        {"no project, no note number", [](CProjectData& p) { p.Projet.clear(); p.Note.clear(); },
+         "Trav\\'e9e 1, mi-port\\'e9e\\tab Affaire EX-01", "Trav\\'e9e 1, mi-port\\'e9e\\tab Job EX-01"},
+        {"no section, no job", [](CProjectData& p) { p.NomSection.clear(); p.Affaire.clear(); },
+         "Exemple : poutre rectangulaire\\tab Note n\\'b0 N1", "Exemple : poutre rectangulaire\\tab Note no. N1"},
+        {"none", [](CProjectData& p) { p.Projet.clear(); p.NomSection.clear(); p.Affaire.clear(); p.Note.clear(); },
+         "\\tab ", "\\tab "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(RunningHeader(WriteExampleNote(kNotes[0], c.edit)), c.french);
+        EXPECT_EQ(RunningHeader(WriteExampleNote(kNotes[1], c.edit)), c.english);
+    }
+}
+
+TEST_F(NoteTemplateTest, StrainUnitInBracketsOnlyWhenItHasASymbol)
+{
+    for (const NoteCase& c : {kNotes[0], kNotes[1]}) {
+        SCOPED_TRACE(c.name);
+        AppUnits().Rebuild(kDefaultUnitCodes, kDefaultUnitDecimals);
+        const std::string perMille = WriteExampleNote(c);
+        EXPECT_NE(perMille.find("\\u949\\'65 [\\'89]"), std::string::npos) << "per mille as its Windows-1252 byte";
+        AppUnits().Choose(kStrainGroup, 50, 3);
+        const std::string plain = WriteExampleNote(c);
+        EXPECT_EQ(plain.find("[]"), std::string::npos);
+        EXPECT_EQ(plain.find("()"), std::string::npos);
+        EXPECT_NE(plain.find("\\u949\\'65\\cell"), std::string::npos);
+    }
+}
+
+TEST_F(NoteTemplateTest, NoTensileResultantAtTheEndOfTheStrengthening)
+{
+    for (const NoteCase& c : kNotes) {
+        SCOPED_TRACE(c.name);
+        const bool endOfStrengthening = std::string(c.example) == "i-section.vak";
+        const std::string note = WriteExampleNote(c);
+        EXPECT_EQ(note.find("z{\\sub t}") == std::string::npos, endOfStrengthening);
+    }
 }

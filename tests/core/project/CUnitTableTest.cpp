@@ -7,7 +7,7 @@ TEST(CUnitTable, DefaultsAreTheFirstRunUnits)
 {
     CUnitTable table;
     table.Rebuild(kDefaultUnitCodes, kDefaultUnitDecimals);
-    const char* texts[] = {"m", "cm\xB2", "MN", "MN.m", "MPa", "/1000", "deg"};
+    const char* texts[] = {"m", "cm\xB2", "MN", "MN.m", "MPa", "\x89", "deg"}; // per mille is 0x89
     const int decimals[] = {3, 2, 3, 3, 2, 2, 3};
     for (int group = 0; group < kUnitGroupCount; ++group) {
         SCOPED_TRACE(group);

@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <string>
 
 TEST(NumberFormat, FormatsDoublesLikePrintf)
 {
@@ -14,7 +15,6 @@ TEST(NumberFormat, FormatsDoublesLikePrintf)
     const Case cases[] = {
         {"%.3lf", 0.25, "0.250"},
         {"%.0lf", 25.0, "25"},
-        {"%.2lf", -0.001, "-0.00"},
         {"%.2lf", 2.675, "2.67"},          // the double below 2.675 rounds down
         {"%.2lf", 0.125, "0.12"},          // an exact tie rounds to even, as glibc does
         {"%8.3lf", 3.14159, "   3.142"},
@@ -34,6 +34,29 @@ TEST(NumberFormat, FormatsDoublesLikePrintf)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.format);
+        EXPECT_EQ(FormatDouble(c.format, c.value), c.expected);
+    }
+}
+
+TEST(NumberFormat, ValueThatPrintsAsZeroHasNoSign)
+{
+    // printf writes "-0.00" for -0.001: read as a negative value where there is none.
+    struct Case { const char* format; double value; const char* expected; };
+    const Case cases[] = {
+        {"%.2lf", -0.001, "0.00"},
+        {"%.3lf", -0.0, "0.000"},
+        {"%.0lf", -0.4, "0"},
+        {"%8.3lf", -0.0001, "   0.000"},
+        {"%08.2f", -0.001, "00000.00"},
+        {"%+.2f", -0.001, "+0.00"},
+        {"%e", -0.0, "0.000000e+00"},
+        {"%g", -0.0, "0"},
+        {"%.2lf", -0.006, "-0.01"},        // a value that shows keeps its sign
+        {"%.1e", -1e-300, "-1.0e-300"},    // so does one written with an exponent
+        {"%.3lf", -1e-300, "0.000"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.format) + " " + std::to_string(c.value));
         EXPECT_EQ(FormatDouble(c.format, c.value), c.expected);
     }
 }

@@ -54,7 +54,7 @@ TEST_F(SettingsTest, FirstRunGivesTheDefaults)
     p.Projet = "kept";
     AppUnits().Choose(kForceGroup, 21, 1);
     LoadSettings(store, p);
-    const char* texts[] = {"m", "cm\xB2", "MN", "MN.m", "MPa", "/1000", "deg"};
+    const char* texts[] = {"m", "cm\xB2", "MN", "MN.m", "MPa", "\x89", "deg"};
     for (int group = 0; group < kUnitGroupCount; ++group) {
         EXPECT_EQ(GetUnit(group)->Text(), texts[group]);
         EXPECT_EQ(GetUnit(group)->Decimals(), kDefaultUnitDecimals[group]);
@@ -117,6 +117,38 @@ TEST_F(SettingsTest, WrongTypedOrOversizedValuesKeepTheirDefaults)
     EXPECT_EQ(AppLanguages().CurrentIndex(), 0) << "a language no longer listed";
     EXPECT_TRUE(p.Ingenieur.empty());
     EXPECT_TRUE(p.Projet.empty());
+}
+
+TEST_F(SettingsTest, EditedUnitsAreBroughtBackWithinWhatThePagesShow)
+{
+    struct Case {
+        const char* name;
+        const char* value;
+        std::uint32_t stored;
+        int group;
+        std::uint8_t code;
+        std::uint8_t decimals;
+    };
+    const Case cases[] = {
+        {"255 decimals: the dialog's most", "Decimals0", 255, kDistanceGroup, 0, 9},
+        {"one past the dialog's list", "Decimals4", 10, kStressGroup, 40, 9},
+        {"the dialog's most is kept", "Decimals1", 9, kAreaGroup, 12, 9},
+        {"no decimals is kept", "Decimals2", 0, kForceGroup, 22, 0},
+        {"a code the table lacks: the default", "Unit2", 99, kForceGroup, 22, 3},
+        {"a gap in a family: the default", "Unit0", 7, kDistanceGroup, 0, 3},
+        {"a known unit the dialog does not offer is kept", "Unit4", 41, kStressGroup, 41, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        AppUnits().Rebuild(kDefaultUnitCodes, kDefaultUnitDecimals);
+        CSettingsStore store(StorePath());
+        store.CreateKey(UnitsKey());
+        store.Set(UnitsKey(), c.value, {CSettingsStore::Type::Number, c.stored, {}});
+        CProjectData p;
+        LoadSettings(store, p);
+        EXPECT_EQ(GetUnit(c.group)->Code(), c.code);
+        EXPECT_EQ(GetUnit(c.group)->Decimals(), c.decimals);
+    }
 }
 
 TEST_F(SettingsTest, StoreFileSurvivesOddTextsAndSkipsDamagedLines)
