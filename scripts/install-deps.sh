@@ -3,8 +3,9 @@
 # only when something is missing.
 set -euo pipefail
 
+# clang and its runtime libraries build the fuzz targets (libFuzzer) with the sanitizers.
 packages=(build-essential cmake libgtest-dev libgmock-dev libbenchmark-dev qt6-base-dev
-          qt6-svg-dev qt6-translations-l10n nlohmann-json3-dev locales)
+          qt6-svg-dev qt6-translations-l10n nlohmann-json3-dev locales clang libclang-rt-14-dev)
 
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi

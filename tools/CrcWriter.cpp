@@ -1,6 +1,6 @@
 // vak-crc-writer OUTPUT FILE...: writes the CRC list (VAK.crc) of the given files in the
-// form CCrcList::CheckCrcFile reads. Each file is stored under its name relative to the
-// output's folder, so it must lie inside that folder (subfolders are fine).
+// form CCrcList::CheckCrcFile reads. Each file is stored under its name in the output's
+// folder, so it must lie in that folder itself (the check refuses names with a folder part).
 #include "project/NumberFormat.h"
 #include "shell/CCrcList.h"
 #include "shell/FileHelpers.h"
@@ -69,8 +69,8 @@ int main(int argc, char** argv)
     for (int i = 2; i < argc; ++i) {
         const std::string file = argv[i];
         std::string name;
-        if (!NameInFolder(output, file, name))
-            return Fail("'" + file + "' is not inside the folder of '" + output + "'");
+        if (!NameInFolder(output, file, name) || !IsPlainFileName(name))
+            return Fail("'" + file + "' is not in the folder of '" + output + "' itself");
         if (name.find('|') != std::string::npos)
             return Fail("'" + file + "': a listed name cannot hold '|'");
         if (IsOutputItself(output, file))

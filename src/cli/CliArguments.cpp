@@ -13,7 +13,35 @@ bool CommandTakesOutput(const std::string& command)
 
 bool IsKnownCommand(const std::string& command)
 {
-    return command == "verify" || command == "determine" || CommandTakesOutput(command);
+    return command == "verify" || command == "determine" || command == "diagram" || CommandTakesOutput(command);
+}
+
+bool ReadCheck(const std::string& text, std::optional<Combination>& check)
+{
+    if (text == "fundamental")
+        check = Combination::Fundamental;
+    else if (text == "accidental")
+        check = Combination::Accidental;
+    return check.has_value();
+}
+
+// The options of the diagram command alone: --check, --csv and --svg.
+bool IsDiagramOption(const std::string& option)
+{
+    return option == "--check" || option == "--csv" || option == "--svg";
+}
+
+bool ParseDiagramOption(const std::string& option, const std::string& value, CliArguments& a, std::string& error)
+{
+    if (a.command != "diagram")
+        error = option + " belongs to the diagram command";
+    else if (option == "--csv")
+        a.csv = true;
+    else if (option == "--svg")
+        a.svgPath = value;
+    else if (!ReadCheck(value, a.check))
+        error = "--check needs fundamental or accidental, not " + value;
+    return error.empty();
 }
 
 bool ReadDrawMode(const std::string& text, DrawMode& mode)
@@ -44,7 +72,10 @@ bool ParseOption(const std::vector<std::string>& words, std::size_t& i, CliArgum
         a.json = true;
         return true;
     }
-    if (option != "--set" && option != "--lang" && option != "--note" && option != "--mode") {
+    if (option == "--csv")
+        return ParseDiagramOption(option, "", a, error);
+    if (option != "--set" && option != "--lang" && option != "--note" && option != "--mode"
+        && !IsDiagramOption(option)) {
         error = "unknown option " + option;
         return false;
     }
@@ -53,6 +84,8 @@ bool ParseOption(const std::vector<std::string>& words, std::size_t& i, CliArgum
         return false;
     }
     const std::string& value = words[++i];
+    if (IsDiagramOption(option))
+        return ParseDiagramOption(option, value, a, error);
     if (option == "--set")
         a.assignments.push_back(value);
     else if (option == "--note" && a.command == "verify")
@@ -98,6 +131,10 @@ bool ParseArguments(const std::vector<std::string>& words, CliArguments& a, std:
         error = a.command + " needs an output file";
         return false;
     }
+    if (a.command == "diagram" && int(a.csv) + int(a.json) + int(!a.svgPath.empty()) > 1) {
+        error = "diagram writes one of --csv, --json and --svg";
+        return false;
+    }
     return true;
 }
 
@@ -110,9 +147,15 @@ std::string UsageText()
            "  vak-cli note OUT.rtf [FILE.vak] [--set NAME=VALUE]... [--lang N]\n"
            "  vak-cli draw OUT.svg [FILE.vak] [--set NAME=VALUE]... [--lang N]\n"
            "                       [--mode section|determination|fabric]\n"
+           "  vak-cli diagram [FILE.vak] [--check fundamental|accidental] [--csv|--json|--svg OUT.svg]\n"
+           "                  [--set NAME=VALUE]... [--lang N]\n"
+           "diagram prints the N-M interaction boundaries of the ultimate checks (both, or the one\n"
+           "of --check), after and before strengthening, and the factored loads: CSV by default,\n"
+           "or JSON; --svg draws the picture of one check (fundamental unless --check says).\n"
            "NAME is a field of the project record, VALUE in internal units (m, m2, MN, MN.m, MPa,\n"
            "rad); enumerations and counts take integers, booleans 0 or 1.\n"
            "Exit status: 0 verify and note: every check passed; determine: every state found an\n"
-           "area or needs none; save and draw: the file was written. 1 a check failed, or a state\n"
-           "has no solution. 2 bad input (a record the calculation refuses included) or a file error.\n";
+           "area or needs none; save, draw and diagram: the file or the points were written.\n"
+           "1 a check failed, or a state has no solution. 2 bad input (a record the calculation\n"
+           "refuses included) or a file error.\n";
 }

@@ -2,13 +2,15 @@
 #pragma once
 
 #include "drawing/DrawSection.h"
+#include "engine/LoadCombinations.h"
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 struct CliArguments {
-    std::string command;                                   // verify, determine, save, note, draw
+    std::string command;                                   // verify, determine, save, note, draw, diagram
     std::string output;                                    // OUT.vak, OUT.rtf or OUT.svg of save, note, draw
     std::string input;                                     // FILE.vak; empty: a new project
     std::vector<std::string> assignments;                  // --set NAME=VALUE, in order
@@ -16,6 +18,9 @@ struct CliArguments {
     bool json = false;                                     // --json
     std::string notePath;                                  // --note OUT.rtf of verify
     DrawMode drawMode = DrawMode::Section;                 // --mode of draw
+    std::optional<Combination> check;                      // --check of diagram; both when empty
+    bool csv = false;                                      // --csv of diagram
+    std::string svgPath;                                   // --svg OUT.svg of diagram
 };
 
 // False with a message naming what is wrong.

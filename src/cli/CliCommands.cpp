@@ -2,9 +2,11 @@
 #include "CliCommands.h"
 
 #include "CliArguments.h"
+#include "DiagramReport.h"
 #include "FieldOverride.h"
 #include "JsonReport.h"
 #include "TextReport.h"
+#include "drawing/DrawInteractionDiagram.h"
 #include "drawing/DrawSection.h"
 #include "drawing/SvgWriter.h"
 #include "engine/Determination.h"
@@ -101,9 +103,10 @@ int Determination(const CliArguments& a, CProjectData& project, std::ostream& ou
 
 int Save(const CliArguments& a, const CProjectData& project, std::ostream& err)
 {
-    if (project.Save(a.output))
+    const FileWriteResult saved = project.Save(a.output);
+    if (saved)
         return kExitPassed;
-    err << "vak-cli: cannot write the project file " << a.output << "\n";
+    err << "vak-cli: cannot write the project file " << a.output << ": " << saved.reason << "\n";
     return kExitError;
 }
 
@@ -112,6 +115,26 @@ int Draw(const CliArguments& a, const CProjectData& project, std::ostream& err)
     if (WriteFileAtomically(a.output, PictureToSvg(DrawSection(project, a.drawMode))))
         return kExitPassed;
     err << "vak-cli: cannot write the drawing " << a.output << "\n";
+    return kExitError;
+}
+
+// The diagrams of the checks asked for, on the verified record; --svg draws one check.
+int Diagram(const CliArguments& a, CProjectData& project, std::ostream& out, std::ostream& err)
+{
+    PlaceForcesAtCentroid(project);
+    Verify(project);
+    std::vector<InteractionDiagram> diagrams;
+    for (Combination check : {Combination::Fundamental, Combination::Accidental})
+        if (!a.check || *a.check == check)
+            diagrams.push_back(ComputeInteractionDiagram(project, check));
+    if (a.svgPath.empty()) {
+        out << (a.json ? DiagramsJson(diagrams).dump(2) + "\n" : DiagramsCsv(diagrams));
+        return kExitPassed;
+    }
+    const FileWriteResult written = WriteFileAtomically(a.svgPath, PictureToSvg(DrawInteractionDiagram(diagrams.front())));
+    if (written)
+        return kExitPassed;
+    err << "vak-cli: cannot write the diagram " << a.svgPath << ": " << written.reason << "\n";
     return kExitError;
 }
 
@@ -158,5 +181,7 @@ int RunCommand(const CliArguments& a, const std::string& programDirectory, std::
         return kExitError;
     if (a.command == "determine")
         return Determination(a, project, out);
+    if (a.command == "diagram")
+        return Diagram(a, project, out, err);
     return Verification(a, project, out, err);
 }

@@ -31,6 +31,17 @@ TEST(CliArguments, CommandsAndTheirOperands)
     CliArguments plain;
     ASSERT_TRUE(ParseArguments({"draw", "out.svg"}, plain, error));
     EXPECT_EQ(plain.drawMode, DrawMode::Section);
+
+    CliArguments diagram;
+    ASSERT_TRUE(ParseArguments({"diagram", "in.vak", "--check", "accidental", "--svg", "out.svg"}, diagram, error))
+        << error;
+    EXPECT_EQ(diagram.input, "in.vak") << "no output operand: the file is the project";
+    EXPECT_EQ(diagram.check, Combination::Accidental);
+    EXPECT_EQ(diagram.svgPath, "out.svg");
+    CliArguments both;
+    ASSERT_TRUE(ParseArguments({"diagram", "--csv"}, both, error));
+    EXPECT_TRUE(both.csv);
+    EXPECT_FALSE(both.check) << "both checks";
 }
 
 TEST(CliArguments, MistakesAreNamed)
@@ -48,6 +59,12 @@ TEST(CliArguments, MistakesAreNamed)
         {{"draw"}, "draw needs an output file"},
         {{"draw", "o.svg", "--mode", "side"}, "--mode needs section, determination or fabric, not side"},
         {{"verify", "--mode", "fabric"}, "--mode belongs to the draw command"},
+        {{"diagram", "--check", "service"}, "--check needs fundamental or accidental, not service"},
+        {{"verify", "--check", "fundamental"}, "--check belongs to the diagram command"},
+        {{"verify", "--csv"}, "--csv belongs to the diagram command"},
+        {{"draw", "o.svg", "--svg", "d.svg"}, "--svg belongs to the diagram command"},
+        {{"diagram", "--svg"}, "--svg needs a value"},
+        {{"diagram", "--csv", "--json"}, "diagram writes one of --csv, --json and --svg"},
     };
     for (const Case& c : cases) {
         CliArguments a;

@@ -11,6 +11,7 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <map>
 #include <sstream>
 #include <sys/wait.h>
 #include <vector>
@@ -218,7 +219,9 @@ TEST(Cli, BadInputExitsWithTwoAndSaysWhy)
         {"verify --set widht=1", "unknown field widht"},
         {"verify --lang 9", "there is no language 9 in VAK.ini"},
         {"frobnicate", "unknown command frobnicate"},
-        {"save /no/such/folder/out.vak", "cannot write the project file /no/such/folder/out.vak"},
+        {"save /no/such/folder/out.vak", "cannot write the project file /no/such/folder/out.vak: No such file or directory"},
+        {"note /no/such/folder/note.rtf " + Example("rectangle.vak"),
+         "the note /no/such/folder/note.rtf could not be written: No such file or directory"},
         {"draw /no/such/folder/out.svg", "cannot write the drawing /no/such/folder/out.svg"},
         {"draw out.svg --mode plan", "--mode needs section, determination or fabric, not plan"},
     };
@@ -280,4 +283,58 @@ TEST(Cli, NoNoteForARefusedRecord)
     const std::string note = dir.File("note.rtf");
     EXPECT_EQ(Cli("note \"" + note + "\" " + Example("rectangle.vak") + " --set b=-1").status, 2);
     EXPECT_FALSE(FileExists(note));
+}
+
+TEST(Cli, DiagramPrintsTheBoundariesAndTheLoads)
+{
+    const CliRun csv = Cli("diagram " + Example("i-section.vak"));
+    ASSERT_EQ(csv.status, 0) << csv.out;
+    std::istringstream lines(csv.out);
+    std::string line;
+    std::getline(lines, line);
+    EXPECT_EQ(line, "check,curve,index,N,M,pivot_level,pivot_strain,pivot_limit,strain_top,strain_bottom,passed");
+    std::map<std::string, int> rows;
+    while (std::getline(lines, line)) {
+        const std::string key = line.substr(0, line.find(',', line.find(',') + 1));
+        ++rows[key];
+        EXPECT_EQ(std::count(line.begin(), line.end(), ','), 10) << line;
+    }
+    for (const char* curve : {"fundamental,after", "fundamental,before", "accidental,after", "accidental,before"})
+        EXPECT_GT(rows[curve], 20) << curve;
+    EXPECT_EQ(rows["fundamental,load"], 1);
+    EXPECT_EQ(rows["accidental,load"], 1);
+
+    const CliRun json = Cli("diagram " + Example("i-section.vak") + " --check fundamental --json");
+    ASSERT_EQ(json.status, 0);
+    const nlohmann::json result = nlohmann::json::parse(json.out);
+    ASSERT_EQ(result["diagrams"].size(), 1u);
+    const nlohmann::json& diagram = result["diagrams"][0];
+    EXPECT_EQ(diagram["check"], "fundamental");
+    EXPECT_EQ(diagram["load"]["passed"], false) << "the I section fails";
+    ASSERT_EQ(diagram["curves"].size(), 2u);
+    EXPECT_EQ(diagram["curves"][1]["state"], "before");
+    const nlohmann::json& point = diagram["curves"][0]["points"][0];
+    for (const char* key : {"N", "M", "pivot", "strainTop", "strainBottom"})
+        EXPECT_TRUE(point.contains(key)) << key;
+    EXPECT_EQ(point["strainTop"].get<double>(), -0.01) << "the tension end: every layer at 10 per mille";
+    EXPECT_EQ(point["pivot"]["limit"], "minimum");
+}
+
+TEST(Cli, DiagramDrawsOneCheckAsSvg)
+{
+    TempDir dir;
+    const std::string out = dir.File("diagram.svg");
+    ASSERT_EQ(Cli("diagram " + Example("rectangle.vak") + " --check accidental --svg \"" + out + "\" --lang 2").status, 0);
+    std::string svg;
+    ASSERT_TRUE(ReadWholeFile(out, svg));
+    EXPECT_NE(svg.find("viewBox=\"0 0 1200 900\""), std::string::npos);
+    const std::string texts = TextsOf(svg);
+    for (const char* text : {"Interaction diagram: Accidental ULS", "After strengthening", "Accidental ULS: passed",
+                             "N (MN)", "M (MN.m)"})
+        EXPECT_NE(texts.find(text), std::string::npos) << text;
+
+    const CliRun refused = Cli("diagram " + Example("rectangle.vak") + " --set b=-1 --lang 2", true);
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_NE(refused.out.find("b: outside the accepted range"), std::string::npos) << refused.out;
+    EXPECT_EQ(Cli("diagram --svg /no/such/folder/d.svg").status, 2);
 }

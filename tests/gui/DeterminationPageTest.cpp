@@ -3,7 +3,9 @@
 // blanked whenever they may no longer belong to the inputs.
 #include "fixtures/GuiFixture.h"
 #include "pages/CDeterminationPage.h"
+#include "pages/CFabricPage.h"
 #include "pages/CHyperLink.h"
+#include "pages/CSectionPage.h"
 #include "shell/CNumEdit.h"
 #include "shell/QtText.h"
 
@@ -12,6 +14,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <stdexcept>
 #include <vector>
 
@@ -351,3 +354,33 @@ TEST_F(DeterminationPageTest, CaptionsCarryTheCurrentUnits)
 }
 
 } // namespace
+
+// Destroying a page moves the focus out of the field being edited, whose last refresh then
+// changes its text: the page's slots must not run on the page being destroyed (the
+// sanitizers report a member call on a destroyed object).
+using PageDestructionTest = GuiFixture;
+
+TEST_F(PageDestructionTest, PagesCanBeDestroyedWhileAFieldIsEdited)
+{
+    struct Case {
+        const char* name;
+        std::function<std::unique_ptr<CPage>(AppContext&)> make;
+        const char* field;
+    };
+    const Case cases[] = {
+        {"determination", [](AppContext& c) { return std::make_unique<CDeterminationPage>(c); }, "field_zAf"},
+        {"fabric", [](AppContext& c) { return std::make_unique<CFabricPage>(c); }, "field_nAfs1"},
+        {"section", [](AppContext& c) { return std::make_unique<CSectionPage>(c); }, "field_b"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::unique_ptr<CPage> page = c.make(context);
+        page->UpdateTexts();
+        ShowActive(*page);
+        CNumEdit& field = FindChild<CNumEdit>(*page, c.field);
+        field.setFocus();
+        QTest::keyClicks(&field, QStringLiteral("2"));
+        ASSERT_TRUE(field.hasFocus());
+        page.reset();
+    }
+}

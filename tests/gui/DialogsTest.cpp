@@ -16,6 +16,7 @@
 #include <QPushButton>
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <vector>
 
@@ -133,6 +134,22 @@ TEST_F(OptionsDialogTest, OkAppliesUnitsAndLanguageAndWritesThem)
     EXPECT_EQ(Stored("Units", "Decimals3"), 1u);
     EXPECT_EQ(Stored("Units", "Unit0"), 0u);
     EXPECT_EQ(Stored("Language", "Interface"), 1u);
+}
+
+// A settings file that cannot be written is named with the system's reason; the choices
+// still apply to this run.
+TEST_F(OptionsDialogTest, SettingsThatCannotBeWrittenAreToldWithTheReason)
+{
+    const std::string path = FromQt(context.settingsPath);
+    { std::ofstream(path) << "[Software]\n"; }
+    std::filesystem::permissions(path, std::filesystem::perms::owner_read);
+    Select("forceUnit", QStringLiteral("kN"));
+    Button(true)->click();
+    EXPECT_EQ(GetUnit(kForceGroup)->Code(), 21);
+    ASSERT_EQ(prompts.messages.size(), 1u);
+    EXPECT_EQ(prompts.messages[0].text.toStdString(),
+              TextWith(559, {context.settingsPath, QStringLiteral("Permission denied")}).toStdString());
+    EXPECT_EQ(prompts.messages[0].icon, Prompts::Icon::Stop);
 }
 
 TEST_F(OptionsDialogTest, RowWithoutBothSelectionsKeepsItsUnit)

@@ -119,10 +119,11 @@ TEST_F(EndToEndTest, TSectionFromNewToTheSavedNote)
 
     TempDir dir;
     const QStringList verdicts = VerifyReadAndSave(ToQt(dir.File("Poutre.VAK")));
-    ASSERT_EQ(verdicts.size(), 4);
+    ASSERT_EQ(verdicts.size(), 5);
     EXPECT_EQ(verdicts[0], ToQt(GetText(361)));
     EXPECT_EQ(verdicts[1], ToQt(GetText(362)));
     EXPECT_EQ(verdicts[2], ToQt(GetText(373)));
+    EXPECT_EQ(verdicts[4], verdicts[1]) << "the diagram tab opens on the fundamental check";
     EXPECT_EQ(project.bVerifOk, 1);
     EXPECT_NEAR(project.As1, 3 * 0.0003141592653589793, 1e-15);
 

@@ -171,6 +171,20 @@ TEST_F(MainDialogTest, SavesAndOpensAgainUnderAnAccentedFolderAndName)
     EXPECT_TRUE(prompts.messages.empty());
 }
 
+// A read-only project is not replaced, and the message says what the system answered.
+TEST_F(MainDialogTest, ASaveThatFailsSaysWhy)
+{
+    const std::string path = settingsFolder.File("lecture-seule.vak");
+    ASSERT_TRUE(CProjectData().Save(path));
+    std::filesystem::permissions(path, std::filesystem::perms::owner_read);
+    prompts.files = {QString::fromStdString(path)};
+    prompts.answers = {true}; // replace it
+    window.CommandSave();
+    ASSERT_EQ(prompts.messages.size(), 1u);
+    EXPECT_EQ(prompts.messages[0].text, Text(518) + QStringLiteral("\n\nPermission denied"));
+    EXPECT_EQ(prompts.messages[0].icon, Prompts::Icon::Stop);
+}
+
 TEST(PathsTest, PathsKeepEveryCharacterBothWays)
 {
     // UTF-8 names on this file system; Windows-1252 would name another file.

@@ -2,13 +2,16 @@
 // language and with long units, every control on show keeps its whole size inside its
 // window and overlaps no other, the pictures grow with the window, and every drop-down
 // list is wide enough for its longest entry.
+#include "engine/Verification.h"
 #include "fixtures/GuiFixture.h"
+#include "fixtures/ReferenceSections.h"
 #include "pages/CAboutDialog.h"
 #include "pages/CCalcPage.h"
 #include "pages/CDeterminationPage.h"
 #include "pages/CFabricPage.h"
 #include "pages/COptionsDialog.h"
 #include "pages/CPictureView.h"
+#include "results/CResultsDialog.h"
 #include "shell/CNumEdit.h"
 
 #include <QAbstractButton>
@@ -96,6 +99,18 @@ std::unique_ptr<QWidget> AboutDialog(AppContext& context)
     return std::make_unique<CAboutDialog>(context);
 }
 
+// The results window of a verified reference section, on one of its tabs.
+WindowMaker ResultsOnTab(CProjectData (*section)(), int tab)
+{
+    return [section, tab](AppContext& context) {
+        context.project = section();
+        Verify(context.project);
+        auto window = std::make_unique<CResultsDialog>(context);
+        window->findChild<QTabBar*>()->setCurrentIndex(tab);
+        return std::unique_ptr<QWidget>(std::move(window));
+    };
+}
+
 const Window kWindows[] = {
     {"calculation page, project tab", CalcPageOnTab(0)},
     {"calculation page, section tab", CalcPageOnTab(1)},
@@ -108,6 +123,12 @@ const Window kWindows[] = {
     {"options dialog previewing the other language",
      [](AppContext& context) { return std::make_unique<COptionsDialog>(context); }, PreviewOtherLanguage},
     {"about dialog", AboutDialog},
+    {"results window, rectangle, service tab", ResultsOnTab(&Reference::Rectangle, 0)},
+    {"results window, I section, service tab", ResultsOnTab(&Reference::ISection, 0)},
+    {"results window, I section, fundamental tab", ResultsOnTab(&Reference::ISection, 1)},
+    {"results window, I section, accidental tab", ResultsOnTab(&Reference::ISection, 2)},
+    {"results window, I section, shear tab", ResultsOnTab(&Reference::ISection, 3)},
+    {"results window, I section, diagram tab", ResultsOnTab(&Reference::ISection, 4)},
 };
 
 // Units with the longest texts, and many decimals for the longest values.

@@ -32,7 +32,7 @@ const QColor kGreen(0, 128, 0);
 const QColor kDarkRed(128, 0, 0);
 constexpr double kPi = 3.14159265358979323846;
 
-enum Tab { kServiceTab, kFundamentalTab, kAccidentalTab, kShearTab };
+enum Tab { kServiceTab, kFundamentalTab, kAccidentalTab, kShearTab, kDiagramTab };
 
 QString Text(long key) { return ToQt(GetText(key)); }
 QString WithUnit(int group, double value) { return ToQt(GetUnit(group)->Format(value, 0, true)); }
@@ -110,9 +110,10 @@ TEST_F(ResultsTest, PassingSectionShowsItsValuesAndGreenVerdicts)
     ASSERT_EQ(project.bVerifOk, 1);
     EXPECT_EQ(window->windowTitle(), Text(7));
     const QTabBar* tabs = window->findChild<QTabBar*>();
-    ASSERT_EQ(tabs->count(), 4);
-    for (int tab : {kServiceTab, kFundamentalTab, kAccidentalTab, kShearTab})
-        EXPECT_EQ(tabs->tabText(tab), Text(std::array<long, 4>{224, 225, 226, 241}[static_cast<std::size_t>(tab)]));
+    ASSERT_EQ(tabs->count(), 5);
+    for (int tab : {kServiceTab, kFundamentalTab, kAccidentalTab, kShearTab, kDiagramTab})
+        EXPECT_EQ(tabs->tabText(tab),
+                  Text(std::array<long, 5>{224, 225, 226, 241, 590}[static_cast<std::size_t>(tab)]));
     EXPECT_EQ(IconColour(), QColor(Qt::green));
 
     const ElsResult& els = project.Els;
@@ -653,9 +654,10 @@ TEST_F(SaveCommandTest, ProjectFailureIsToldAndTheCommandGoesOn)
     prompts.files = {QString::fromStdString((folder / "absent" / "poutre.vak").string())};
     SaveProjectAndNote(context, nullptr, QStringLiteral("05/03/2024 14:07"));
     ASSERT_EQ(prompts.messages.size(), 2u);
-    EXPECT_EQ(prompts.messages[0].text, Text(518));
+    // Each message says what the system answered.
+    EXPECT_EQ(prompts.messages[0].text, Text(518) + QStringLiteral("\n\nNo such file or directory"));
     EXPECT_EQ(prompts.messages[0].icon, Prompts::Icon::Stop);
-    EXPECT_EQ(prompts.messages[1].text, Text(521));
+    EXPECT_EQ(prompts.messages[1].text, Text(521) + QStringLiteral("\n\nNo such file or directory"));
 }
 
 } // namespace

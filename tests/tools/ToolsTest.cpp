@@ -66,10 +66,10 @@ TEST(CrcWriter, WritesAListTheCheckAccepts)
     TempDir dir;
     dir.Write("VAK.ini", "[Keys]\nLanguage1=English,en.txt,en.rtf,en.html\n");
     std::filesystem::create_directory(dir.Path() / "help");
-    dir.Write("help/en.html", "<html></html>");
+    dir.Write("en.html", "<html></html>");
     dir.Write("empty.txt", "");
     const ToolRun run = RunTool(dir, VAK_CRC_WRITER,
-                            {dir.File("VAK.crc"), dir.File("VAK.ini"), dir.File("help/en.html"),
+                            {dir.File("VAK.crc"), dir.File("VAK.ini"), dir.File("en.html"),
                              (dir.Path() / "help" / ".." / "empty.txt").string()});
     EXPECT_EQ(run.exitCode, 0) << run.errors;
     EXPECT_EQ(run.errors, "");
@@ -78,9 +78,9 @@ TEST(CrcWriter, WritesAListTheCheckAccepts)
     int count = 0;
     for (const auto& entry : std::filesystem::directory_iterator(dir.Path()))
         count += entry.is_regular_file();
-    EXPECT_EQ(count, 3);
+    EXPECT_EQ(count, 4);
 
-    dir.Write("help/en.html", "<html>changed</html>");
+    dir.Write("en.html", "<html>changed</html>");
     EXPECT_FALSE(CCrcList().CheckCrcFile(dir.File("VAK.crc")));
 }
 
@@ -96,6 +96,10 @@ TEST(CrcWriter, RefusesFilesItCannotList)
     };
     const Case cases[] = {
         {"outside the folder", elsewhere.Write("outside.txt", "x")},
+        {"in a subfolder", [&dir] {
+             std::filesystem::create_directory(dir.Path() / "help");
+             return dir.Write("help/en.html", "<html></html>");
+         }()},
         {"missing", dir.File("absent.txt")},
         {"a folder", dir.Path().string()},
         {"the output itself", dir.File("VAK.crc")},

@@ -25,6 +25,7 @@
 
 #include <clocale>
 #include <cstdio>
+#include <iterator>
 
 namespace {
 
@@ -124,9 +125,9 @@ bool CaptureResults(AppContext& context, const QString& prefix)
     CResultsDialog window(context);
     window.show();
     auto* tabs = window.findChild<QTabBar*>();
-    const char* pages[] = {"service", "fundamental", "accidental", "shear"};
+    const char* pages[] = {"service", "fundamental", "accidental", "shear", "diagram"};
     bool ok = tabs != nullptr;
-    for (int tab = 0; ok && tab < tabs->count() && tab < 4; ++tab) {
+    for (int tab = 0; ok && tab < tabs->count() && tab < static_cast<int>(std::size(pages)); ++tab) {
         tabs->setCurrentIndex(tab);
         ok = Capture(window, prefix + pages[tab] + ".png");
     }

@@ -14,11 +14,19 @@ bool AdmissibleExcept(const CStrainLimitList& limits, const CxLine& plane, int s
 }
 
 // Whether candidate replaces best: strictly steeper, or strictly flatter.
+bool IsSteeper(PivotKind kind, const CxLine& candidate, const CxLine& best)
+{
+    return kind == PivotKind::Steepest ? candidate.b > best.b : candidate.b < best.b;
+}
+
 bool IsBetter(PivotKind kind, const CxLine& candidate, const std::optional<CxLine>& best)
 {
-    if (!best)
-        return true;
-    return kind == PivotKind::Steepest ? candidate.b > best->b : candidate.b < best->b;
+    return !best || IsSteeper(kind, candidate, *best);
+}
+
+bool IsBetter(PivotKind kind, const CxLine& candidate, const std::optional<PivotedPlane>& best)
+{
+    return !best || IsSteeper(kind, candidate, best->plane);
 }
 
 bool EntriesAtLevelAdmit(const CStrainLimitList& limits, double level, double strain)
@@ -37,32 +45,47 @@ bool EntriesAtLevelAdmit(const CStrainLimitList& limits, double level, double st
 
 std::optional<CxLine> UniformPlane(const CSectionAnalyzer& model, UniformKind kind)
 {
+    const std::optional<PivotedPlane> pivoted = UniformPlaneWithPivot(model, kind);
+    return pivoted ? std::optional<CxLine>(pivoted->plane) : std::nullopt;
+}
+
+std::optional<PivotedPlane> UniformPlaneWithPivot(const CSectionAnalyzer& model, UniformKind kind)
+{
     const CStrainLimitList& limits = model.Limits();
+    const bool minimum = kind == UniformKind::Lowest;
     for (int i = 0; i < limits.Count(); ++i) {
-        const double strain = kind == UniformKind::Highest ? limits.MaxStrain(i) : limits.MinStrain(i);
+        const double strain = minimum ? limits.MinStrain(i) : limits.MaxStrain(i);
         const CxLine plane(strain, 0.0);
         if (limits.IsAdmissible(plane))
-            return plane;
+            return PivotedPlane{plane, {limits.Level(i), strain, minimum}};
     }
     return std::nullopt;
 }
 
 std::optional<CxLine> PivotPlane(const CSectionAnalyzer& model, PivotKind kind, double level, double strain)
 {
+    const std::optional<PivotedPlane> pivoted = PivotPlaneWithPivot(model, kind, level, strain);
+    return pivoted ? std::optional<CxLine>(pivoted->plane) : std::nullopt;
+}
+
+std::optional<PivotedPlane> PivotPlaneWithPivot(const CSectionAnalyzer& model, PivotKind kind, double level,
+                                               double strain)
+{
     const CStrainLimitList& limits = model.Limits();
     if (!EntriesAtLevelAdmit(limits, level, strain))
         return std::nullopt;
-    std::optional<CxLine> best;
+    std::optional<PivotedPlane> best;
     for (int i = 0; i < limits.Count(); ++i) {
         const double z = limits.Level(i);
         if (z == level)
             continue;
         // Positive bending pivots down to a minimum below and up to a maximum above.
         const bool towardsMinimum = kind == PivotKind::Steepest ? level > z : level < z;
+        const double limit = towardsMinimum ? limits.MinStrain(i) : limits.MaxStrain(i);
         CxLine candidate;
-        candidate.ThroughPoints(level, strain, z, towardsMinimum ? limits.MinStrain(i) : limits.MaxStrain(i));
+        candidate.ThroughPoints(level, strain, z, limit);
         if (AdmissibleExcept(limits, candidate, i) && IsBetter(kind, candidate, best))
-            best = candidate;
+            best = PivotedPlane{candidate, {z, limit, towardsMinimum}};
     }
     return best;
 }

@@ -47,6 +47,25 @@ CxPolynome Constant(double value)
     return p;
 }
 
+// The service limits the model is built with, for the results of the verification or
+// of the determination.
+void WriteServiceLimits(CProjectData& p, ModelPurpose purpose)
+{
+    const double sigmaBc = Material::ServiceConcreteLimit(p.fc);
+    const double sigmaSLim = Material::SteelServiceLimit(p.Fissuration, p.TypeArmatures, p.fe, p.ftj);
+    if (purpose == ModelPurpose::Verification) {
+        for (ElsResult* record : {&p.Els, &p.ElsBefore}) {
+            record->SigmabcMax = sigmaBc;
+            record->SigmaAsMax = p.fe;
+            record->SigmaAsMin = sigmaSLim;
+        }
+    } else {
+        p.Determination.SigmabcMaxDet = sigmaBc;
+        p.Determination.SigmaAsMaxDet = p.fe;
+        p.Determination.SigmaAsMinDet = sigmaSLim;
+    }
+}
+
 } // namespace
 
 void CSectionAnalyzer::SetWidth(CxPolynomeCurve width)
@@ -164,32 +183,27 @@ void CSectionAnalyzer::AddFabricUnknown(double level, double area, double coefAf
 
 void CSectionAnalyzer::BuildForState(CProjectData& project, LimitState state, ModelPurpose purpose)
 {
-    std::optional<CxPolynomeCurve> width = SectionWidth(project);
-    if (!width)
-        return;
-    SetWidth(std::move(*width));
-    if (state == LimitState::Service)
-        BuildService(project, purpose);
-    else
-        BuildUltimate(project, state, purpose);
+    if (BuildFromRecord(project, state, purpose) && state == LimitState::Service)
+        WriteServiceLimits(project, purpose);
 }
 
-void CSectionAnalyzer::BuildService(CProjectData& p, ModelPurpose purpose)
+bool CSectionAnalyzer::BuildFromRecord(const CProjectData& project, LimitState state, ModelPurpose purpose)
 {
-    const double sigmaBc = Material::ServiceConcreteLimit(p.fc);
+    std::optional<CxPolynomeCurve> width = SectionWidth(project);
+    if (!width)
+        return false;
+    SetWidth(std::move(*width));
+    if (state == LimitState::Service)
+        BuildService(project);
+    else
+        BuildUltimate(project, state, purpose);
+    return true;
+}
+
+void CSectionAnalyzer::BuildService(const CProjectData& p)
+{
     const double sigmaSLim = Material::SteelServiceLimit(p.Fissuration, p.TypeArmatures, p.fe, p.ftj);
-    if (purpose == ModelPurpose::Verification) {
-        for (ElsResult* record : {&p.Els, &p.ElsBefore}) {
-            record->SigmabcMax = sigmaBc;
-            record->SigmaAsMax = p.fe;
-            record->SigmaAsMin = sigmaSLim;
-        }
-    } else {
-        p.Determination.SigmabcMaxDet = sigmaBc;
-        p.Determination.SigmaAsMaxDet = p.fe;
-        p.Determination.SigmaAsMinDet = sigmaSLim;
-    }
-    SetConcreteLawEls(sigmaBc, Material::ServiceConcreteModulus(CProjectData::Es));
+    SetConcreteLawEls(Material::ServiceConcreteLimit(p.fc), Material::ServiceConcreteModulus(CProjectData::Es));
     for (const SteelLayer& steel : p.SteelLayers)
         AddSteelEls(steel.level, steel.area, sigmaSLim, p.fe, CProjectData::Es);
 }

@@ -56,6 +56,9 @@ public:
     // never added here; layers added before keep their places at the front. An unknown
     // SectionType builds nothing.
     void BuildForState(CProjectData& project, LimitState state, ModelPurpose purpose);
+    // The same model from a record that is only read: the service limits are not written
+    // into it. False, and nothing built, for an unknown SectionType.
+    bool BuildFromRecord(const CProjectData& project, LimitState state, ModelPurpose purpose);
 
     bool HasSection() const { return m_hasSection; }
     const CxPolynomeCurve& Width() const { return m_width; }
@@ -77,7 +80,7 @@ private:
     void SetWidth(CxPolynomeCurve width);
     void AddLayer(CxPolynomeCurve law, double level, double area, double minStrain, double maxStrain);
     void InsertLevel(double level);
-    void BuildService(CProjectData& project, ModelPurpose purpose);
+    void BuildService(const CProjectData& project);
     void BuildUltimate(const CProjectData& project, LimitState state, ModelPurpose purpose);
 
     bool m_hasSection = false;

@@ -7,8 +7,6 @@
 #include "EdgeRoots.h"
 #include "PlaneEvaluation.h"
 
-#include <algorithm>
-
 namespace {
 
 // Finds the planes of each edge whose normal force residual R = N - carried force
@@ -24,20 +22,30 @@ public:
         return FindEdgeRoots(
             edge, m_model.EdgeSubdivisions(), m_tolerance, [&](double t) { return Residual(edge, t); },
             [&] {
-                range.Mmin = std::min(range.Mmin, m_moment);
-                range.Mmax = std::max(range.Mmax, m_moment);
+                if (m_moment < range.Mmin) {
+                    range.Mmin = m_moment;
+                    range.minRoot = Root(edge);
+                }
+                if (m_moment > range.Mmax) {
+                    range.Mmax = m_moment;
+                    range.maxRoot = Root(edge);
+                }
             });
     }
 
 private:
-    // R of the edge's plane at t; its moment is kept for the root.
+    // R of the edge's plane at t; its moment and strain are kept for the root.
     std::optional<double> Residual(const BoundaryEdge& edge, double t)
     {
         if (!EvaluateEdgePlane(m_model, edge, t, m_scratch))
             return std::nullopt;
+        m_strain = t;
         m_moment = CarriedMoment(m_model, m_scratch, m_zp);
         return m_N - CarriedForce(m_model, m_scratch);
     }
+
+    // The last plane evaluated, which is the root's.
+    BoundaryRoot Root(const BoundaryEdge& edge) const { return {edge, m_strain, m_scratch.StrainPlane}; }
 
     const CSectionAnalyzer& m_model;
     double m_zp;
@@ -45,6 +53,7 @@ private:
     double m_tolerance;
     CxFlcSolution m_scratch;
     double m_moment = 0.0;
+    double m_strain = 0.0;
 };
 
 } // namespace

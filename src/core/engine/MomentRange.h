@@ -2,6 +2,8 @@
 // largest moment about zp of the boundary planes whose normal force equals N.
 #pragma once
 
+#include "BoundaryWalk.h"
+
 class CSectionAnalyzer;
 
 enum class RangeStatus {
@@ -10,10 +12,20 @@ enum class RangeStatus {
     NoPlane = 2,     // no boundary plane carries N: N lies beyond the section's capacity
 };
 
+// A boundary plane that carries N: the edge of the walk it lies on, its strain at the
+// edge's fibre, and the plane.
+struct BoundaryRoot {
+    BoundaryEdge edge;
+    double strain = 0.0;
+    CxLine plane;
+};
+
 struct MomentRangeResult {
     double Mmin = 1e300;
     double Mmax = -1e300;
     RangeStatus status = RangeStatus::Ok;
+    BoundaryRoot minRoot; // the plane that carries Mmin
+    BoundaryRoot maxRoot; // the plane that carries Mmax
 };
 
 // Tolerance on the normal force that every check uses, in MN.

@@ -1,7 +1,6 @@
 // Service-state check.
 #include "ServiceCheck.h"
 
-#include "CSectionAnalyzer.h"
 #include "LoadCombinations.h"
 #include "MomentRange.h"
 #include "NewtonSolver.h"
@@ -23,11 +22,7 @@ public:
         Start();
         if (!Solve(bare, Phase1()))
             return;
-        CSectionAnalyzer strengthened;
-        strengthened.BuildForState(m_project, LimitState::Service, ModelPurpose::Verification);
-        if (withFabric)
-            GlueFabric(strengthened);
-        Solve(strengthened, Phase2(withFabric));
+        Solve(ServiceModel(m_project, m_record, 2, withFabric), Phase2(withFabric));
     }
 
 private:
@@ -95,14 +90,6 @@ private:
         return true;
     }
 
-    void GlueFabric(CSectionAnalyzer& model) const
-    {
-        for (const FabricLayer& layer : m_project.FabricLayers) {
-            const double gluedStrain = m_record.Sol1.StrainPlane.Value(layer.middle);
-            model.AddFabricEls(layer.middle, layer.area, m_record.SigmaAfMax, CProjectData::Ef, gluedStrain);
-        }
-    }
-
     bool Fail(const Phase& phase, long text)
     {
         phase.solution.bInvalid = 1;
@@ -117,6 +104,19 @@ private:
 };
 
 } // namespace
+
+CSectionAnalyzer ServiceModel(const CProjectData& project, const ElsResult& record, int phase, bool withFabric)
+{
+    CSectionAnalyzer model;
+    model.BuildFromRecord(project, LimitState::Service, ModelPurpose::Verification);
+    if (phase == 2 && withFabric) {
+        for (const FabricLayer& layer : project.FabricLayers) {
+            const double gluedStrain = record.Sol1.StrainPlane.Value(layer.middle);
+            model.AddFabricEls(layer.middle, layer.area, record.SigmaAfMax, CProjectData::Ef, gluedStrain);
+        }
+    }
+    return model;
+}
 
 void CheckEls(CProjectData& project, ElsResult& record, bool withFabric)
 {

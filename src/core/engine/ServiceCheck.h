@@ -4,8 +4,15 @@
 // models, so the stresses are admissible exactly when the moment lies inside the range.
 #pragma once
 
+#include "CSectionAnalyzer.h"
+
 struct ElsResult;
 class CProjectData;
+
+// The model a phase of the check solves: the bare section for phase 1; for phase 2 the
+// section with its fabric glued on the record's phase-1 plane when withFabric is set, else
+// the bare section again.
+CSectionAnalyzer ServiceModel(const CProjectData& project, const ElsResult& record, int phase, bool withFabric);
 
 // Fills record; without fabric the phase-2 model is the bare section. A failure leaves
 // its verdict text, clears record.bOk and project.bVerifOk, and ends the check.

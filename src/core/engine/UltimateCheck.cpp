@@ -1,7 +1,6 @@
 // Ultimate-state check.
 #include "UltimateCheck.h"
 
-#include "CSectionAnalyzer.h"
 #include "MomentRange.h"
 #include "NewtonSolver.h"
 #include "VerdictTexts.h"
@@ -55,12 +54,8 @@ public:
     void Run(bool withFabric)
     {
         ComputeLoads();
-        CSectionAnalyzer model;
-        model.BuildForState(m_project, m_fundamental ? LimitState::Fundamental : LimitState::Accidental,
-                            ModelPurpose::Verification);
-        if (withFabric)
-            for (const FabricLayer& layer : m_project.FabricLayers)
-                model.AddFabricElu(layer.middle, layer.area, CProjectData::CoefAf, CProjectData::Ef);
+        const CSectionAnalyzer model =
+            UltimateModel(m_project, m_fundamental ? Combination::Fundamental : Combination::Accidental, withFabric);
         Start();
         SolveBending(model);
         ClearFabricResults();
@@ -200,6 +195,17 @@ private:
 };
 
 } // namespace
+
+CSectionAnalyzer UltimateModel(const CProjectData& project, Combination combination, bool withFabric)
+{
+    CSectionAnalyzer model;
+    const LimitState state = combination == Combination::Fundamental ? LimitState::Fundamental : LimitState::Accidental;
+    model.BuildFromRecord(project, state, ModelPurpose::Verification);
+    if (withFabric)
+        for (const FabricLayer& layer : project.FabricLayers)
+            model.AddFabricElu(layer.middle, layer.area, CProjectData::CoefAf, CProjectData::Ef);
+    return model;
+}
 
 void CheckElu(CProjectData& project, EluResult& record, Combination combination, bool withFabric)
 {

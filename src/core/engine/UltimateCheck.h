@@ -4,6 +4,7 @@
 // fabric layer, the lever arm and the fabric-to-concrete interface stress (limit 2 MPa).
 #pragma once
 
+#include "CSectionAnalyzer.h"
 #include "LoadCombinations.h"
 
 struct EluResult;
@@ -11,6 +12,10 @@ class CProjectData;
 
 // Interface stress above which the fabric bond fails (MPa).
 constexpr double kInterfaceStressLimit = 2.0;
+
+// The model the check solves: the section, the concrete and the smoothed steel of the
+// combination, and the fabric layers of the record's list when withFabric is set.
+CSectionAnalyzer UltimateModel(const CProjectData& project, Combination combination, bool withFabric);
 
 // Fills record; record.dzElu must hold the preset lever arm. A failure leaves its
 // verdict text, clears record.bOk and project.bVerifOk.

@@ -2,9 +2,11 @@
 // note templates rely on.
 #include "CReportBuilder.h"
 
+#include "drawing/DrawInteractionDiagram.h"
 #include "drawing/DrawSection.h"
 #include "drawing/RtfPicture.h"
 #include "engine/CheckVerdict.h"
+#include "engine/InteractionDiagram.h"
 #include "engine/MaterialLaws.h"
 #include "project/CProjectData.h"
 #include "project/CUnitTable.h"
@@ -44,8 +46,10 @@ constexpr std::uint8_t kCubicMetres = 70;
 constexpr std::uint8_t kQuarticMetres = 80;
 constexpr std::uint8_t kSectionPropertyDecimals = 6;
 
-// The section drawing's width on the note's page, in twips (1 mm = 56.7 twips).
+// The pictures' widths on the note's page, in twips (1 mm = 56.7 twips): the section
+// drawing 10 cm wide, the interaction diagrams at their own size, 12 cm.
 constexpr int kSectionPictureWidth = 5670;
+constexpr int kDiagramPictureWidth = 6804;
 
 std::string Number(int group, double value) { return UnitOf(group).Format(value, 0, false); }
 
@@ -419,6 +423,17 @@ public:
                                PictureToRtf(DrawSection(m_project, DrawMode::Fabric), kSectionPictureWidth));
     }
 
+    // The interaction diagram of each ultimate check, as an RTF picture group.
+    void AddDiagramPictures()
+    {
+        for (const auto& [name, combination] :
+             {std::pair<const char*, Combination>{"DiagramPictureElu", Combination::Fundamental},
+              {"DiagramPictureEluA", Combination::Accidental}}) {
+            const InteractionDiagram diagram = ComputeInteractionDiagram(m_project, combination);
+            m_table.AddRtfVariable(name, PictureToRtf(DrawInteractionDiagram(diagram), kDiagramPictureWidth));
+        }
+    }
+
 private:
     // A name already in the table keeps its first value.
     void Add(const std::string& name, const std::string& value) { m_table.AddVariable(name, value); }
@@ -588,6 +603,7 @@ void CReportBuilder::Build(CTemplateProcessor& processor) const
     variables.AddVerdictFlags();
     variables.AddConstants();
     variables.AddSectionPicture();
+    variables.AddDiagramPictures();
 }
 
 TemplateResult WriteNote(const CProjectData& project, const std::string& dateText,

@@ -82,9 +82,10 @@ TemplateResult CTemplateProcessor::Process(const std::string& templatePath, cons
         return {};
     std::string output;
     TemplateResult result = Expand(bytes, output);
-    if (result.ok && !WriteFileAtomically(outputPath, output))
-        result.ok = false;
-    return result;
+    if (!result.ok)
+        return result;
+    const FileWriteResult written = WriteFileAtomically(outputPath, output);
+    return {written.ok, written.reason};
 }
 
 TemplateResult CTemplateProcessor::Expand(const std::string& bytes, std::string& output)

@@ -132,11 +132,14 @@ void CArchive::LoadString(std::string& value)
     if (!LoadLength(length)) {
         if (!m_ok)
             return;
-        // The 0xFF 0xFFFE marker announces UTF-16 characters and a second prefix.
+        // The 0xFF 0xFFFE marker announces UTF-16 characters and a second prefix, which
+        // cannot be a wide marker again.
         m_position = start + 3;
         wide = true;
-        if (!LoadLength(length))
+        if (!LoadLength(length)) {
+            m_ok = false;
             return;
+        }
     }
     const std::size_t byteCount = wide ? 2 * static_cast<std::size_t>(length) : length;
     if (Remaining() < byteCount) {

@@ -78,7 +78,7 @@ bool CProjectData::Load(const std::string& path)
     return true;
 }
 
-bool CProjectData::Save(const std::string& path) const
+FileWriteResult CProjectData::Save(const std::string& path) const
 {
     CArchive archive;
     std::string signature = kSignature;

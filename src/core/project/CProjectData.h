@@ -14,6 +14,7 @@
 #include "engine/ElsResult.h"
 #include "engine/EluResult.h"
 #include "engine/SectionLayers.h"
+#include "shell/FileHelpers.h"
 
 #include <cstdint>
 #include <string>
@@ -32,8 +33,8 @@ public:
     // values. False, and the record untouched, when the file cannot be read, has another
     // signature or version, or ends early.
     bool Load(const std::string& path);
-    // Writes a version 3 file atomically; false when it cannot be written.
-    bool Save(const std::string& path) const;
+    // Writes a version 3 file atomically; on failure, the system's reason.
+    FileWriteResult Save(const std::string& path) const;
 
     // Section geometry.
     std::int32_t SectionType = 0;   // SectionShape

@@ -14,10 +14,8 @@
 
 #include <algorithm>
 #include <array>
-#include <filesystem>
 #include <fstream>
 #include <string_view>
-#include <system_error>
 #include <vector>
 
 namespace {
@@ -161,14 +159,6 @@ std::string EncodeBase64(const std::string& bytes)
     return lines;
 }
 
-bool ReadListFile(const std::string& path, std::string& bytes)
-{
-    std::error_code error;
-    if (std::filesystem::is_directory(path, error))
-        return false;
-    return ReadWholeFile(path, bytes);
-}
-
 } // namespace
 
 CCrcList::CCrcList()
@@ -195,8 +185,8 @@ std::uint32_t CCrcList::ComputeCrc(const std::string& bytes) const
 
 bool CCrcList::ComputeFileCrc(const std::string& path, std::uint64_t offset, std::uint32_t& crc)
 {
-    std::error_code error;
-    if (std::filesystem::is_directory(path, error))
+    // A device or a pipe could be read for ever.
+    if (!FileExists(path))
         return false;
     std::ifstream file(path, std::ios::binary | std::ios::ate);
     if (!file)
@@ -221,16 +211,18 @@ bool CCrcList::ComputeFileCrc(const std::string& path, std::uint64_t offset, std
 bool CCrcList::CheckCrcFile(const std::string& path)
 {
     std::string bytes;
-    if (!ReadListFile(path, bytes) || bytes.size() <= kSignatureLength ||
+    if (!ReadWholeFile(path, bytes) || bytes.size() <= kSignatureLength ||
         bytes.compare(0, kSignatureLength, kSignature) != 0)
         return false;
     const std::string text = ApplyMask(DecodeBase64(std::string_view(bytes).substr(kSignatureLength)));
     const std::vector<std::string> pieces = Split(text, std::string_view(&kSeparator, 1));
     const std::string folder = DirectoryOf(path);
-    // Pairs (file name, expected CRC); an odd last piece is ignored.
+    // Pairs (file name, expected CRC); an odd last piece is ignored. The data files lie in
+    // the list's own folder: a name that reaches elsewhere fails the check.
     for (std::size_t i = 0; i + 1 < pieces.size(); i += 2) {
         std::uint32_t crc = 0;
-        if (!ComputeFileCrc(folder + pieces[i], 0, crc) || FormatHex(crc) != pieces[i + 1])
+        if (!IsPlainFileName(pieces[i]) || !ComputeFileCrc(folder + pieces[i], 0, crc) ||
+            FormatHex(crc) != pieces[i + 1])
             return false;
     }
     return true;

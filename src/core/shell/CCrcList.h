@@ -15,11 +15,11 @@ class CCrcList {
 public:
     CCrcList();
 
-    // True when every file listed in the CRC list file has its stored CRC; files are named
-    // relative to the list file's folder.
+    // True when every file listed in the CRC list file has its stored CRC; files are bare
+    // names in the list file's folder (a name with a folder part, "." or ".." fails).
     bool CheckCrcFile(const std::string& path);
-    // The CRC of a file's bytes from offset to its end; false when the file cannot be
-    // read or the offset is beyond its end.
+    // The CRC of a regular file's bytes from offset to its end; false when the file is not
+    // a regular file, cannot be read or the offset is beyond its end.
     bool ComputeFileCrc(const std::string& path, std::uint64_t offset, std::uint32_t& crc);
     // The CRC of bytes in memory.
     std::uint32_t ComputeCrc(const std::string& bytes) const;

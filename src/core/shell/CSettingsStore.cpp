@@ -131,7 +131,7 @@ std::string CSettingsStore::Serialise() const
     return text;
 }
 
-bool CSettingsStore::Save() const
+FileWriteResult CSettingsStore::Save() const
 {
     std::error_code error;
     const std::filesystem::path folder = std::filesystem::path(m_filePath).parent_path();

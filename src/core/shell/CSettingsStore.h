@@ -6,6 +6,8 @@
 // and texts). Key paths and value names are case-insensitive. Unreadable lines are skipped.
 #pragma once
 
+#include "FileHelpers.h"
+
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -25,8 +27,8 @@ public:
 
     // Reads the file; a missing file gives an empty store. False when it cannot be read.
     bool Load();
-    // Writes the file atomically, creating its folder; false when it cannot be written.
-    bool Save() const;
+    // Writes the file atomically, creating its folder; on failure, the system's reason.
+    FileWriteResult Save() const;
 
     bool HasKey(const std::string& path) const;
     // Creates the key and every missing key above it.

@@ -4,8 +4,20 @@
 
 #include <string>
 
-// True when the path names an existing file (a folder is not a file).
+// The outcome of a write; when it failed, the system's reason in its own English words
+// ("No space left on device", "Permission denied"), ASCII so that it reads the same in
+// Windows-1252 and in UTF-8.
+struct FileWriteResult {
+    bool ok = false;
+    std::string reason;
+    explicit operator bool() const { return ok; }
+};
+
+// True when the path names an existing regular file, through links (a folder, a device or
+// a pipe is not a file).
 bool FileExists(const std::string& path);
+// True for a bare file name: not empty, no folder part, neither "." nor "..".
+bool IsPlainFileName(const std::string& name);
 // The path with the extension of its file name replaced by extension (with or without
 // its dot), or added when the name has none; only the last extension is replaced.
 std::string ReplaceExtension(const std::string& path, const std::string& extension);
@@ -14,8 +26,11 @@ std::string DirectoryOf(const std::string& path);
 // Reads the whole file as bytes; an empty file gives an empty string. False when the
 // file cannot be opened or fully read (output unchanged).
 bool ReadWholeFile(const std::string& path, std::string& bytes);
-// Writes bytes to a temporary file in the target's folder, then renames it over the
-// target, so that a failed write never destroys a good file.
-bool WriteFileAtomically(const std::string& path, const std::string& bytes);
+// Writes bytes to a temporary file beside the target, flushed to the disk, then renames it
+// over the target, so that a failed write never destroys a good file. The new file keeps
+// the mode of the one it replaces; a read-only target, a folder, a device or a pipe is
+// refused; a link is written through, to its target. The temporary file is "NAME.tmp":
+// one that a save cut short left behind is replaced by the next save.
+FileWriteResult WriteFileAtomically(const std::string& path, const std::string& bytes);
 // Whether the desktop has a program that opens files of this extension ("rtf" or ".rtf").
 bool IsExtensionRegistered(const std::string& extension);

@@ -13,21 +13,28 @@ namespace {
 
 LanguageLoadResult Failure(std::string message) { return {false, std::move(message)}; }
 
+// The data files are regular files of the program's folder, as the CRC list names them:
+// a name that reaches elsewhere is not found.
+bool IsDataFile(const std::string& directory, const std::string& name)
+{
+    return IsPlainFileName(name) && FileExists(directory + name);
+}
+
 // One "Language%ld" entry: display name, text file, note template, help document.
 LanguageLoadResult LoadEntry(const std::string& directory, const std::vector<std::string>& parts,
                              CLanguages& languages)
 {
     const std::string textPath = directory + parts[1];
-    if (!FileExists(textPath))
+    if (!IsDataFile(directory, parts[1]))
         return Failure("Cannot find file " + textPath + " !");
     CLanguageTexts texts;
     if (!texts.LoadFromFile(textPath))
         return Failure("Error when loading " + textPath + " !");
     const std::string templatePath = directory + parts[2];
-    if (!FileExists(templatePath))
+    if (!IsDataFile(directory, parts[2]))
         return Failure("Cannot find file " + templatePath + " !");
     const std::string helpPath = directory + parts[3];
-    if (!FileExists(helpPath))
+    if (!IsDataFile(directory, parts[3]))
         return Failure("Cannot find file " + helpPath + " !");
     languages.Append(std::move(texts), parts[0], templatePath, helpPath);
     return {true, {}};

@@ -13,5 +13,6 @@ struct LanguageLoadResult {
 };
 
 // programDirectory ends with a separator; VAK.crc, VAK.ini and the files they name are
-// taken relative to it. Fills languages, emptied first.
+// taken relative to it, and the files named are bare names of regular files in it. Fills
+// languages, emptied first.
 LanguageLoadResult LoadLanguages(const std::string& programDirectory, CLanguages& languages);

@@ -102,7 +102,7 @@ void LoadSettings(CSettingsStore& store, CProjectData& project)
     AppUnits().Rebuild(codes, decimals);
 }
 
-bool SaveSettings(CSettingsStore& store, const CProjectData& project)
+FileWriteResult SaveSettings(CSettingsStore& store, const CProjectData& project)
 {
     CRegistryKey root(store);
     root.CreatePath(kSettingsRoot);

@@ -2,6 +2,8 @@
 // interface language, the last working folder and the project's identification texts.
 #pragma once
 
+#include "FileHelpers.h"
+
 #include <string>
 
 class CProjectData;
@@ -10,8 +12,8 @@ class CSettingsStore;
 // Loads the store into the application's unit table and language index, the current
 // folder and the project's texts; what is missing or of the wrong type keeps its default.
 void LoadSettings(CSettingsStore& store, CProjectData& project);
-// Writes them back into the store and saves it; false when the file cannot be written.
-bool SaveSettings(CSettingsStore& store, const CProjectData& project);
+// Writes them back into the store and saves it; on failure, the system's reason.
+FileWriteResult SaveSettings(CSettingsStore& store, const CProjectData& project);
 
 // A folder on the floppy drives A: or B:, which is never remembered as the last folder.
 bool IsFloppyDrive(const std::string& directory);

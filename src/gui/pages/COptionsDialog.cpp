@@ -7,6 +7,7 @@
 #include "shell/CSettingsStore.h"
 #include "shell/DialogUnits.h"
 #include "shell/Languages.h"
+#include "shell/Prompts.h"
 #include "shell/QtText.h"
 #include "shell/Settings.h"
 
@@ -194,10 +195,17 @@ void COptionsDialog::ApplyLanguage() const
         AppLanguages().SetCurrentIndex(m_language->currentIndex());
 }
 
-// The file is read first so that whatever else it holds is kept.
+// The file is read first so that whatever else it holds is kept. A file that cannot be
+// written is named with the system's reason.
 void COptionsDialog::WriteSettings() const
 {
+    constexpr long kTitle = 512;
+    constexpr long kNameAndReason = 559;
     CSettingsStore store(ToPath(m_context.settingsPath));
     store.Load();
-    SaveSettings(store, m_context.project);
+    const FileWriteResult saved = SaveSettings(store, m_context.project);
+    if (!saved)
+        m_context.prompts.Tell(parentWidget(), ToQt(GetText(kTitle)),
+                               TextWith(kNameAndReason, {m_context.settingsPath, ToQt(saved.reason)}),
+                               Prompts::Icon::Stop);
 }

@@ -1,14 +1,17 @@
-// A picture frame: shows either a recorded section drawing or an SVG picture of the
-// resources, scaled to the frame and keeping its proportions. In a layout it grows with
-// the window from its default size, and may shrink to half of it.
+// A picture frame: shows either a recorded drawing (the section, a diagram, a strain
+// profile) or an SVG picture of the resources, scaled to the frame and keeping its
+// proportions (see PicturePainter.h). In a layout it grows with the window from its
+// default size, and may shrink to half of it.
 #pragma once
 
 #include "drawing/DrawingPicture.h"
 
+#include <QPointF>
 #include <QString>
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 
 class QSvgRenderer;
 
@@ -24,6 +27,11 @@ public:
     void SetSvg(const QString& resource);
 
     const DrawingPicture& Drawing() const { return m_drawing; }
+    // The point of the drawing, in its logical units (y up), under a point of the view;
+    // none outside the drawing or without one.
+    std::optional<QPointF> PicturePoint(const QPointF& viewPoint) const;
+    // The view's pixels per logical unit of its drawing; 0 without one.
+    double PixelsPerUnit() const;
     const QString& Svg() const { return m_svgName; }
 
     void SetDefaultSize(const QSize& size);
@@ -34,8 +42,6 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    void PaintDrawing(class QPainter& painter) const;
-
     DrawingPicture m_drawing;
     QString m_svgName;
     std::unique_ptr<QSvgRenderer> m_svg;

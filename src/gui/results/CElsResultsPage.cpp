@@ -3,6 +3,7 @@
 
 #include "CResultsList.h"
 #include "ResultPageParts.h"
+#include "engine/StrainProfile.h"
 #include "pages/CHyperLink.h"
 #include "project/CProjectData.h"
 #include "project/CUnitTable.h"
@@ -10,6 +11,8 @@
 #include "shell/Languages.h"
 #include "shell/QtText.h"
 
+#include <QBoxLayout>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 
@@ -31,16 +34,14 @@ constexpr long kLimitsTitle = 353;
 constexpr long kLayerHeading = 354;
 const QColor kHeaderColour(0, 0, 128);
 
-// Layout in dialog units: two sides of the same width, the limits across the bottom.
-constexpr int kLeftX = 6;
-constexpr int kRightX = 200;
-constexpr int kSideWidth = 186;
-constexpr int kCaptionWidth = 40;
-constexpr int kFirstRowY = 20;
-constexpr int kRowStep = 12;
-constexpr int kListY = 94;
-constexpr int kListHeight = 88;
-constexpr int kLimitsY = 190;
+// Grid of the phases: a pair of columns per phase, a gap between them; rows: the headers,
+// the values, the lists, the limits. The strain profile of phase 2 stands at the right.
+constexpr int kPhaseGap = 12;
+constexpr int kHeaderRow = 0;
+constexpr int kFirstValueRow = 1;
+constexpr int kValueRows = 6;
+constexpr int kListRow = kFirstValueRow + kValueRows;
+constexpr int kLimitsRow = kListRow + 1;
 
 CElsResultsPage::Phase FirstPhase(const ElsResult& r)
 {
@@ -65,26 +66,36 @@ CElsResultsPage::CElsResultsPage(const CProjectData& project, Prompts& prompts, 
     : QWidget(parent), m_project(project)
 {
     const DialogUnits units(font());
-    const Side left = CreateSide(units, prompts, kLeftX, 1, kPhase1Header);
-    const Side right = CreateSide(units, prompts, kRightX, 2, kPhase2Header);
-    CreateLimits(units);
+    QGridLayout* grid = NewValueGrid(units, 2, kPhaseGap);
+    const Side left = CreateSide(grid, PairColumn(0), prompts, 1, kPhase1Header);
+    const Side right = CreateSide(grid, PairColumn(1), prompts, 2, kPhase2Header);
+    grid->setRowStretch(kListRow, 1);
+    grid->addWidget(CreateLimits(units), kLimitsRow, 0, 1, PairColumn(2) - 1);
+    // Phase 2 is the state of the strengthened section under all the loads; without a plane
+    // there is no picture, nor the gap before it.
+    const std::optional<StrainProfile> profile = ServiceProfile(project, 2, true);
+    auto* layout = new QHBoxLayout(this);
+    layout->addLayout(grid);
+    if (profile)
+        layout->addSpacing(units.X(kPhaseGap));
+    layout->addLayout(NewProfileColumn(this, units, QStringLiteral("profile2"), profile, project.SectionPosition == 1));
     // Phase 1 has no fabric and is never compared with the section before strengthening.
     const Phase first = FirstPhase(project.Els);
     FillSide(left, first, first, false, false);
     FillSide(right, SecondPhase(project.Els), SecondPhase(project.ElsBefore), project.SectionPosition == 1, true);
 }
 
-CElsResultsPage::Side CElsResultsPage::CreateSide(const DialogUnits& units, Prompts& prompts, int x, int phase,
+// The header over the value rows and the list, in two columns of the page's grid.
+CElsResultsPage::Side CElsResultsPage::CreateSide(QGridLayout* grid, int column, Prompts& prompts, int phase,
                                                   long headerText)
 {
     auto* header = new CHyperLink(prompts, this);
     header->setText(ToQt(GetText(headerText)));
     header->SetBold(true).SetTextColour(kHeaderColour);
-    units.Place(header, x, 6, kSideWidth, 10);
+    grid->addWidget(header, kHeaderRow, column, 1, 2);
 
-    const int valueWidth = kSideWidth - kCaptionWidth - 4;
     const auto row = [&](int index, const QString& caption, const QString& name) {
-        return AddValueRow(this, units, caption, name, x, kFirstRowY + index * kRowStep, kCaptionWidth, valueWidth);
+        return AddValueRow(this, grid, kFirstValueRow + index, column, caption, name);
     };
     Side side{};
     side.N = row(0, Caption("N", phase, " :"), Caption("N", phase, ""));
@@ -95,7 +106,8 @@ CElsResultsPage::Side CElsResultsPage::CreateSide(const DialogUnits& units, Prom
     side.Sigbc = row(5, QStringLiteral("Sigma_bc :"), Caption("Sigbc", phase, ""));
     side.list = new CResultsList(this);
     side.list->setObjectName(Caption("list", phase, ""));
-    units.Place(side.list, x, kListY, kSideWidth, kListHeight);
+    side.list->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+    grid->addWidget(side.list, kListRow, column, 1, 2);
     AddColumns(*side.list);
     return side;
 }
@@ -107,26 +119,27 @@ void CElsResultsPage::AddColumns(CResultsList& list) const
     list.AddColumn(2, ColumnHeading("Sigma", kStressGroup), 50, Qt::AlignRight);
 }
 
-void CElsResultsPage::CreateLimits(const DialogUnits& units)
+QWidget* CElsResultsPage::CreateLimits(const DialogUnits& units)
 {
     auto* group = new QGroupBox(ToQt(GetText(kLimitsTitle)), this);
-    units.Place(group, kLeftX, kLimitsY, kRightX + kSideWidth - kLeftX, 40);
-    // Created after the group box so that they are drawn over it.
+    QGridLayout* grid = NewValueGrid(units, 2, kPhaseGap);
+    group->setLayout(grid);
     const ElsResult& r = m_project.Els;
     const struct {
         const char* caption;
         const char* name;
         double value;
-        int x;
-        int y;
-    } limits[] = {{"Sigma_bc Max :", "SigmabcMax", r.SigmabcMax, kLeftX + 6, kLimitsY + 12},
-                  {"Sigma_As Min :", "SigmaAsMin", r.SigmaAsMin, kLeftX + 6, kLimitsY + 24},
-                  {"Sigma_As Max :", "SigmaAsMax", r.SigmaAsMax, kRightX + 6, kLimitsY + 12},
-                  {"Sigma_Af Max :", "SigmaAfMax", r.SigmaAfMax, kRightX + 6, kLimitsY + 24}};
+        int row;
+        int pair;
+    } limits[] = {{"Sigma_bc Max :", "SigmabcMax", r.SigmabcMax, 0, 0},
+                  {"Sigma_As Min :", "SigmaAsMin", r.SigmaAsMin, 1, 0},
+                  {"Sigma_As Max :", "SigmaAsMax", r.SigmaAsMax, 0, 1},
+                  {"Sigma_Af Max :", "SigmaAfMax", r.SigmaAfMax, 1, 1}};
     for (const auto& limit : limits)
-        AddValueRow(this, units, QString::fromLatin1(limit.caption), QString::fromLatin1(limit.name), limit.x,
-                    limit.y, 60, 100)
+        AddValueRow(group, grid, limit.row, PairColumn(limit.pair), QString::fromLatin1(limit.caption),
+                    QString::fromLatin1(limit.name))
             ->setText(WithUnit(kStressGroup, limit.value));
+    return group;
 }
 
 void CElsResultsPage::FillSide(const Side& side, const Phase& now, const Phase& before, bool paired,

@@ -1,5 +1,6 @@
 // The service-state results: phase 1 (loads before strengthening) on the left, phase 2
-// (all loads on the strengthened section) on the right, the stress limits below.
+// (all loads on the strengthened section) on the right, the stress limits below, and the
+// strain profile of phase 2 beside them.
 #pragma once
 
 #include <QWidget>
@@ -8,6 +9,7 @@ class CProjectData;
 class CResultsList;
 class DialogUnits;
 class Prompts;
+class QGridLayout;
 class QLabel;
 
 class CElsResultsPage : public QWidget {
@@ -32,8 +34,8 @@ private:
         CResultsList* list;
     };
 
-    Side CreateSide(const DialogUnits& units, Prompts& prompts, int x, int phase, long headerText);
-    void CreateLimits(const DialogUnits& units);
+    Side CreateSide(QGridLayout* grid, int column, Prompts& prompts, int phase, long headerText);
+    QWidget* CreateLimits(const DialogUnits& units);
     void FillSide(const Side& side, const Phase& now, const Phase& before, bool paired,
                   bool withFabric);
     void AddColumns(CResultsList& list) const;

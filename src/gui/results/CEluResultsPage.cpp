@@ -3,28 +3,23 @@
 
 #include "CResultsList.h"
 #include "ResultPageParts.h"
+#include "engine/StrainProfile.h"
 #include "project/CProjectData.h"
 #include "project/CUnitTable.h"
 #include "shell/DialogUnits.h"
 #include "shell/Languages.h"
 #include "shell/QtText.h"
 
+#include <QBoxLayout>
+#include <QGridLayout>
 #include <QLabel>
 
 namespace {
 
 constexpr long kLayerHeading = 354;
 
-// Layout in dialog units: the section's state in two columns above the list of layers.
-constexpr int kLeftX = 6;
-constexpr int kRightX = 200;
-constexpr int kCaptionWidth = 44;
-constexpr int kValueWidth = 138;
-constexpr int kFirstRowY = 8;
-constexpr int kRowStep = 12;
-constexpr int kListY = 74;
-constexpr int kListWidth = 380;
-constexpr int kListHeight = 154;
+// The section's state in two columns of value rows, this many dialog units apart.
+constexpr int kColumnGap = 12;
 
 enum Column { kName, kLevel, kStrain, kStress, kInterfaceStress };
 
@@ -40,38 +35,54 @@ double FabricStress(double strain)
 
 } // namespace
 
-CEluResultsPage::CEluResultsPage(const CProjectData& project, const EluResult& strengthened, const EluResult& before,
-                                 QWidget* parent)
-    : QWidget(parent), m_project(project), m_now(strengthened), m_before(before)
+CEluResultsPage::CEluResultsPage(const CProjectData& project, Combination combination, QWidget* parent)
+    : QWidget(parent), m_project(project), m_combination(combination),
+      m_now(combination == Combination::Fundamental ? project.Elu : project.EluA),
+      m_before(combination == Combination::Fundamental ? project.EluBefore : project.EluABefore)
 {
     CreateControls(DialogUnits(font()));
     Fill();
 }
 
+// The values above; below them the list of layers, and beside it the strain profile,
+// which takes the room the window gains.
 void CEluResultsPage::CreateControls(const DialogUnits& units)
 {
-    const auto row = [&](int x, int index, const char* caption, const char* name) {
-        return AddValueRow(this, units, QString::fromLatin1(caption), QString::fromLatin1(name), x,
-                           kFirstRowY + index * kRowStep, kCaptionWidth, kValueWidth);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(CreateValues(units));
+    m_list = new CResultsList(this);
+    m_list->setObjectName(QStringLiteral("list"));
+    m_list->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+    auto* body = new QHBoxLayout;
+    body->addWidget(m_list);
+    body->addLayout(NewProfileColumn(this, units, QStringLiteral("profile"),
+                                     UltimateProfile(m_project, m_combination, true), m_project.SectionPosition == 1));
+    layout->addLayout(body, 1);
+}
+
+QLayout* CEluResultsPage::CreateValues(const DialogUnits& units)
+{
+    QGridLayout* grid = NewValueGrid(units, 2, kColumnGap);
+    const auto row = [&](int pair, int index, const char* caption, const char* name) {
+        return AddValueRow(this, grid, index, PairColumn(pair), QString::fromLatin1(caption),
+                           QString::fromLatin1(name));
     };
-    m_N = row(kLeftX, 0, "N :", "N");
-    m_M = row(kLeftX, 1, "M :", "M");
-    m_Mmin = row(kLeftX, 2, "M min :", "Mmin");
-    m_Mmax = row(kLeftX, 3, "M max :", "Mmax");
-    m_dz = row(kLeftX, 4, "dz :", "dz");
-    m_hComp = row(kRightX, 0, "hComp :", "hComp");
-    m_Epsbc = row(kRightX, 1, "Epsilon_bc :", "Epsbc");
-    m_Sigbc = row(kRightX, 2, "Sigma_bc :", "Sigbc");
-    m_zbc = row(kRightX, 3, "zbc :", "zbc");
-    m_zAft = row(kRightX, 4, "zAft :", "zAft");
+    m_N = row(0, 0, "N :", "N");
+    m_M = row(0, 1, "M :", "M");
+    m_Mmin = row(0, 2, "M min :", "Mmin");
+    m_Mmax = row(0, 3, "M max :", "Mmax");
+    m_dz = row(0, 4, "dz :", "dz");
+    m_hComp = row(1, 0, "hComp :", "hComp");
+    m_Epsbc = row(1, 1, "Epsilon_bc :", "Epsbc");
+    m_Sigbc = row(1, 2, "Sigma_bc :", "Sigbc");
+    m_zbc = row(1, 3, "zbc :", "zbc");
+    m_zAft = row(1, 4, "zAft :", "zAft");
     // At the end of the strengthening the bond is checked by anchorage length: the level
     // of the tensile resultant is not computed and means nothing there.
     const bool anchorage = m_project.SectionPosition == 1;
     m_zAft->setVisible(!anchorage);
     findChild<QLabel*>(QStringLiteral("caption_zAft"))->setVisible(!anchorage);
-    m_list = new CResultsList(this);
-    m_list->setObjectName(QStringLiteral("list"));
-    units.Place(m_list, kLeftX, kListY, kListWidth, kListHeight);
+    return grid;
 }
 
 void CEluResultsPage::AddColumns()

@@ -1,6 +1,9 @@
-// The results of an ultimate-state bending check: one class for the fundamental and the
-// accidental combinations, each instance reading its own records.
+// The results of an ultimate-state bending check, with the strain profile of its plane
+// beside the list of layers: one class for the fundamental and the accidental
+// combinations, each instance reading its own records.
 #pragma once
+
+#include "engine/LoadCombinations.h"
 
 #include <QWidget>
 
@@ -9,19 +12,20 @@ class CProjectData;
 class CResultsList;
 class DialogUnits;
 class QLabel;
+class QLayout;
 struct EluResult;
 
 class CEluResultsPage : public QWidget {
     Q_OBJECT
 
 public:
-    // strengthened and before are the two records of one combination; before is read only
-    // when the project checks the section before strengthening too.
-    CEluResultsPage(const CProjectData& project, const EluResult& strengthened, const EluResult& before,
-                    QWidget* parent = nullptr);
+    // Reads the two records of the combination: the strengthened section's, and the one
+    // before strengthening when the project checks that section too.
+    CEluResultsPage(const CProjectData& project, Combination combination, QWidget* parent = nullptr);
 
 private:
     void CreateControls(const DialogUnits& units);
+    QLayout* CreateValues(const DialogUnits& units);
     void AddColumns();
     void Fill();
     void AddSteelRows(const CheckFigures& figures);
@@ -29,6 +33,7 @@ private:
     void AddFabricRow(const QString& name, double level, double strain, double stress, double interfaceStress);
 
     const CProjectData& m_project;
+    const Combination m_combination;
     const EluResult& m_now;
     const EluResult& m_before;
     QLabel* m_N = nullptr;

@@ -1,11 +1,12 @@
 // Results window.
 #include "CResultsDialog.h"
 
+#include "CDiagramResultsPage.h"
 #include "CElsResultsPage.h"
 #include "CEluResultsPage.h"
 #include "CShearResultsPage.h"
 #include "SaveCommand.h"
-#include "engine/CheckVerdict.h"
+#include "drawing/ChartTexts.h"
 #include "pages/CHyperLink.h"
 #include "project/CProjectData.h"
 #include "shell/AppContext.h"
@@ -13,10 +14,11 @@
 #include "shell/Languages.h"
 #include "shell/QtText.h"
 
-#include <QFrame>
+#include <QBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QTabBar>
+#include <QTabWidget>
 
 #include <algorithm>
 
@@ -24,24 +26,20 @@ namespace {
 
 constexpr long kTitle = 7;
 constexpr long kSaveButton = 506;
-constexpr long kTabTexts[] = {224, 225, 226, 241};
+constexpr long kTabTexts[] = {224, 225, 226, 241, ChartText::kInteractionDiagram};
+const char* const kPageNames[] = {"servicePage", "fundamentalPage", "accidentalPage", "shearPage", "diagramPage"};
 const QColor kPassedColour(0, 128, 0);
 const QColor kFailedColour(128, 0, 0);
 
-// The page on show when the window opens.
-constexpr int kServicePage = 0;
-
-// Layout in dialog units: tabs over the pages, the verdict and the buttons below; the
-// window grows downwards when a verdict takes more lines than the icon is high.
-constexpr int kWidth = 400;
-constexpr int kBottomY = 260;
-constexpr int kIconSide = 20;
-constexpr int kMessageX = 30;
-constexpr int kMessageWidth = 252;
-constexpr int kBottomMargin = 2;
-
-// The check each page shows, in page order.
+// The check of each page with a check of its own, in page order; the diagram page shows
+// the verdict of the diagram on show.
 constexpr Check kPageChecks[] = {Check::Service, Check::Fundamental, Check::Accidental, Check::Shear};
+
+// Sizes in dialog units: the icon, and the window at first, large enough for the lists
+// and the pictures side by side.
+constexpr int kIconSide = 20;
+constexpr int kDefaultWidth = 680;
+constexpr int kDefaultHeight = 330;
 
 } // namespace
 
@@ -49,45 +47,49 @@ CResultsDialog::CResultsDialog(AppContext& context, QWidget* parent) : QDialog(p
 {
     setWindowTitle(ToQt(GetText(kTitle)));
     setFont(DialogUnits::DialogFont());
-    CreatePages();
-    CreateVerdict();
-    CreateButtons();
-    ShowPage(kServicePage);
-}
-
-void CResultsDialog::CreatePages()
-{
+    setSizeGripEnabled(true);
+    auto* bottom = new QHBoxLayout;
+    bottom->addLayout(CreateVerdict(), 1);
+    bottom->addLayout(CreateButtons());
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(CreatePages(), 1);
+    layout->addLayout(bottom);
     const DialogUnits units(font());
-    m_tabs = new QTabBar(this);
-    m_tabs->setGeometry(units.ToPixels(4, 4, 392, 14));
-    const QRect frame = units.ToPixels(4, 18, 392, 236);
-    auto* body = new QFrame(this);
-    body->setFrameStyle(QFrame::StyledPanel | QFrame::Plain);
-    body->setGeometry(frame);
-
-    const CProjectData& project = m_context.project;
-    m_pages = {new CElsResultsPage(project, m_context.prompts, this),
-               new CEluResultsPage(project, project.Elu, project.EluBefore, this),
-               new CEluResultsPage(project, project.EluA, project.EluABefore, this),
-               new CShearResultsPage(project, m_context.prompts, this)};
-    const char* names[] = {"servicePage", "fundamentalPage", "accidentalPage", "shearPage"};
-    for (std::size_t i = 0; i < m_pages.size(); ++i) {
-        m_pages[i]->setObjectName(QString::fromLatin1(names[i]));
-        m_pages[i]->setGeometry(frame);
-        m_pages[i]->hide();
-        m_tabs->addTab(ToQt(GetText(kTabTexts[i])));
-    }
-    connect(m_tabs, &QTabBar::currentChanged, this, &CResultsDialog::ShowPage);
+    resize(sizeHint().expandedTo(units.Size(kDefaultWidth, kDefaultHeight)));
+    UpdateMessage();
 }
 
-void CResultsDialog::CreateVerdict()
+QWidget* CResultsDialog::CreatePages()
+{
+    const CProjectData& project = m_context.project;
+    m_diagrams = new CDiagramResultsPage(project, m_context.prompts);
+    QWidget* pages[] = {new CElsResultsPage(project, m_context.prompts),
+                        new CEluResultsPage(project, Combination::Fundamental),
+                        new CEluResultsPage(project, Combination::Accidental),
+                        new CShearResultsPage(project, m_context.prompts), m_diagrams};
+    m_tabs = new QTabWidget(this);
+    // Every tab's whole text is on show: the window is never narrower than the tabs.
+    m_tabs->tabBar()->setUsesScrollButtons(false);
+    for (std::size_t i = 0; i < std::size(pages); ++i) {
+        pages[i]->setObjectName(QString::fromLatin1(kPageNames[i]));
+        m_tabs->addTab(pages[i], ToQt(GetText(kTabTexts[i])));
+    }
+    // The service-state page is on show when the window opens.
+    m_tabs->setCurrentIndex(0);
+    connect(m_tabs, &QTabWidget::currentChanged, this, &CResultsDialog::UpdateMessage);
+    connect(m_diagrams, &CDiagramResultsPage::ShownCheckChanged, this, &CResultsDialog::UpdateMessage);
+    return m_tabs;
+}
+
+// The icon, and beside it the verdict, its first line level with the icon's middle.
+QLayout* CResultsDialog::CreateVerdict()
 {
     const DialogUnits units(font());
     m_icon = new QLabel(this);
     m_icon->setObjectName(QStringLiteral("verdictIcon"));
-    const QRect iconArea = units.ToPixels(6, kBottomY, kIconSide, kIconSide);
-    m_icon->setGeometry(iconArea);
-    const int side = std::min(m_icon->width(), m_icon->height());
+    const QSize iconSize = units.Size(kIconSide, kIconSide);
+    m_icon->setFixedSize(iconSize);
+    const int side = std::min(iconSize.width(), iconSize.height());
     const QIcon& icon = m_context.project.bVerifOk != 0 ? m_context.passedIcon : m_context.failedIcon;
     m_icon->setPixmap(icon.pixmap(side, side));
 
@@ -96,55 +98,65 @@ void CResultsDialog::CreateVerdict()
     m_message->setWordWrap(true);
     m_message->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_message->SetBold(true);
-    // The first line beside the middle of the icon, the others below it.
-    const int width = units.X(kMessageWidth);
     const int lineHeight = m_message->fontMetrics().height();
-    const int top = iconArea.center().y() - lineHeight / 2;
-    const int height = std::max(lineHeight, TallestMessage(width));
-    m_message->setGeometry(units.X(kMessageX), top, width, height);
-    setFixedSize(units.X(kWidth), std::max(iconArea.bottom(), top + height) + units.Y(kBottomMargin));
+    m_message->setContentsMargins(0, std::max(0, (iconSize.height() - lineHeight) / 2), 0, 0);
+    auto* verdict = new QHBoxLayout;
+    verdict->addWidget(m_icon, 0, Qt::AlignTop);
+    verdict->addWidget(m_message, 1);
+    return verdict;
 }
 
-// As tall as the longest verdict of the four pages, so that switching tabs neither cuts
-// a verdict nor resizes the window.
-int CResultsDialog::TallestMessage(int width)
+// As tall as the longest verdict of the pages at the message's width, so that switching
+// tabs neither cuts a verdict nor resizes the window.
+int CResultsDialog::TallestMessage(int width) const
 {
-    int height = 0;
+    const QMargins margins = m_message->contentsMargins();
+    const QFontMetrics metrics(m_message->font());
+    const QRect area(0, 0, std::max(1, width - margins.left() - margins.right()), 0);
+    int height = metrics.height();
     for (Check check : kPageChecks) {
-        m_message->setText(ToQt(VerdictOfCheck(m_context.project, check)));
-        height = std::max(height, m_message->heightForWidth(width));
+        const QString verdict = ToQt(VerdictOfCheck(m_context.project, check));
+        height = std::max(height, metrics.boundingRect(area, Qt::TextWordWrap, verdict).height());
     }
-    return height;
+    return height + margins.top() + margins.bottom();
 }
 
-void CResultsDialog::CreateButtons()
+void CResultsDialog::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    m_message->setMinimumHeight(TallestMessage(m_message->width()));
+}
+
+QLayout* CResultsDialog::CreateButtons()
 {
     const DialogUnits units(font());
     auto* save = new QPushButton(ToQt(GetText(kSaveButton)), this);
     save->setObjectName(QStringLiteral("saveButton"));
     save->setAutoDefault(false);
-    save->setGeometry(units.ToPixels(288, kBottomY + 3, 50, 14));
     connect(save, &QPushButton::clicked, this, [this] { SaveProjectAndNote(m_context, this, NoteDateText()); });
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
     ok->setDefault(true);
-    ok->setGeometry(units.ToPixels(342, kBottomY + 3, 50, 14));
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    auto* buttons = new QHBoxLayout;
+    // Level with the icon's middle, as the verdict's first line.
+    const int top = std::max(0, (units.Y(kIconSide) - ok->sizeHint().height()) / 2);
+    buttons->setContentsMargins(0, top, 0, 0);
+    buttons->addWidget(save, 0, Qt::AlignTop);
+    buttons->addWidget(ok, 0, Qt::AlignTop);
+    return buttons;
 }
 
-void CResultsDialog::ShowPage(int index)
+Check CResultsDialog::CheckOnShow() const
 {
-    if (index < 0 || index >= static_cast<int>(m_pages.size()))
-        return;
-    if (m_current)
-        m_current->hide();
-    m_current = m_pages[static_cast<std::size_t>(index)];
-    m_current->show();
-    UpdateMessage(index);
+    const int page = m_tabs->currentIndex();
+    if (page >= 0 && page < static_cast<int>(std::size(kPageChecks)))
+        return kPageChecks[page];
+    return m_diagrams->ShownCheck();
 }
 
-void CResultsDialog::UpdateMessage(int page)
+void CResultsDialog::UpdateMessage()
 {
-    const Check check = kPageChecks[static_cast<std::size_t>(page)];
+    const Check check = CheckOnShow();
     m_message->setText(ToQt(VerdictOfCheck(m_context.project, check)));
     m_message->SetTextColour(CheckPassed(m_context.project, check) ? kPassedColour : kFailedColour);
 }

@@ -1,16 +1,20 @@
-// The window of the results of a verification: the service, fundamental, accidental and
-// shear pages under tabs, the overall verdict icon, the verdict of the page on show, and
-// the command that saves the project with its calculation note.
+// The window of the results of a verification: the service, fundamental, accidental,
+// shear and interaction diagram pages under tabs, the overall verdict icon, the verdict of
+// the page on show, and the command that saves the project with its calculation note.
 #pragma once
+
+#include "engine/CheckVerdict.h"
 
 #include <QDialog>
 
 #include <array>
 
 struct AppContext;
+class CDiagramResultsPage;
 class CHyperLink;
 class QLabel;
-class QTabBar;
+class QLayout;
+class QTabWidget;
 
 class CResultsDialog : public QDialog {
     Q_OBJECT
@@ -19,18 +23,20 @@ public:
     // Fills every page from the project's result records; nothing here changes the project.
     CResultsDialog(AppContext& context, QWidget* parent = nullptr);
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
-    void CreatePages();
-    void CreateVerdict();
-    int TallestMessage(int width);
-    void CreateButtons();
-    void ShowPage(int index);
-    void UpdateMessage(int page);
+    QWidget* CreatePages();
+    QLayout* CreateVerdict();
+    QLayout* CreateButtons();
+    int TallestMessage(int width) const;
+    Check CheckOnShow() const;
+    void UpdateMessage();
 
     AppContext& m_context;
-    QTabBar* m_tabs = nullptr;
-    std::array<QWidget*, 4> m_pages{};
-    QWidget* m_current = nullptr;
+    QTabWidget* m_tabs = nullptr;
+    CDiagramResultsPage* m_diagrams = nullptr;
     QLabel* m_icon = nullptr;
     CHyperLink* m_message = nullptr;
 };

@@ -5,6 +5,9 @@
 #include "shell/QtText.h"
 
 #include <QHeaderView>
+#include <QStyle>
+
+#include <algorithm>
 
 CResultsList::CResultsList(QWidget* parent) : QTreeWidget(parent)
 {
@@ -26,13 +29,45 @@ void CResultsList::AddColumn(int index, const QString& heading, int percent, Qt:
     if (index >= columnCount()) {
         setColumnCount(index + 1);
         m_alignments.resize(static_cast<std::size_t>(index) + 1, Qt::AlignLeft);
+        m_percents.resize(static_cast<std::size_t>(index) + 1, 0);
     }
     const Qt::Alignment cellAlignment = alignment | Qt::AlignVCenter;
     m_alignments[static_cast<std::size_t>(index)] = cellAlignment;
+    m_percents[static_cast<std::size_t>(index)] = percent;
     headerItem()->setText(index, heading);
     headerItem()->setTextAlignment(index, cellAlignment);
-    // The client width: inside the border, the list having no rows and no scroll bar yet.
-    setColumnWidth(index, contentsRect().width() * percent / 100);
+    SizeColumns();
+}
+
+// The client width: inside the border, whether or not a scroll bar takes part of it, so
+// that the columns keep their widths as rows come.
+void CResultsList::SizeColumns()
+{
+    const int clientWidth = contentsRect().width();
+    for (std::size_t i = 0; i < m_percents.size(); ++i)
+        setColumnWidth(static_cast<int>(i), clientWidth * m_percents[i] / 100);
+}
+
+void CResultsList::resizeEvent(QResizeEvent* event)
+{
+    QTreeWidget::resizeEvent(event);
+    SizeColumns();
+}
+
+QSize CResultsList::sizeHint() const
+{
+    QSize size = QTreeWidget::sizeHint();
+    // A heading with the header's margins on both sides, and as much again to spare.
+    const int margins = 4 * style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header());
+    int client = 0;
+    for (std::size_t i = 0; i < m_percents.size(); ++i) {
+        const int heading = header()->fontMetrics().horizontalAdvance(headerItem()->text(static_cast<int>(i)));
+        if (m_percents[i] > 0)
+            client = std::max(client, (heading + margins) * 100 / m_percents[i]);
+    }
+    const QMargins frame = contentsMargins();
+    size.setWidth(std::max(size.width(), client + frame.left() + frame.right()));
+    return size;
 }
 
 int CResultsList::AppendRow(const QString& firstText)

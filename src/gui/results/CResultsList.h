@@ -14,8 +14,8 @@ class CResultsList : public QTreeWidget {
 public:
     explicit CResultsList(QWidget* parent = nullptr);
 
-    // The width is percent of the list's client width, by integer division; place the
-    // list before adding its columns.
+    // The width is percent of the list's client width, by integer division, and follows
+    // the list's width as the window is resized.
     void AddColumn(int index, const QString& heading, int percent, Qt::Alignment alignment);
     // Adds a row after the last one and returns its index.
     int AppendRow(const QString& firstText);
@@ -23,6 +23,15 @@ public:
     void SetCell(int row, int column, double value, const CxUnit& unit);
     void SetCell(int row, int column, const QString& text);
 
+    // Wide enough for every heading in its share of the width.
+    QSize sizeHint() const override;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
+    void SizeColumns();
+
     std::vector<Qt::Alignment> m_alignments;
+    std::vector<int> m_percents;
 };

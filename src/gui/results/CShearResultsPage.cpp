@@ -6,10 +6,10 @@
 #include "project/CProjectData.h"
 #include "project/CUnitTable.h"
 #include "project/NumberFormat.h"
-#include "shell/DialogUnits.h"
 #include "shell/Languages.h"
 #include "shell/QtText.h"
 
+#include <QGridLayout>
 #include <QGroupBox>
 
 namespace {
@@ -30,19 +30,9 @@ constexpr std::uint8_t kPropertyDecimals = 6;
 constexpr std::uint8_t kDegrees = 61;
 constexpr std::uint8_t kAngleDecimals = 3;
 
-// Layout in dialog units: three rows of group boxes, two side by side, the fabric below.
-constexpr int kLeftX = 6;
-constexpr int kRightX = 200;
-constexpr int kHalfWidth = 186;
-constexpr int kFullWidth = kRightX + kHalfWidth - kLeftX;
-constexpr int kTopY = 6;
-constexpr int kMiddleY = 66;
-constexpr int kBottomY = 138;
-constexpr int kFirstRowOffset = 13;
-constexpr int kRowStep = 12;
-constexpr int kCaptionWidth = 44;
-constexpr int kValueWidth = 120;
-constexpr int kIndent = 6;
+// The rows of values in a group box's grid: caption and value; four rows at most.
+constexpr int kValueColumn = 0;
+constexpr int kMostRows = 4;
 
 CxUnit LocalUnit(std::uint8_t code, std::uint8_t decimals)
 {
@@ -51,39 +41,44 @@ CxUnit LocalUnit(std::uint8_t code, std::uint8_t decimals)
     return unit;
 }
 
-// The row's top in dialog units: rows start below the group box's title.
-int RowY(int groupY, int index) { return groupY + kFirstRowOffset + index * kRowStep; }
+QGridLayout* GridOf(QGroupBox* group) { return static_cast<QGridLayout*>(group->layout()); }
 
 } // namespace
 
 CShearResultsPage::CShearResultsPage(const CProjectData& project, Prompts& prompts, QWidget* parent)
     : QWidget(parent), m_project(project)
 {
-    const DialogUnits units(font());
-    // The group boxes first, so that the values are drawn over them.
-    CreateGroups(units);
-    CreateValues(units);
-    CreateFabricSection(units, prompts);
+    CreateGroups();
+    CreateValues();
+    CreateFabricSection(prompts);
 }
 
-void CShearResultsPage::CreateGroups(const DialogUnits& units)
+// Two rows of two group boxes side by side, the fabric across the page below them.
+void CShearResultsPage::CreateGroups()
 {
     const struct {
+        Group group;
         long title;
-        int x;
-        int y;
-        int width;
-        int rows;
-    } groups[] = {{kPropertiesTitle, kLeftX, kTopY, kHalfWidth, 3},  {kShearForceTitle, kRightX, kTopY, kHalfWidth, 3},
-                  {kConcreteTitle, kLeftX, kMiddleY, kHalfWidth, 4}, {kSteelTitle, kRightX, kMiddleY, kHalfWidth, 4},
-                  {kFabricTitle, kLeftX, kBottomY, kFullWidth, 3}};
+        int row;
+        int column;
+        int columns;
+    } groups[] = {{kProperties, kPropertiesTitle, 0, 0, 1}, {kShearForce, kShearForceTitle, 0, 1, 1},
+                  {kConcrete, kConcreteTitle, 1, 0, 1},     {kSteel, kSteelTitle, 1, 1, 1},
+                  {kFabric, kFabricTitle, 2, 0, 2}};
+    auto* layout = new QGridLayout(this);
     for (const auto& g : groups) {
         auto* box = new QGroupBox(ToQt(GetText(g.title)), this);
-        units.Place(box, g.x, g.y, g.width, kFirstRowOffset + g.rows * kRowStep + 4);
+        auto* grid = new QGridLayout(box);
+        grid->setColumnStretch(kValueColumn + 1, 1);
+        // Boxes side by side are as high as each other, their rows at the top.
+        grid->setRowStretch(kMostRows, 1);
+        layout->addWidget(box, g.row, g.column, 1, g.columns);
+        m_groups[g.group] = box;
     }
+    layout->setRowStretch(3, 1);
 }
 
-void CShearResultsPage::CreateValues(const DialogUnits& units)
+void CShearResultsPage::CreateValues()
 {
     const CProjectData& p = m_project;
     const EluResult& r = p.Elu;
@@ -92,38 +87,40 @@ void CShearResultsPage::CreateValues(const DialogUnits& units)
         const char* caption;
         const char* name;
         QString text;
-        int x;
-        int y;
+        Group group;
+        int row;
     } rows[] = {
-        {"A :", "A", WithUnit(LocalUnit(kSquareMetres, kPropertyDecimals), p.Asection), kLeftX, RowY(kTopY, 0)},
-        {"S :", "S", WithUnit(LocalUnit(kCubicMetres, kPropertyDecimals), p.Ssection), kLeftX, RowY(kTopY, 1)},
-        {"I :", "I", WithUnit(LocalUnit(kQuarticMetres, kPropertyDecimals), p.Isection), kLeftX, RowY(kTopY, 2)},
-        {"V :", "V", WithUnit(kForceGroup, r.VElu), kRightX, RowY(kTopY, 0)},
-        {"dz :", "dz", WithUnit(kDistanceGroup, r.dzElu), kRightX, RowY(kTopY, 1)},
-        {"Sigma_m :", "Sigma_m", normalStress, kLeftX, RowY(kMiddleY, 0)},
-        {"k :", "k", ToQt(FormatDouble("%.3lf", r.k)), kLeftX, RowY(kMiddleY, 1)},
-        {"Vb :", "Vb", WithUnit(kForceGroup, r.Vb), kLeftX, RowY(kMiddleY, 2)},
-        {"Tau_u :", "Tau_u", WithUnit(kStressGroup, r.Tau_u), kRightX, RowY(kMiddleY, 0)},
-        {"Sigma_xu :", "Sigma_xu", normalStress, kRightX, RowY(kMiddleY, 1)},
-        {"Beta_u :", "Beta_u", WithUnit(LocalUnit(kDegrees, kAngleDecimals), r.Beta_u), kRightX, RowY(kMiddleY, 2)},
-        {"Vs :", "Vs", WithUnit(kForceGroup, r.Vs), kRightX, RowY(kMiddleY, 3)},
-        {"zf :", "zf", WithUnit(kDistanceGroup, p.zf), kLeftX, RowY(kBottomY, 0)},
-        {"Sigma_f :", "Sigma_f", WithUnit(kStressGroup, p.SigmaFu), kLeftX, RowY(kBottomY, 1)},
+        {"A :", "A", WithUnit(LocalUnit(kSquareMetres, kPropertyDecimals), p.Asection), kProperties, 0},
+        {"S :", "S", WithUnit(LocalUnit(kCubicMetres, kPropertyDecimals), p.Ssection), kProperties, 1},
+        {"I :", "I", WithUnit(LocalUnit(kQuarticMetres, kPropertyDecimals), p.Isection), kProperties, 2},
+        {"V :", "V", WithUnit(kForceGroup, r.VElu), kShearForce, 0},
+        {"dz :", "dz", WithUnit(kDistanceGroup, r.dzElu), kShearForce, 1},
+        {"Sigma_m :", "Sigma_m", normalStress, kConcrete, 0},
+        {"k :", "k", ToQt(FormatDouble("%.3lf", r.k)), kConcrete, 1},
+        {"Vb :", "Vb", WithUnit(kForceGroup, r.Vb), kConcrete, 2},
+        {"Tau_u :", "Tau_u", WithUnit(kStressGroup, r.Tau_u), kSteel, 0},
+        {"Sigma_xu :", "Sigma_xu", normalStress, kSteel, 1},
+        {"Beta_u :", "Beta_u", WithUnit(LocalUnit(kDegrees, kAngleDecimals), r.Beta_u), kSteel, 2},
+        {"Vs :", "Vs", WithUnit(kForceGroup, r.Vs), kSteel, 3},
+        {"zf :", "zf", WithUnit(kDistanceGroup, p.zf), kFabric, 0},
+        {"Sigma_f :", "Sigma_f", WithUnit(kStressGroup, p.SigmaFu), kFabric, 1},
     };
-    for (const auto& row : rows)
-        AddValueRow(this, units, QString::fromLatin1(row.caption), QString::fromLatin1(row.name), row.x + kIndent,
-                    row.y, kCaptionWidth, kValueWidth)
+    for (const auto& row : rows) {
+        QGroupBox* box = m_groups[row.group];
+        AddValueRow(box, GridOf(box), row.row, kValueColumn, QString::fromLatin1(row.caption),
+                    QString::fromLatin1(row.name))
             ->setText(row.text);
+    }
 }
 
 // The section per length in the area unit, "/m" after it; in bold green when the fabric
 // is needed and the arrangement can provide it.
-void CShearResultsPage::CreateFabricSection(const DialogUnits& units, Prompts& prompts)
+void CShearResultsPage::CreateFabricSection(Prompts& prompts)
 {
     const EluResult& r = m_project.Elu;
-    auto* label = new CHyperLink(prompts, this);
-    AddValueRow(this, units, QStringLiteral("Af/sf :"), QStringLiteral("Afsf"), kLeftX + kIndent, RowY(kBottomY, 2),
-                kCaptionWidth, kValueWidth, label);
+    QGroupBox* box = m_groups[kFabric];
+    auto* label = new CHyperLink(prompts, box);
+    AddValueRow(box, GridOf(box), 2, kValueColumn, QStringLiteral("Af/sf :"), QStringLiteral("Afsf"), label);
     if (r.bNoFabricShear != 0.0) {
         label->setText(WithUnit(kAreaGroup, 0.0) + "/m");
     } else if (r.Afsf >= 0.0) {

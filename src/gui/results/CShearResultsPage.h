@@ -5,9 +5,11 @@
 
 #include <QWidget>
 
+#include <array>
+
 class CProjectData;
-class DialogUnits;
 class Prompts;
+class QGroupBox;
 
 class CShearResultsPage : public QWidget {
     Q_OBJECT
@@ -17,9 +19,13 @@ public:
     CShearResultsPage(const CProjectData& project, Prompts& prompts, QWidget* parent = nullptr);
 
 private:
-    void CreateGroups(const DialogUnits& units);
-    void CreateValues(const DialogUnits& units);
-    void CreateFabricSection(const DialogUnits& units, Prompts& prompts);
+    // The group boxes, in the order of their titles' texts on the page.
+    enum Group { kProperties, kShearForce, kConcrete, kSteel, kFabric, kGroupCount };
+
+    void CreateGroups();
+    void CreateValues();
+    void CreateFabricSection(Prompts& prompts);
 
     const CProjectData& m_project;
+    std::array<QGroupBox*, kGroupCount> m_groups{};
 };

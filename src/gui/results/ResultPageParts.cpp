@@ -1,19 +1,26 @@
 // The shared parts of the results pages.
 #include "ResultPageParts.h"
 
+#include "drawing/ChartTexts.h"
+#include "drawing/DrawStrainProfile.h"
+#include "engine/StrainProfile.h"
+#include "pages/CPictureView.h"
 #include "project/CUnitTable.h"
 #include "shell/DialogUnits.h"
+#include "shell/Languages.h"
 #include "shell/QtText.h"
 
+#include <QBoxLayout>
+#include <QGridLayout>
 #include <QLabel>
 
 const QString kNoValue = QStringLiteral("-");
 
 namespace {
 
-// A value label and its caption stand apart by this many dialog units.
-constexpr int kCaptionGap = 3;
-constexpr int kRowHeight = 10;
+// The default size of a strain profile, in dialog units: the picture's proportions.
+constexpr int kProfileWidth = 224;
+constexpr int kProfileHeight = 126;
 
 QString NumberOrDash(int group, Figure value) { return value ? Number(group, *value) : kNoValue; }
 
@@ -51,18 +58,53 @@ QString CheckFigures::Labelled(int group, Figure now, Figure before) const
     return Cell(group, now, before) + ToQt(UnitOf(group).Text());
 }
 
-QLabel* AddValueRow(QWidget* page, const DialogUnits& units, const QString& caption, const QString& objectName,
-                    int x, int y, int captionWidth, int valueWidth, QLabel* value)
+QLabel* AddValueRow(QWidget* parent, QGridLayout* grid, int row, int column, const QString& caption,
+                    const QString& objectName, QLabel* value)
 {
-    auto* captionLabel = new QLabel(caption, page);
+    auto* captionLabel = new QLabel(caption, parent);
     captionLabel->setObjectName(QStringLiteral("caption_") + objectName);
     captionLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    units.Place(captionLabel, x, y, captionWidth, kRowHeight);
+    grid->addWidget(captionLabel, row, column);
     if (!value)
-        value = new QLabel(page);
+        value = new QLabel(parent);
     value->setText(kNoValue);
     value->setObjectName(objectName);
     value->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    units.Place(value, x + captionWidth + kCaptionGap, y, valueWidth, kRowHeight);
+    grid->addWidget(value, row, column + 1);
     return value;
+}
+
+// Each pair but the first has a gap column before it: caption, value, gap, caption, ...
+int PairColumn(int pair) { return 3 * pair; }
+
+QGridLayout* NewValueGrid(const DialogUnits& units, int pairs, int gapUnits)
+{
+    auto* grid = new QGridLayout;
+    for (int pair = 0; pair < pairs; ++pair) {
+        grid->setColumnStretch(PairColumn(pair) + 1, 1);
+        if (pair > 0)
+            grid->setColumnMinimumWidth(PairColumn(pair) - 1, units.X(gapUnits));
+    }
+    return grid;
+}
+
+QLayout* NewProfileColumn(QWidget* parent, const DialogUnits& units, const QString& objectName,
+                          const std::optional<StrainProfile>& profile, bool paired)
+{
+    auto* column = new QVBoxLayout;
+    if (paired) {
+        auto* state = new QLabel(ToQt(GetText(ChartText::kAfterStrengthening)), parent);
+        state->setObjectName(objectName + QStringLiteral("_state"));
+        state->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
+        state->setVisible(profile.has_value());
+        column->addWidget(state);
+    }
+    auto* view = new CPictureView(parent);
+    view->setObjectName(objectName);
+    view->SetDefaultSize(units.Size(kProfileWidth, kProfileHeight));
+    if (profile)
+        view->SetDrawing(DrawStrainProfile(*profile));
+    view->setVisible(profile.has_value());
+    column->addWidget(view);
+    return column;
 }

@@ -9,8 +9,11 @@
 
 class CxUnit;
 class DialogUnits;
+class QGridLayout;
 class QLabel;
+class QLayout;
 class QWidget;
+struct StrainProfile;
 
 // The text of a value that has none.
 extern const QString kNoValue;
@@ -51,9 +54,20 @@ private:
 // The value when the record got that far, none otherwise.
 inline Figure FigureIf(bool reached, double value) { return reached ? Figure(value) : std::nullopt; }
 
-// A fixed caption ("N1 :") right-aligned in captionWidth dialog units at (x, y), and its
-// value label after it, valueWidth wide, showing the dash until filled: the given label,
-// or a new plain one. The value label is named objectName, its caption "caption_" +
-// objectName, so that they can be found again.
-QLabel* AddValueRow(QWidget* page, const DialogUnits& units, const QString& caption, const QString& objectName,
-                    int x, int y, int captionWidth, int valueWidth, QLabel* value = nullptr);
+// A fixed caption ("N1 :") right-aligned in a column of the grid, and its value label in
+// the next column, showing the dash until filled: the given label, or a new plain one of
+// the parent (the widget the grid lays out). The value label is named objectName, its
+// caption "caption_" + objectName, so that they can be found again.
+QLabel* AddValueRow(QWidget* parent, QGridLayout* grid, int row, int column, const QString& caption,
+                    const QString& objectName, QLabel* value = nullptr);
+// A grid of value rows in pairs of columns, the value columns taking the room to spare
+// and a gap of gapUnits dialog units before each pair but the first.
+QGridLayout* NewValueGrid(const DialogUnits& units, int pairs, int gapUnits);
+// The first column of a pair of a value grid made by NewValueGrid.
+int PairColumn(int pair);
+
+// The picture of the strain profile of a check's solved plane, named objectName, to stand
+// beside the page's list; when the page pairs the two states, the picture shows the
+// strengthened section's plane and says so over it. Hidden when the check found no plane.
+QLayout* NewProfileColumn(QWidget* parent, const DialogUnits& units, const QString& objectName,
+                          const std::optional<StrainProfile>& profile, bool paired);

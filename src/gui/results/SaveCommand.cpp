@@ -76,11 +76,8 @@ bool WriteNoteFile(AppContext& context, QWidget* parent, const QString& dateText
     const TemplateResult result = WriteNote(context.project, FromQt(dateText), CurrentTemplatePath(), notePath);
     if (result.ok)
         return true;
-    QString message = Text(kNoteNotWritten);
-    // An over-long macro stopped the note: say which.
-    if (!result.message.empty())
-        message += QStringLiteral("\n\n") + ToQt(result.message);
-    context.prompts.Tell(parent, Text(kTitle), message, Prompts::Icon::Stop);
+    // An over-long macro or the system stopped the note: say which.
+    context.prompts.Tell(parent, Text(kTitle), WithReason(Text(kNoteNotWritten), result.message), Prompts::Icon::Stop);
     return false;
 }
 
@@ -123,9 +120,10 @@ void SaveProjectAndNote(AppContext& context, QWidget* parent, const QString& dat
     if (plan == SavePlan::Nothing)
         return;
     // A project that cannot be written still gets its note, as the command always did.
-    const bool projectSaved = context.project.Save(paths.project);
+    const FileWriteResult saved = context.project.Save(paths.project);
+    const bool projectSaved = saved.ok;
     if (!projectSaved)
-        prompts.Tell(parent, Text(kTitle), Text(kProjectNotSaved), Prompts::Icon::Stop);
+        prompts.Tell(parent, Text(kTitle), WithReason(Text(kProjectNotSaved), saved.reason), Prompts::Icon::Stop);
     const bool withNote = plan == SavePlan::ProjectAndNote && WriteNoteFile(context, parent, dateText, paths.note);
     if (projectSaved)
         TellSaved(context, paths, withNote);

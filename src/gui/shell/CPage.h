@@ -9,6 +9,13 @@ class CPage : public QWidget {
 
 public:
     using QWidget::QWidget;
+    // Destroying the children moves the focus, and a field's last refresh would reach the
+    // slots of a page whose members are already gone: the page stops listening first.
+    ~CPage() override
+    {
+        for (QObject* child : findChildren<QObject*>())
+            disconnect(child, nullptr, this, nullptr);
+    }
 
     // Captions from the current language and fields redisplayed (start, New, Load, Options).
     virtual void UpdateTexts() = 0;

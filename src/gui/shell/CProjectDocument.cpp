@@ -163,8 +163,9 @@ bool CProjectDocument::SaveAs()
 
 bool CProjectDocument::WriteTo(const QString& path)
 {
-    if (!m_context.project.Save(ToPath(path))) {
-        m_context.prompts.Tell(m_window, Text(kTitle), Text(kNotSaved), Prompts::Icon::Stop);
+    const FileWriteResult saved = m_context.project.Save(ToPath(path));
+    if (!saved) {
+        m_context.prompts.Tell(m_window, Text(kTitle), WithReason(Text(kNotSaved), saved.reason), Prompts::Icon::Stop);
         return false;
     }
     Adopt(path);

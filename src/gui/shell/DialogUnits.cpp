@@ -3,7 +3,6 @@
 
 #include <QApplication>
 #include <QFontMetrics>
-#include <QWidget>
 
 namespace {
 
@@ -29,19 +28,6 @@ DialogUnits::DialogUnits(const QFont& font)
 int DialogUnits::X(int units) const { return (2 * units * m_baseWidth + 4) / 8; }
 
 int DialogUnits::Y(int units) const { return (2 * units * m_baseHeight + 8) / 16; }
-
-QRect DialogUnits::ToPixels(int x, int y, int width, int height) const
-{
-    return QRect(X(x), Y(y), X(width), Y(height));
-}
-
-void DialogUnits::Place(QWidget* widget, int x, int y, int width, int height) const
-{
-    if (width == 0 || height == 0)
-        widget->adjustSize();
-    const QSize size(width ? X(width) : widget->width(), height ? Y(height) : widget->height());
-    widget->setGeometry(QRect(QPoint(X(x), Y(y)), size));
-}
 
 QFont DialogUnits::DialogFont()
 {

@@ -4,20 +4,15 @@
 #pragma once
 
 #include <QFont>
-#include <QRect>
-
-class QWidget;
+#include <QSize>
 
 class DialogUnits {
 public:
     explicit DialogUnits(const QFont& font);
 
-    QRect ToPixels(int x, int y, int width, int height) const;
     QSize Size(int width, int height) const { return {X(width), Y(height)}; }
     int X(int units) const;
     int Y(int units) const;
-    // Places a widget at a dialog-unit rectangle; a width or height of 0 keeps its own.
-    void Place(QWidget* widget, int x, int y, int width = 0, int height = 0) const;
 
     // The dialog font: the counterpart of "MS Sans Serif" 8 on this desktop.
     static QFont DialogFont();

@@ -36,6 +36,11 @@ QString FromPath(const std::string& path)
     return QFile::decodeName(QByteArray::fromStdString(path));
 }
 
+QString WithReason(const QString& message, const std::string& reason)
+{
+    return reason.empty() ? message : message + QStringLiteral("\n\n") + ToQt(reason);
+}
+
 QString TextWith(long key, const QStringList& values)
 {
     QString text = ToQt(GetText(key));

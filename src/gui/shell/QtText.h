@@ -18,3 +18,6 @@ QString FromPath(const std::string& path);
 // The current language's text of a key with its successive "%s" filled by the values
 // (paths and names keep every character, whatever Windows-1252 can hold).
 QString TextWith(long key, const QStringList& values);
+// A failure's message with what stopped it, such as the system's reason, as a paragraph
+// of its own; the message alone when there is no reason.
+QString WithReason(const QString& message, const std::string& reason);

@@ -1,6 +1,9 @@
 // The report variables: names, order and texts that the note templates read.
 #include "note/CReportBuilder.h"
 
+#include "drawing/DrawInteractionDiagram.h"
+#include "drawing/RtfPicture.h"
+#include "engine/InteractionDiagram.h"
 #include "engine/Verification.h"
 #include "fixtures/ReferenceSections.h"
 #include "fixtures/ScopedLocale.h"
@@ -574,6 +577,25 @@ TEST_F(ReportBuilderTest, SectionPictureIsInsertedAsRtf)
     EXPECT_EQ(Expand("@=Projet@"), "\\{braces\\} \\\\ \\'e9") << "other texts stay escaped";
 }
 
+TEST_F(ReportBuilderTest, DiagramPicturesAreInsertedAsRtf)
+{
+    CProjectData p = Reference::ISection();
+    Verify(p);
+    Build(p);
+    const struct {
+        const char* name;
+        Combination combination;
+    } cases[] = {{"DiagramPictureElu", Combination::Fundamental}, {"DiagramPictureEluA", Combination::Accidental}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string picture = Value(c.name);
+        EXPECT_EQ(picture, PictureToRtf(DrawInteractionDiagram(ComputeInteractionDiagram(p, c.combination)), 6804));
+        EXPECT_NE(picture.find("\\picwgoal6804\\pichgoal"), std::string::npos) << "twelve centimetres wide";
+        EXPECT_EQ(Expand(std::string("@=") + c.name + "@"), picture) << "not escaped";
+    }
+    EXPECT_NE(Value("DiagramPictureElu"), Value("DiagramPictureEluA")) << "each check its own diagram";
+}
+
 TEST_F(ReportBuilderTest, AnEmptyUnitLeavesNoBlank)
 {
     AppUnits().Choose(kStrainGroup, 50, 3);
@@ -618,7 +640,7 @@ TEST_F(ReportBuilderTest, FixedNamesInOrderAfterAFullVerification)
         "Asection", "Ssection", "Isection", "Vb", "Vs", "V", "Sigma_xu", "Sigma_m", "Sigma_f", "Tau_u", "Beta_u",
         "k", "Afsf", "UnitD", "UnitA", "UM", "UF", "US", "UEps", "bVerifELS", "bVerifELU", "bVerifELUA",
         "bVerifELUT", "bVerifOk", "ePli", "Ef", "EpsAfu", "fAfu", "CoefAf", "GammaB", "GammaBA", "GammaS",
-        "GammaSA", "n", "SectionPicture"};
+        "GammaSA", "n", "SectionPicture", "DiagramPictureElu", "DiagramPictureEluA"};
     std::set<std::string> fixedUpper;
     std::vector<std::string> expected;
     for (const std::string& name : fixed) {

@@ -118,7 +118,9 @@ TEST(CTemplateProcessor, ProcessWritesTheNoteFile)
 
     EXPECT_FALSE(p.Process(dir.File("missing.rtf"), dir.File("other.rtf")).ok);
     EXPECT_FALSE(FileExists(dir.File("other.rtf")));
-    EXPECT_FALSE(p.Process(dir.File("modele.rtf"), dir.File("no/folder/note.rtf")).ok);
+    const TemplateResult unwritten = p.Process(dir.File("modele.rtf"), dir.File("no/folder/note.rtf"));
+    EXPECT_FALSE(unwritten.ok);
+    EXPECT_EQ(unwritten.message, "No such file or directory");
 
     const TemplateResult aborted = p.Process(dir.Write("long.rtf", "@" + std::string(90, 'y') + "@"), note);
     EXPECT_FALSE(aborted.ok);

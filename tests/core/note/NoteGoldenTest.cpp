@@ -176,21 +176,39 @@ void ExpectValidMetafile(const std::string& wmf)
 
 } // namespace
 
-TEST_F(NoteTemplateTest, EveryNoteShowsTheSectionPictureAsAMetafile)
+// The section drawing on the section page, and the interaction diagram of each ultimate
+// check in its own chapter, in that order and no other picture.
+TEST_F(NoteTemplateTest, EveryNoteShowsItsPicturesAsMetafiles)
 {
+    struct Picture {
+        const char* name;
+        const char* chapter;
+        const char* nextChapter;
+        const char* goal;
+    };
+    // The section 10 cm wide, the diagrams at their own size, 12 x 9 cm.
+    const char* const diagramGoal = "\\picwgoal6804\\pichgoal5103";
+    const Picture pictures[] = {{"section", "\\brsp20 1. ", "\\brsp20 2. ", "\\picwgoal5670\\pichgoal"},
+                                {"fundamental diagram", "\\brsp20 5. ", "\\brsp20 6. ", diagramGoal},
+                                {"accidental diagram", "\\brsp20 6. ", "\\brsp20 7. ", diagramGoal}};
+    const std::string prefix = "{\\pict\\wmetafile8\\picw";
     for (const NoteCase& c : kNotes) {
         SCOPED_TRACE(c.name);
         const std::string note = WriteExampleNote(c);
-        const std::string prefix = "{\\pict\\wmetafile8\\picw";
-        const std::size_t start = note.find(prefix);
-        ASSERT_NE(start, std::string::npos) << "no picture group";
-        EXPECT_EQ(note.find(prefix, start + 1), std::string::npos) << "one picture";
-        EXPECT_LT(start, note.find("\\brsp20 2. ")) << "on the section page";
-        const std::string group = note.substr(start, note.find('}', start) + 1 - start);
-        EXPECT_NE(group.find("\\picwgoal5670\\pichgoal"), std::string::npos);
-        std::string wmf;
-        ASSERT_TRUE(PictureBytes(group, wmf)) << group.substr(0, 200);
-        ExpectValidMetafile(wmf);
+        std::size_t start = 0;
+        for (const Picture& picture : pictures) {
+            SCOPED_TRACE(picture.name);
+            start = note.find(prefix, start + 1);
+            ASSERT_NE(start, std::string::npos) << "no picture group";
+            EXPECT_GT(start, note.find(picture.chapter));
+            EXPECT_LT(start, note.find(picture.nextChapter));
+            const std::string group = note.substr(start, note.find('}', start) + 1 - start);
+            EXPECT_NE(group.find(picture.goal), std::string::npos) << group.substr(0, 80);
+            std::string wmf;
+            ASSERT_TRUE(PictureBytes(group, wmf)) << group.substr(0, 200);
+            ExpectValidMetafile(wmf);
+        }
+        EXPECT_EQ(note.find(prefix, start + 1), std::string::npos) << "no other picture";
     }
 }
 

@@ -97,6 +97,28 @@ TEST(CArchive, ReadsWideTextAsWindows1252)
     EXPECT_EQ(loaded, "\xE9\x80?");
 }
 
+// A malformed text prefix fails the archive like a cut one: the text keeps its value.
+TEST(CArchive, MalformedTextPrefixesFail)
+{
+    struct Case { const char* name; std::string bytes; };
+    const Case cases[] = {
+        {"wide marker twice", Bytes({0xFF, 0xFE, 0xFF, 0xFF, 0xFE, 0xFF, 1, 'a', 0})},
+        {"wide marker alone", Bytes({0xFF, 0xFE, 0xFF})},
+        {"wide marker and a cut length", Bytes({0xFF, 0xFE, 0xFF, 0xFF, 0x03})},
+        {"wide text shorter than its length", Bytes({0xFF, 0xFE, 0xFF, 2, 'a', 0, 'b'})},
+        {"cut medium length", Bytes({0xFF, 0x03})},
+        {"cut long length", Bytes({0xFF, 0xFF, 0xFF, 1, 0, 0})},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CArchive in(c.bytes);
+        std::string text = "kept";
+        in.Exchange(text);
+        EXPECT_FALSE(in.Ok());
+        EXPECT_EQ(text, "kept");
+    }
+}
+
 TEST(CArchive, LoadPastTheEndFailsAndLeavesTargetsUntouched)
 {
     CArchive in(Bytes({1, 2, 3}));

@@ -185,9 +185,30 @@ TEST(ProjectFile, SpecialEncodingsOnReading)
     // The wide form of a text: 0xFF, 0xFFFE, the length, then UTF-16 characters.
     std::string head = Layout(sample, 2).Str(); // the fields before the texts
     head[4] = 3;
-    const std::string wide = head + std::string("\xFF\xFE\xFF\x02" "\xE9\x00" "t\x00", 10) + Bytes().Text("S").Text("").Text("").Text("").Str();
+    const std::string wideText = Bytes().U8(0xFF).U16(0xFFFE).U8(2).Raw(std::string("\xE9\x00" "t\x00", 4)).Str();
+    const std::string wide = head + wideText + Bytes().Text("S").Text("A").Text("N").Text("I").Str();
     ASSERT_TRUE(p.Load(dir.Write("wide.vak", wide)));
     EXPECT_EQ(p.Projet, "\xE9t");
+    EXPECT_EQ(p.NomSection, "S");
+    EXPECT_EQ(p.Ingenieur, "I");
+}
+
+// A wide marker where the length of the wide text should be is a damaged file, not a text.
+TEST(ProjectFile, MalformedTextFailsTheLoad)
+{
+    TempDir dir;
+    std::string head = Layout(Sample(), 2).Str();
+    head[4] = 3;
+    const std::string twoMarkers = Bytes().U8(0xFF).U16(0xFFFE).U8(0xFF).U16(0xFFFE).U8(0).Str();
+    CProjectData p;
+    p.Projet = "kept";
+    EXPECT_FALSE(p.Load(dir.Write("marker.vak", head + twoMarkers + Bytes().Text("S").Text("").Text("").Text("").Str())));
+    EXPECT_EQ(p.Projet, "kept");
+    ExpectSameInputs(p, [] {
+        CProjectData fresh;
+        fresh.Projet = "kept";
+        return fresh;
+    }());
 }
 
 TEST(ProjectFile, LongTextsTakeTheLongPrefix)
@@ -206,7 +227,9 @@ TEST(ProjectFile, FailedSaveKeepsThePreviousFile)
 {
     TempDir dir;
     const std::string path = dir.Write("keep.vak", "previous");
-    EXPECT_FALSE(Sample().Save(dir.File("no/folder/x.vak")));
+    const FileWriteResult saved = Sample().Save(dir.File("no/folder/x.vak"));
+    EXPECT_FALSE(saved.ok);
+    EXPECT_EQ(saved.reason, "No such file or directory");
     std::string bytes;
     ReadWholeFile(path, bytes);
     EXPECT_EQ(bytes, "previous");

@@ -13,6 +13,8 @@
 
 #include <algorithm>
 #include <filesystem>
+
+#include <sys/stat.h>
 #include <string>
 #include <utility>
 #include <vector>
@@ -103,9 +105,8 @@ struct ListedFiles {
     ListedFiles()
     {
         dir.Write("fr.txt", "123456789");
-        std::filesystem::create_directory(dir.Path() / "help");
-        dir.Write("help/fr.html", PseudoRandomBytes(25000));
-        list = dir.Write("VAK.crc", Encode({{"fr.txt", "89A1897F"}, {"help/fr.html", Crc("help/fr.html")}}));
+        dir.Write("fr.html", PseudoRandomBytes(25000));
+        list = dir.Write("VAK.crc", Encode({{"fr.txt", "89A1897F"}, {"fr.html", Crc("fr.html")}}));
     }
     std::string Crc(const std::string& name)
     {
@@ -203,6 +204,7 @@ TEST(CCrcList, SkipsCharactersOutsideTheBase64Alphabet)
 TEST(CCrcList, FailingLists)
 {
     ListedFiles files;
+    std::filesystem::create_directory(files.dir.Path() / "help");
     struct Case {
         const char* name;
         std::string content;
@@ -212,7 +214,7 @@ TEST(CCrcList, FailingLists)
         {"zero-padded CRC", ListedFiles::Encode({{"fr.txt", "089A1897F"}})},
         {"missing listed file", ListedFiles::Encode({{"fr.txt", "89A1897F"}, {"absent.txt", "0"}})},
         {"a folder listed", ListedFiles::Encode({{"help", "0"}})},
-        {"wrong CRC after a good one", ListedFiles::Encode({{"fr.txt", "89A1897F"}, {"help/fr.html", "0"}})},
+        {"wrong CRC after a good one", ListedFiles::Encode({{"fr.txt", "89A1897F"}, {"fr.html", "0"}})},
         {"no XCRC", ListedFiles::Encode({{"fr.txt", "89A1897F"}}).substr(4)},
         {"lowercase xcrc", "xcrc" + ListedFiles::Encode({{"fr.txt", "89A1897F"}}).substr(4)},
         {"signature alone", "XCRC"},
@@ -230,6 +232,41 @@ TEST(CCrcList, ModifiedFileFails)
 {
     ListedFiles files;
     ASSERT_TRUE(files.Check());
-    files.dir.Write("help/fr.html", PseudoRandomBytes(25000) + " ");
+    files.dir.Write("fr.html", PseudoRandomBytes(25000) + " ");
     EXPECT_FALSE(files.Check());
+}
+
+// The list names files of its own folder, and only regular files are read: a name that
+// reaches elsewhere fails even with the right CRC, and a device or a pipe fails at once
+// instead of being read for ever.
+TEST(CCrcList, NamesOutsideTheFolderOrOfNoRegularFileFail)
+{
+    ListedFiles files;
+    std::filesystem::create_directory(files.dir.Path() / "help");
+    files.dir.Write("help/fr.html", "123456789");
+    ASSERT_EQ(mkfifo(files.dir.File("pipe").c_str(), 0600), 0);
+    std::filesystem::create_symlink("/dev/zero", files.dir.File("zero"));
+    const std::string outside = files.dir.Path().filename().string() + "/fr.txt";
+    struct Case {
+        const char* name;
+        std::string listed;
+    };
+    const Case cases[] = {
+        {"a file in a subfolder", "help/fr.html"},
+        {"a file reached through the parent folder", "../" + outside},
+        {"an absolute path", files.dir.File("fr.txt")},
+        {"the folder itself", "."},
+        {"the parent folder", ".."},
+        {"an empty name", ""},
+        {"a device outside the folder", "../../../../../../../../dev/zero"},
+        {"a link to a device", "zero"},
+        {"a pipe", "pipe"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_FALSE(files.CheckWith(ListedFiles::Encode({{"fr.txt", "89A1897F"}, {c.listed, "89A1897F"}})));
+    }
+    std::uint32_t crc = 0;
+    EXPECT_FALSE(CCrcList().ComputeFileCrc(files.dir.File("zero"), 0, crc));
+    EXPECT_FALSE(CCrcList().ComputeFileCrc(files.dir.File("pipe"), 0, crc));
 }

@@ -5,7 +5,45 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <csignal>
 #include <filesystem>
+#include <string>
+#include <vector>
+
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr fs::perms kPrivate = fs::perms::owner_read | fs::perms::owner_write;
+constexpr fs::perms kGroupReadable = kPrivate | fs::perms::group_read;
+constexpr fs::perms kReadOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+
+std::string Contents(const std::string& path)
+{
+    std::string bytes;
+    return ReadWholeFile(path, bytes) ? bytes : "<unreadable>";
+}
+
+// The names in the folder, sorted.
+std::vector<std::string> Entries(const TempDir& dir)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(dir.Path()))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+void WriteWithMode(const TempDir& dir, const std::string& name, fs::perms mode)
+{
+    fs::permissions(dir.Write(name, "old"), mode);
+}
+
+} // namespace
 
 TEST(FileHelpers, FileExistsOnlyForFiles)
 {
@@ -13,6 +51,28 @@ TEST(FileHelpers, FileExistsOnlyForFiles)
     EXPECT_TRUE(FileExists(dir.Write("a.txt", "x")));
     EXPECT_FALSE(FileExists(dir.Path().string()));
     EXPECT_FALSE(FileExists(dir.File("missing.txt")));
+    // A device or a pipe could be read for ever; a link counts as what it names.
+    EXPECT_FALSE(FileExists("/dev/zero"));
+    ASSERT_EQ(mkfifo(dir.File("pipe").c_str(), 0600), 0);
+    EXPECT_FALSE(FileExists(dir.File("pipe")));
+    fs::create_symlink(dir.File("a.txt"), dir.File("link"));
+    EXPECT_TRUE(FileExists(dir.File("link")));
+    fs::create_symlink("/dev/zero", dir.File("zero"));
+    EXPECT_FALSE(FileExists(dir.File("zero")));
+}
+
+TEST(FileHelpers, PlainFileNamesHaveNoFolderPart)
+{
+    struct Case { const char* name; bool plain; };
+    const Case cases[] = {
+        {"VAK_FR.txt", true}, {"..VAK.txt", true}, {"a b", true},
+        {"", false}, {".", false}, {"..", false}, {"help/fr.html", false}, {"../../../../dev/zero", false},
+        {"/dev/zero", false}, {"folder/", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(IsPlainFileName(c.name), c.plain);
+    }
 }
 
 TEST(FileHelpers, ReplaceExtensionKeepsFolderAndName)
@@ -59,12 +119,122 @@ TEST(FileHelpers, AtomicWriteReplacesOrKeepsTheTarget)
     TempDir dir;
     const std::string path = dir.Write("settings", "old");
     ASSERT_TRUE(WriteFileAtomically(path, "new"));
-    std::string bytes;
-    ASSERT_TRUE(ReadWholeFile(path, bytes));
-    EXPECT_EQ(bytes, "new");
+    EXPECT_EQ(Contents(path), "new");
     EXPECT_FALSE(WriteFileAtomically(dir.File("no/such/folder/file"), "x"));
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 1)
-        << "no temporary file left behind";
+    EXPECT_EQ(Entries(dir), std::vector<std::string>{"settings"}) << "no temporary file left behind";
+}
+
+// What the saved file was stays: its mode, its links, its being read-only; and a
+// temporary file that a save cut short left behind goes with the next save.
+TEST(FileHelpers, AtomicWriteKeepsWhatTheFileWas)
+{
+    struct Case {
+        const char* name;
+        void (*prepare)(const TempDir&);
+        bool written;
+        fs::perms mode;                 // of the file written, followed through links
+        std::vector<std::string> entries;
+    };
+    const Case cases[] = {
+        {"private file", [](const TempDir& d) { WriteWithMode(d, "p.vak", kPrivate); }, true, kPrivate, {"p.vak"}},
+        {"group-readable file", [](const TempDir& d) { WriteWithMode(d, "p.vak", kGroupReadable); }, true, kGroupReadable,
+         {"p.vak"}},
+        {"read-only file", [](const TempDir& d) { WriteWithMode(d, "p.vak", kReadOnly); }, false, kReadOnly, {"p.vak"}},
+        {"link to a file", [](const TempDir& d) {
+             WriteWithMode(d, "target.vak", kPrivate);
+             fs::create_symlink("target.vak", d.File("p.vak"));
+         }, true, kPrivate, {"p.vak", "target.vak"}},
+        {"link to a link in another folder", [](const TempDir& d) {
+             fs::create_directory(d.Path() / "sub");
+             WriteWithMode(d, "sub/target.vak", kPrivate);
+             fs::create_symlink(d.File("sub/target.vak"), d.File("sub/link.vak"));
+             fs::create_symlink("sub/link.vak", d.File("p.vak"));
+         }, true, kPrivate, {"p.vak", "sub"}},
+        {"link to a read-only file", [](const TempDir& d) {
+             WriteWithMode(d, "target.vak", kReadOnly);
+             fs::create_symlink("target.vak", d.File("p.vak"));
+         }, false, kReadOnly, {"p.vak", "target.vak"}},
+        {"leftover of a save cut short", [](const TempDir& d) {
+             WriteWithMode(d, "p.vak", kPrivate);
+             d.Write("p.vak.tmp", "half a sav");
+         }, true, kPrivate, {"p.vak"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        c.prepare(dir);
+        const FileWriteResult result = WriteFileAtomically(dir.File("p.vak"), "new");
+        EXPECT_EQ(result.ok, c.written) << result.reason;
+        EXPECT_EQ(Contents(dir.File("p.vak")), c.written ? "new" : "old");
+        EXPECT_EQ(fs::status(dir.File("p.vak")).permissions() & fs::perms::mask, c.mode);
+        EXPECT_EQ(Entries(dir), c.entries);
+        if (c.entries.size() > 1) {
+            EXPECT_TRUE(fs::is_symlink(dir.File("p.vak"))) << "the link stays a link";
+        }
+    }
+}
+
+TEST(FileHelpers, NewFileTakesTheUsualMode)
+{
+    TempDir dir;
+    const mode_t mask = umask(0027);
+    const FileWriteResult result = WriteFileAtomically(dir.File("new.vak"), "x");
+    umask(mask);
+    ASSERT_TRUE(result.ok) << result.reason;
+    EXPECT_EQ(fs::status(dir.File("new.vak")).permissions() & fs::perms::mask, kGroupReadable);
+}
+
+// A failed write keeps the old file, leaves nothing behind and says why in the system's words.
+TEST(FileHelpers, FailedWriteNamesTheSystemsReason)
+{
+    struct Case {
+        const char* name;
+        void (*prepare)(const TempDir&);
+        const char* target;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"missing folder", [](const TempDir&) {}, "no/such/folder/p.vak", "No such file or directory"},
+        {"a folder in the way", [](const TempDir& d) { fs::create_directory(d.Path() / "p.vak"); }, "p.vak",
+         "Is a directory"},
+        {"read-only file", [](const TempDir& d) { WriteWithMode(d, "p.vak", kReadOnly); }, "p.vak", "Permission denied"},
+        {"a pipe in the way", [](const TempDir& d) { mkfifo(d.File("p.vak").c_str(), 0600); }, "p.vak",
+         "Operation not permitted"},
+        {"links in a loop", [](const TempDir& d) {
+             fs::create_symlink("b.vak", d.File("p.vak"));
+             fs::create_symlink("p.vak", d.File("b.vak"));
+         }, "p.vak", "Too many levels of symbolic links"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        c.prepare(dir);
+        const std::vector<std::string> before = Entries(dir);
+        const FileWriteResult result = WriteFileAtomically(dir.File(c.target), "new");
+        EXPECT_FALSE(result.ok);
+        EXPECT_EQ(result.reason, c.reason);
+        EXPECT_EQ(Entries(dir), before);
+    }
+}
+
+// A disk that fills up halfway: the size limit stops the write as a full disk would.
+TEST(FileHelpers, WriteCutShortKeepsTheOldFile)
+{
+    TempDir dir;
+    const std::string path = dir.Write("p.vak", "old");
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = 4096;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const FileWriteResult result = WriteFileAtomically(path, std::string(10000, 'x'));
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previousHandler);
+    EXPECT_FALSE(result.ok);
+    EXPECT_EQ(result.reason, "File too large");
+    EXPECT_EQ(Contents(path), "old");
+    EXPECT_EQ(Entries(dir), std::vector<std::string>{"p.vak"});
 }
 
 TEST(FileHelpers, ExtensionWithOrWithoutItsDot)

@@ -3,12 +3,16 @@
 #include "shell/LanguageLoader.h"
 #include "shell/Languages.h"
 
+#include "shell/CCrcList.h"
 #include "fixtures/TempDir.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <map>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -108,6 +112,14 @@ TEST(LanguageLoader, FailuresAndTheirMessages)
         {"missing text file", [](DataFolder& f) { f.Remove("en.txt"); }, kAfter, "Cannot find file @en.txt !"},
         {"missing template", [](DataFolder& f) { f.Remove("fr.rtf"); }, kAfter, "Cannot find file @fr.rtf !"},
         {"missing help", [](DataFolder& f) { f.Remove("en.html"); }, kAfter, "Cannot find file @en.html !"},
+        {"text file outside the folder",
+         [](DataFolder& f) { f.Write("VAK.ini", "[Keys]\nLanguage1=English,../en.txt,en.rtf,en.html\n"); }, kAfter,
+         "Cannot find file @../en.txt !"},
+        {"help in a subfolder", [](DataFolder& f) { f.Write("VAK.ini", "[Keys]\nLanguage1=English,en.txt,en.rtf,./en.html\n"); },
+         kAfter, "Cannot find file @./en.html !"},
+        {"template that is a device",
+         [](DataFolder& f) { f.Write("VAK.ini", "[Keys]\nLanguage1=English,en.txt,../../../../../../../../dev/zero,en.html\n"); },
+         kAfter, "Cannot find file @../../../../../../../../dev/zero !"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -125,5 +137,25 @@ TEST(LanguageLoader, FailuresAndTheirMessages)
         if (at != std::string::npos)
             expected.replace(at, 1, folder.Directory());
         EXPECT_EQ(result.message, expected);
+    }
+}
+
+// A CRC list that names a file outside the folder, a device or a pipe is a corrupt list:
+// the start-up says so at once instead of reading for ever.
+TEST(LanguageLoader, ACrcListReachingOutsideTheFolderIsCorrupt)
+{
+    const char* const names[] = {"../../../../../../../../dev/zero", "zero", "pipe", "sub/en.txt"};
+    for (const char* name : names) {
+        SCOPED_TRACE(name);
+        DataFolder folder;
+        std::filesystem::create_symlink("/dev/zero", folder.Directory() + "zero");
+        ASSERT_EQ(mkfifo((folder.Directory() + "pipe").c_str(), 0600), 0);
+        std::filesystem::create_directory(folder.Directory() + "sub");
+        folder.Write("sub/en.txt", ""); // its CRC is right: only its folder is wrong
+        folder.Write("VAK.crc", CCrcList::EncodeList({{name, "0"}}));
+        CLanguages languages;
+        const LanguageLoadResult result = Load(folder, languages);
+        EXPECT_FALSE(result.ok);
+        EXPECT_EQ(result.message, "crc file corruption !");
     }
 }

@@ -1,0 +1,87 @@
+// Saving over what a folder holds. The first byte chooses what is at the target: nothing,
+// a file of some mode, a read-only file, a link to a file, a link to nothing, a leftover of
+// a save cut short, a folder or a pipe; the rest is what is saved. A save that succeeds
+// leaves the bytes in the file the path names, with the old file's mode, through any link;
+// one that fails names a reason and leaves the old file; neither leaves a temporary file.
+#include "FuzzSupport.h"
+
+#include "shell/FileHelpers.h"
+
+#include <filesystem>
+
+#include <sys/stat.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+enum class Before { Nothing, File, ReadOnly, Link, DanglingLink, Leftover, Folder, Pipe, kCount };
+
+// The folder and the path saved to ("p"), set up afresh; the file that holds the old
+// bytes, when there is one, is "target".
+std::string Prepare(Before before, fs::perms mode)
+{
+    const std::string folder = fuzz::ClearScratch("save") + "/";
+    fs::create_directory(folder);
+    const std::string path = folder + "p";
+    const std::string target = folder + "target";
+    switch (before) {
+    case Before::Nothing: break;
+    case Before::File: fuzz::WriteScratch("save/p", "old"); fs::permissions(path, mode | fs::perms::owner_write); break;
+    case Before::ReadOnly: fuzz::WriteScratch("save/p", "old"); fs::permissions(path, fs::perms::owner_read); break;
+    case Before::Link: fuzz::WriteScratch("save/target", "old"); fs::permissions(target, mode | fs::perms::owner_write);
+        fs::create_symlink("target", path); break;
+    case Before::DanglingLink: fs::create_symlink("target", path); break;
+    case Before::Leftover: fuzz::WriteScratch("save/p", "old"); fuzz::WriteScratch("save/p.tmp", "half"); break;
+    case Before::Folder: fs::create_directory(path); break;
+    case Before::Pipe: mkfifo(path.c_str(), 0600); break;
+    case Before::kCount: break;
+    }
+    return path;
+}
+
+std::string Contents(const std::string& path)
+{
+    std::string bytes;
+    return ReadWholeFile(path, bytes) ? bytes : std::string("<unreadable>");
+}
+
+bool HasTemporaryFile(const std::string& folder)
+{
+    for (const auto& entry : fs::directory_iterator(folder))
+        if (entry.path().extension() == ".tmp")
+            return true;
+    return false;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    if (size < 2)
+        return 0;
+    const auto before = static_cast<Before>(data[0] % static_cast<int>(Before::kCount));
+    // Eight bits stand for the mode's nine, owner execution aside: 0xC0 is 0600.
+    const auto mode = static_cast<fs::perms>((data[1] << 1) & 0777) | fs::perms::owner_read;
+    const std::string bytes = fuzz::Bytes(data + 2, size - 2);
+    const std::string path = Prepare(before, mode);
+    const bool link = fs::is_symlink(fs::symlink_status(path));
+    const bool hadFile = fs::is_regular_file(path);
+    const fs::perms oldMode = fs::status(path).permissions() & fs::perms::mask;
+
+    const FileWriteResult result = WriteFileAtomically(path, bytes);
+    const bool mayWrite = before == Before::Nothing || before == Before::File || before == Before::Link ||
+                          before == Before::DanglingLink || before == Before::Leftover;
+    fuzz::Check(result.ok == mayWrite, "a save fails exactly when the target may not be replaced");
+    fuzz::Check(result.ok == result.reason.empty(), "a failed save names its reason, a good one none");
+    fuzz::Check(!HasTemporaryFile(fuzz::ScratchFolder() + "save"), "no temporary file is left");
+    fuzz::Check(fs::is_symlink(fs::symlink_status(path)) == link, "a link stays a link");
+    if (result.ok) {
+        fuzz::Check(Contents(path) == bytes, "the saved bytes are in the file");
+        if (hadFile)
+            fuzz::Check((fs::status(path).permissions() & fs::perms::mask) == oldMode, "the file keeps its mode");
+    } else if (hadFile) {
+        fuzz::Check(Contents(path) == "old", "a failed save keeps the old file");
+    }
+    return 0;
+}
