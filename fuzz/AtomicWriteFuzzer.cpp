@@ -5,7 +5,7 @@
 // one that fails names a reason and leaves the old file; neither leaves a temporary file.
 #include "FuzzSupport.h"
 
-#include "shell/FileHelpers.h"
+#include "base/FileHelpers.h"
 
 #include <filesystem>
 

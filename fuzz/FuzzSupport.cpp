@@ -1,7 +1,7 @@
 // What the fuzz targets share: see FuzzSupport.h.
 #include "FuzzSupport.h"
 
-#include "shell/FileHelpers.h"
+#include "base/FileHelpers.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -13,7 +13,7 @@
 #include "note/CReportBuilder.h"
 #include "note/CTemplateProcessor.h"
 #include "project/CProjectData.h"
-#include "shell/FileHelpers.h"
+#include "base/FileHelpers.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "FuzzSupport.h"
 
 #include "project/CProjectData.h"
-#include "shell/FileHelpers.h"
+#include "base/FileHelpers.h"
 
 namespace {
 

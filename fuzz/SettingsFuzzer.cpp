@@ -4,7 +4,7 @@
 
 #include "project/CProjectData.h"
 #include "shell/CSettingsStore.h"
-#include "shell/FileHelpers.h"
+#include "base/FileHelpers.h"
 #include "shell/Settings.h"
 
 #include <filesystem>

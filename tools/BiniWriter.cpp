@@ -3,7 +3,7 @@
 // without a newline is lost, names are lower-cased) and the output holds exactly what the
 // program would have read from the input.
 #include "shell/CIniReader.h"
-#include "shell/FileHelpers.h"
+#include "base/FileHelpers.h"
 
 #include <cstdio>
 

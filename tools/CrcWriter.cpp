@@ -3,7 +3,7 @@
 // folder, so it must lie in that folder itself (the check refuses names with a folder part).
 #include "project/NumberFormat.h"
 #include "shell/CCrcList.h"
-#include "shell/FileHelpers.h"
+#include "base/FileHelpers.h"
 
 #include <cstdio>
 #include <filesystem>

@@ -16,8 +16,8 @@
 #include "note/CReportBuilder.h"
 #include "note/NoteDate.h"
 #include "project/CProjectData.h"
-#include "shell/Cp1252.h"
-#include "shell/FileHelpers.h"
+#include "base/Cp1252.h"
+#include "base/FileHelpers.h"
 #include "shell/LanguageLoader.h"
 #include "shell/Languages.h"
 

@@ -3,7 +3,7 @@
 
 #include "project/CProjectData.h"
 #include "project/ProjectFields.h"
-#include "shell/Cp1252.h"
+#include "base/Cp1252.h"
 #include "shell/TypedNumber.h"
 
 #include <charconv>

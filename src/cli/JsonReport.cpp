@@ -3,7 +3,7 @@
 
 #include "engine/InputCheck.h"
 #include "project/CProjectData.h"
-#include "shell/Cp1252.h"
+#include "base/Cp1252.h"
 
 using json = nlohmann::ordered_json;
 

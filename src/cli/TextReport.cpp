@@ -4,7 +4,7 @@
 #include "engine/CheckVerdict.h"
 #include "project/CProjectData.h"
 #include "project/NumberFormat.h"
-#include "shell/Cp1252.h"
+#include "base/Cp1252.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include "results/CResultsDialog.h"
 #include "results/CResultsList.h"
 #include "results/DiagramHover.h"
-#include "shell/FileHelpers.h"
+#include "base/FileHelpers.h"
 #include "shell/QtText.h"
 
 #include <QApplication>

@@ -8,7 +8,7 @@
 #include "results/CResultsDialog.h"
 #include "shell/CMainDialog.h"
 #include "shell/CNumEdit.h"
-#include "shell/FileHelpers.h"
+#include "base/FileHelpers.h"
 #include "shell/QtText.h"
 
 #include <QComboBox>

@@ -10,7 +10,7 @@
 #include "results/CResultsDialog.h"
 #include "results/CResultsList.h"
 #include "results/SaveCommand.h"
-#include "shell/FileHelpers.h"
+#include "base/FileHelpers.h"
 #include "shell/QtText.h"
 
 #include <QDir>

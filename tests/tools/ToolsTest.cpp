@@ -3,7 +3,7 @@
 // never leave a partial output behind.
 #include "shell/CCrcList.h"
 #include "shell/CIniReader.h"
-#include "shell/FileHelpers.h"
+#include "base/FileHelpers.h"
 
 #include "fixtures/TempDir.h"
 

@@ -3,7 +3,7 @@
 
 #include "DashPattern.h"
 #include "project/NumberFormat.h"
-#include "shell/Cp1252.h"
+#include "base/Cp1252.h"
 
 #include <iterator>
 #include <utility>

@@ -2,7 +2,7 @@
 // and the planes that pivot about a point (level, strain) while touching another limit.
 #pragma once
 
-#include "CxLine.h"
+#include "project/CxLine.h"
 
 #include <optional>
 

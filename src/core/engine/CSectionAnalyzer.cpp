@@ -1,7 +1,7 @@
 // Section model builders: width, material laws, layers and strain limits.
 #include "CSectionAnalyzer.h"
 
-#include "CxLine.h"
+#include "project/CxLine.h"
 #include "MaterialLaws.h"
 #include "SectionGeometry.h"
 #include "ShellSort.h"

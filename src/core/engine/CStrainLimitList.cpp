@@ -1,7 +1,7 @@
 // Strain limits of a section model.
 #include "CStrainLimitList.h"
 
-#include "CxLine.h"
+#include "project/CxLine.h"
 
 void CStrainLimitList::Add(double level, double minStrain, double maxStrain)
 {

@@ -1,7 +1,7 @@
 // Polynomials of the engine: see CxPolynome.h.
 #include "CxPolynome.h"
 
-#include "CxLine.h"
+#include "project/CxLine.h"
 #include "CxMatrix.h"
 #include "project/CArchive.h"
 

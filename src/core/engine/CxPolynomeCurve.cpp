@@ -1,7 +1,7 @@
 // Piecewise polynomial curves: see CxPolynomeCurve.h.
 #include "CxPolynomeCurve.h"
 
-#include "CxLine.h"
+#include "project/CxLine.h"
 #include "ShellSort.h"
 #include "project/CArchive.h"
 

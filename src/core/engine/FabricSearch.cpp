@@ -3,7 +3,7 @@
 
 #include "BoundaryWalk.h"
 #include "CSectionAnalyzer.h"
-#include "CxFlcSolution.h"
+#include "project/CxFlcSolution.h"
 #include "EdgeRoots.h"
 #include "PlaneEvaluation.h"
 

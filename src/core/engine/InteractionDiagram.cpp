@@ -3,7 +3,7 @@
 
 #include "CSectionAnalyzer.h"
 #include "CheckVerdict.h"
-#include "CxFlcSolution.h"
+#include "project/CxFlcSolution.h"
 #include "InputCheck.h"
 #include "MomentRange.h"
 #include "PlaneEvaluation.h"

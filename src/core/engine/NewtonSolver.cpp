@@ -2,7 +2,7 @@
 #include "NewtonSolver.h"
 
 #include "CSectionAnalyzer.h"
-#include "CxFlcSolution.h"
+#include "project/CxFlcSolution.h"
 #include "CxMatrix.h"
 #include "PlaneEvaluation.h"
 

@@ -2,8 +2,8 @@
 #include "PlaneEvaluation.h"
 
 #include "CSectionAnalyzer.h"
-#include "CxFlcSolution.h"
-#include "CxLine.h"
+#include "project/CxFlcSolution.h"
+#include "project/CxLine.h"
 
 #include <algorithm>
 

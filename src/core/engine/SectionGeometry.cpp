@@ -1,7 +1,7 @@
 // Geometry of the concrete section and the layer lists.
 #include "SectionGeometry.h"
 
-#include "CxLine.h"
+#include "project/CxLine.h"
 #include "MaterialLaws.h"
 #include "project/CProjectData.h"
 

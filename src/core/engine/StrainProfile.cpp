@@ -2,7 +2,7 @@
 #include "StrainProfile.h"
 
 #include "CSectionAnalyzer.h"
-#include "CxFlcSolution.h"
+#include "project/CxFlcSolution.h"
 #include "ServiceCheck.h"
 #include "UltimateCheck.h"
 #include "project/CProjectData.h"

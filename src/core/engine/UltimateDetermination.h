@@ -4,7 +4,7 @@
 // the opposite face would need some.
 #pragma once
 
-#include "DeterminationResult.h"
+#include "project/DeterminationResult.h"
 #include "LoadCombinations.h"
 
 class CProjectData;

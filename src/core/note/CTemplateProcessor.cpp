@@ -2,8 +2,8 @@
 #include "CTemplateProcessor.h"
 
 #include "RtfText.h"
-#include "shell/Cp1252.h"
-#include "shell/FileHelpers.h"
+#include "base/Cp1252.h"
+#include "base/FileHelpers.h"
 #include "shell/StringHelpers.h"
 
 #include <algorithm>

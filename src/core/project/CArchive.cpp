@@ -1,7 +1,7 @@
 // Little-endian binary archive: see CArchive.h.
 #include "CArchive.h"
 
-#include "shell/Cp1252.h"
+#include "base/Cp1252.h"
 
 #include <cstring>
 #include <limits>

@@ -3,7 +3,7 @@
 
 #include "CArchive.h"
 #include "ProjectFile.h"
-#include "shell/FileHelpers.h"
+#include "base/FileHelpers.h"
 
 namespace {
 constexpr double kHalfPi = 1.57079632679489661923;

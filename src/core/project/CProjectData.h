@@ -10,11 +10,11 @@
 // checks -> result records below -> pages and calculation note.
 #pragma once
 
-#include "engine/DeterminationResult.h"
-#include "engine/ElsResult.h"
-#include "engine/EluResult.h"
-#include "engine/SectionLayers.h"
-#include "shell/FileHelpers.h"
+#include "DeterminationResult.h"
+#include "ElsResult.h"
+#include "EluResult.h"
+#include "SectionLayers.h"
+#include "base/FileHelpers.h"
 
 #include <cstdint>
 #include <string>

@@ -8,7 +8,7 @@
 #include "CCrcList.h"
 
 #include "BuildSettings.h"
-#include "FileHelpers.h"
+#include "base/FileHelpers.h"
 #include "StringHelpers.h"
 #include "project/NumberFormat.h"
 

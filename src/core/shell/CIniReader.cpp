@@ -9,7 +9,7 @@
 #include "CIniReader.h"
 
 #include "BuildSettings.h"
-#include "FileHelpers.h"
+#include "base/FileHelpers.h"
 #include "project/CArchive.h"
 
 #include <cstdio>

@@ -1,7 +1,7 @@
 // Text table of one language: see CLanguageTexts.h.
 #include "CLanguageTexts.h"
 
-#include "FileHelpers.h"
+#include "base/FileHelpers.h"
 #include "StringHelpers.h"
 
 #include <algorithm>

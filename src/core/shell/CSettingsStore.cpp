@@ -1,7 +1,7 @@
 // Per-user settings store: see CSettingsStore.h.
 #include "CSettingsStore.h"
 
-#include "FileHelpers.h"
+#include "base/FileHelpers.h"
 #include "StringHelpers.h"
 #include "project/NumberFormat.h"
 

@@ -6,7 +6,7 @@
 // and texts). Key paths and value names are case-insensitive. Unreadable lines are skipped.
 #pragma once
 
-#include "FileHelpers.h"
+#include "base/FileHelpers.h"
 
 #include <cstdint>
 #include <map>

@@ -3,7 +3,7 @@
 
 #include "CCrcList.h"
 #include "CIniReader.h"
-#include "FileHelpers.h"
+#include "base/FileHelpers.h"
 #include "Languages.h"
 #include "StringHelpers.h"
 

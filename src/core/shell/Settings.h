@@ -2,7 +2,7 @@
 // interface language, the last working folder and the project's identification texts.
 #pragma once
 
-#include "FileHelpers.h"
+#include "base/FileHelpers.h"
 
 #include <string>
 

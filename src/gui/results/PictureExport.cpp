@@ -3,7 +3,7 @@
 
 #include "drawing/SvgWriter.h"
 #include "pages/PicturePainter.h"
-#include "shell/FileHelpers.h"
+#include "base/FileHelpers.h"
 #include "shell/Languages.h"
 #include "shell/Prompts.h"
 #include "shell/QtText.h"

@@ -6,7 +6,7 @@
 #include "note/NoteDate.h"
 #include "project/CProjectData.h"
 #include "shell/AppContext.h"
-#include "shell/FileHelpers.h"
+#include "base/FileHelpers.h"
 #include "shell/Languages.h"
 #include "shell/Prompts.h"
 #include "shell/QtText.h"

@@ -7,7 +7,7 @@
 #include "QtText.h"
 #include "project/CProjectData.h"
 #include "results/SaveCommand.h"
-#include "shell/FileHelpers.h"
+#include "base/FileHelpers.h"
 #include "shell/Languages.h"
 #include "shell/RecentFiles.h"
 

@@ -3,7 +3,7 @@
 
 #include "CMessageBubble.h"
 #include "QtText.h"
-#include "shell/Cp1252.h"
+#include "base/Cp1252.h"
 #include "shell/Languages.h"
 
 #include <QLineEdit>

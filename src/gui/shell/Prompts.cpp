@@ -1,7 +1,7 @@
 // The desktop implementation of the prompts.
 #include "Prompts.h"
 
-#include "shell/FileHelpers.h"
+#include "shell/DesktopApplications.h"
 
 #include <QApplication>
 #include <QDesktopServices>

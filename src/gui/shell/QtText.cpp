@@ -1,7 +1,7 @@
 // Windows-1252 <-> QString at the user-interface edge.
 #include "QtText.h"
 
-#include "shell/Cp1252.h"
+#include "base/Cp1252.h"
 #include "shell/Languages.h"
 
 #include <QDir>

@@ -1,7 +1,7 @@
 // Section model builders: the laws of concrete, steel and fabric, the strain limits
 // and the ordered layer levels.
 #include "engine/CSectionAnalyzer.h"
-#include "engine/CxLine.h"
+#include "project/CxLine.h"
 #include "engine/SectionGeometry.h"
 #include "project/CProjectData.h"
 

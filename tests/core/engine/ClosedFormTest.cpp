@@ -6,7 +6,7 @@
 //   σs = n σbc (d - x) / x.
 // No line of the engine computes these forms; the engine integrates exactly over strain planes.
 #include "engine/CSectionAnalyzer.h"
-#include "engine/CxFlcSolution.h"
+#include "project/CxFlcSolution.h"
 #include "engine/MomentRange.h"
 #include "engine/NewtonSolver.h"
 #include "engine/SectionGeometry.h"

@@ -1,5 +1,5 @@
 // The solved-plane record: reset, the layer accessors and the archive form.
-#include "engine/CxFlcSolution.h"
+#include "project/CxFlcSolution.h"
 #include "project/CArchive.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 // Tests of CxLine: construction through points, arithmetic and the archive form.
-#include "engine/CxLine.h"
+#include "project/CxLine.h"
 
 #include "project/CArchive.h"
 

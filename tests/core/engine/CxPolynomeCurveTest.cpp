@@ -1,7 +1,7 @@
 // Tests of CxPolynomeCurve: piece search, exact integrals, products, composition and archive.
 #include "engine/CxPolynomeCurve.h"
 
-#include "engine/CxLine.h"
+#include "project/CxLine.h"
 #include "project/CArchive.h"
 
 #include <gtest/gtest.h>

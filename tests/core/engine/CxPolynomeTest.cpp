@@ -1,7 +1,7 @@
 // Tests of CxPolynome: construction, exact value, product, composition, integral and archive.
 #include "engine/CxPolynome.h"
 
-#include "engine/CxLine.h"
+#include "project/CxLine.h"
 #include "engine/CxMatrix.h"
 #include "project/CArchive.h"
 

@@ -2,7 +2,7 @@
 // through the moment range that the ultimate check computes at its load, its chords keep
 // to the true boundary, and it holds the curves and the load of a verified record.
 #include "engine/InteractionDiagram.h"
-#include "engine/CxFlcSolution.h"
+#include "project/CxFlcSolution.h"
 #include "engine/MomentRange.h"
 #include "engine/NewtonSolver.h"
 #include "engine/PlaneEvaluation.h"

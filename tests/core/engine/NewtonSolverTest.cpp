@@ -1,7 +1,7 @@
 // Newton solvers: equilibrium of the solved planes, both signs of moment, failures.
 #include "engine/NewtonSolver.h"
 #include "engine/CSectionAnalyzer.h"
-#include "engine/CxFlcSolution.h"
+#include "project/CxFlcSolution.h"
 #include "engine/CxMatrix.h"
 #include "engine/SectionGeometry.h"
 #include "project/CProjectData.h"

@@ -1,7 +1,7 @@
 // Evaluation of strain planes: the compressed concrete, layer forces and fibre values.
 #include "engine/PlaneEvaluation.h"
 #include "engine/CSectionAnalyzer.h"
-#include "engine/CxFlcSolution.h"
+#include "project/CxFlcSolution.h"
 #include "engine/SectionGeometry.h"
 #include "project/CProjectData.h"
 

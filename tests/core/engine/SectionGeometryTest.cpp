@@ -2,7 +2,7 @@
 // integration of the width function, material functions, and the layer lists.
 #include "engine/SectionGeometry.h"
 #include "engine/MaterialLaws.h"
-#include "engine/CxLine.h"
+#include "project/CxLine.h"
 #include "project/CProjectData.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 // limits, the concrete stress block and the layer forces, which balance the plane's N.
 #include "engine/StrainProfile.h"
 #include "engine/CSectionAnalyzer.h"
-#include "engine/CxFlcSolution.h"
+#include "project/CxFlcSolution.h"
 #include "engine/MaterialLaws.h"
 #include "engine/PlaneEvaluation.h"
 #include "engine/SectionGeometry.h"

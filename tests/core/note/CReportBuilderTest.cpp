@@ -10,8 +10,8 @@
 #include "fixtures/TempDir.h"
 #include "project/CProjectData.h"
 #include "project/CUnitTable.h"
-#include "shell/Cp1252.h"
-#include "shell/FileHelpers.h"
+#include "base/Cp1252.h"
+#include "base/FileHelpers.h"
 #include "shell/Languages.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 #include "note/CTemplateProcessor.h"
 
 #include "fixtures/TempDir.h"
-#include "shell/FileHelpers.h"
+#include "base/FileHelpers.h"
 
 #include <gtest/gtest.h>
 

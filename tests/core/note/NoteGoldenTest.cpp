@@ -7,7 +7,7 @@
 #include "note/CReportBuilder.h"
 #include "project/CProjectData.h"
 #include "project/CUnitTable.h"
-#include "shell/FileHelpers.h"
+#include "base/FileHelpers.h"
 #include "shell/Languages.h"
 
 #include "fixtures/TempDir.h"

@@ -3,7 +3,7 @@
 #include "project/CProjectData.h"
 
 #include "fixtures/TempDir.h"
-#include "shell/FileHelpers.h"
+#include "base/FileHelpers.h"
 
 #include <gtest/gtest.h>
 

@@ -32,5 +32,3 @@ bool ReadWholeFile(const std::string& path, std::string& bytes);
 // refused; a link is written through, to its target. The temporary file is "NAME.tmp":
 // one that a save cut short left behind is replaced by the next save.
 FileWriteResult WriteFileAtomically(const std::string& path, const std::string& bytes);
-// Whether the desktop has a program that opens files of this extension ("rtf" or ".rtf").
-bool IsExtensionRegistered(const std::string& extension);

@@ -1,5 +1,5 @@
 // Windows-1252 conversions at the edges.
-#include "shell/Cp1252.h"
+#include "base/Cp1252.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // File and path helpers.
-#include "shell/FileHelpers.h"
+#include "base/FileHelpers.h"
 
 #include "fixtures/TempDir.h"
 
@@ -235,11 +235,4 @@ TEST(FileHelpers, WriteCutShortKeepsTheOldFile)
     EXPECT_EQ(result.reason, "File too large");
     EXPECT_EQ(Contents(path), "old");
     EXPECT_EQ(Entries(dir), std::vector<std::string>{"p.vak"});
-}
-
-TEST(FileHelpers, ExtensionWithOrWithoutItsDot)
-{
-    EXPECT_EQ(IsExtensionRegistered("rtf"), IsExtensionRegistered(".rtf"));
-    EXPECT_FALSE(IsExtensionRegistered(""));
-    EXPECT_FALSE(IsExtensionRegistered(".no-such-extension"));
 }
