@@ -3,6 +3,10 @@
 
 #include "CSectionAnalyzer.h"
 
+#include <cmath>
+#include <iterator>
+#include <vector>
+
 namespace {
 
 bool AdmissibleExcept(const CStrainLimitList& limits, const CxLine& plane, int skipped)
@@ -24,9 +28,30 @@ bool IsBetter(PivotKind kind, const CxLine& candidate, const std::optional<CxLin
     return !best || IsSteeper(kind, candidate, *best);
 }
 
-bool IsBetter(PivotKind kind, const CxLine& candidate, const std::optional<PivotedPlane>& best)
+// Positive bending pivots down to a minimum below and up to a maximum above.
+bool TowardsMinimum(PivotKind kind, double level, double z)
 {
-    return !best || IsSteeper(kind, candidate, best->plane);
+    return kind == PivotKind::Steepest ? level > z : level < z;
+}
+
+// The limit of entry i that a plane pivoting at level reaches.
+double TargetStrain(const CStrainLimitList& limits, PivotKind kind, double level, int i)
+{
+    return TowardsMinimum(kind, level, limits.Level(i)) ? limits.MinStrain(i) : limits.MaxStrain(i);
+}
+
+// Keeps the candidates ordered from the best slope down; a candidate goes after those as
+// good as it, so that the earlier entry stays first among equal slopes. A slope that is
+// not a number (from inputs the plausibility check refuses) goes last.
+void InsertInOrder(PivotKind kind, std::vector<CSectionAnalyzer::PivotCandidate>& candidates,
+                   const CSectionAnalyzer::PivotCandidate& candidate)
+{
+    auto place = candidates.end();
+    if (!std::isnan(candidate.plane.b))
+        while (place != candidates.begin() && (std::isnan(std::prev(place)->plane.b)
+                                               || IsSteeper(kind, candidate.plane, std::prev(place)->plane)))
+            --place;
+    candidates.insert(place, candidate);
 }
 
 bool EntriesAtLevelAdmit(const CStrainLimitList& limits, double level, double strain)
@@ -68,26 +93,34 @@ std::optional<CxLine> PivotPlane(const CSectionAnalyzer& model, PivotKind kind, 
     return pivoted ? std::optional<CxLine>(pivoted->plane) : std::nullopt;
 }
 
+// The candidates are ordered from the best slope down, the earlier entry first among
+// equal slopes; the first admissible one is the plane, so that only a few are tested
+// against every limit.
 std::optional<PivotedPlane> PivotPlaneWithPivot(const CSectionAnalyzer& model, PivotKind kind, double level,
                                                double strain)
 {
     const CStrainLimitList& limits = model.Limits();
     if (!EntriesAtLevelAdmit(limits, level, strain))
         return std::nullopt;
-    std::optional<PivotedPlane> best;
+    std::vector<CSectionAnalyzer::PivotCandidate>& candidates = model.Scratch().pivotCandidates;
+    candidates.clear();
     for (int i = 0; i < limits.Count(); ++i) {
         const double z = limits.Level(i);
         if (z == level)
             continue;
-        // Positive bending pivots down to a minimum below and up to a maximum above.
-        const bool towardsMinimum = kind == PivotKind::Steepest ? level > z : level < z;
-        const double limit = towardsMinimum ? limits.MinStrain(i) : limits.MaxStrain(i);
-        CxLine candidate;
-        candidate.ThroughPoints(level, strain, z, limit);
-        if (AdmissibleExcept(limits, candidate, i) && IsBetter(kind, candidate, best))
-            best = PivotedPlane{candidate, {z, limit, towardsMinimum}};
+        CSectionAnalyzer::PivotCandidate candidate;
+        candidate.plane.ThroughPoints(level, strain, z, TargetStrain(limits, kind, level, i));
+        candidate.entry = i;
+        InsertInOrder(kind, candidates, candidate);
     }
-    return best;
+    for (const CSectionAnalyzer::PivotCandidate& candidate : candidates) {
+        if (AdmissibleExcept(limits, candidate.plane, candidate.entry)) {
+            const int i = candidate.entry;
+            return PivotedPlane{candidate.plane, {limits.Level(i), TargetStrain(limits, kind, level, i),
+                                                 TowardsMinimum(kind, level, limits.Level(i))}};
+        }
+    }
+    return std::nullopt;
 }
 
 std::optional<CxLine> BestPivotPlane(const CSectionAnalyzer& model, PivotKind kind)

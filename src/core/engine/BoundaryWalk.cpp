@@ -4,13 +4,21 @@
 #include "CSectionAnalyzer.h"
 #include "PlaneEvaluation.h"
 
-#include <algorithm>
 #include <vector>
 
 namespace {
 
 // Strain offset on each side of a layer level where the walk is cut.
 constexpr double kSplit = 1e-10;
+
+// The layer levels a stage cuts at: those above (or below) the zero-strain level of a
+// plane, taken downward or upward; read in place, so that a walk allocates nothing.
+struct CutLevels {
+    const std::vector<double>& ascending;
+    double zeroLevel;
+    bool above;
+    bool downward;
+};
 
 // One stage: edges pivoting at one fibre, cut at the given layer levels in order.
 class Stage {
@@ -19,10 +27,15 @@ public:
         : m_model(model), m_visit(visit), m_kind(kind), m_pivotLevel(pivotLevel) {}
 
     // Walks from start, cutting at each level, to end. False when a plane or a visitor fails.
-    bool Run(double start, const std::vector<double>& cutLevels, double end)
+    bool Run(double start, const CutLevels& cuts, double end)
     {
         double from = start;
-        for (double level : cutLevels) {
+        const std::vector<double>& levels = cuts.ascending;
+        const std::size_t count = levels.size();
+        for (std::size_t k = 0; k < count; ++k) {
+            const double level = levels[cuts.downward ? count - 1 - k : k];
+            if (cuts.above ? !(level > cuts.zeroLevel) : !(level < cuts.zeroLevel))
+                continue;
             const std::optional<CxLine> before = PivotPlane(m_model, m_kind, level, -kSplit);
             if (!before || !Visit(from, before->Value(m_pivotLevel)))
                 return false;
@@ -43,18 +56,6 @@ private:
     double m_pivotLevel;
 };
 
-// The layer levels above (or below) the zero-strain level of a plane, in walking order.
-std::vector<double> LevelsBeyond(const std::vector<double>& ascending, double zeroLevel, bool above, bool downward)
-{
-    std::vector<double> levels;
-    for (double level : ascending)
-        if (above ? level > zeroLevel : level < zeroLevel)
-            levels.push_back(level);
-    if (downward)
-        std::reverse(levels.begin(), levels.end());
-    return levels;
-}
-
 double ZeroLevel(const CxLine& plane) { return -plane.a / plane.b; }
 
 bool WalkBending(const CSectionAnalyzer& model, const EdgeVisitor& visit, PivotKind kind)
@@ -72,12 +73,12 @@ bool WalkBending(const CSectionAnalyzer& model, const EdgeVisitor& visit, PivotK
     const double firstPivot = positive ? zt : zb;
     const double secondPivot = positive ? zb : zt;
     Stage first(model, visit, kind, firstPivot);
-    if (!first.Run(stretched->Value(firstPivot), LevelsBeyond(model.Levels(), zeroLevel, positive, positive),
+    if (!first.Run(stretched->Value(firstPivot), CutLevels{model.Levels(), zeroLevel, positive, positive},
                    corner->Value(firstPivot) - kSplit))
         return false;
     Stage second(model, visit, kind, secondPivot);
     return second.Run(corner->Value(secondPivot) + kSplit,
-                      LevelsBeyond(model.Levels(), zeroLevel, !positive, positive),
+                      CutLevels{model.Levels(), zeroLevel, !positive, positive},
                       compressed->Value(secondPivot));
 }
 

@@ -72,6 +72,7 @@ void CSectionAnalyzer::SetWidth(CxPolynomeCurve width)
 {
     m_width = std::move(width);
     m_hasSection = true;
+    FitWorkspace();
 }
 
 void CSectionAnalyzer::SetRectangle(double b, double h) { SetWidth(RectangleWidth(b, h)); }
@@ -92,6 +93,7 @@ void CSectionAnalyzer::SetConcreteLawEls(double sigmaBc, double Eb)
     m_concreteStrainMax = sigmaBc / Eb;
     m_limits.Add(Bottom(), CStrainLimitList::kNoLowerBound, m_concreteStrainMax);
     m_limits.Add(Top(), CStrainLimitList::kNoLowerBound, m_concreteStrainMax);
+    FitWorkspace();
 }
 
 void CSectionAnalyzer::SetConcreteLawElu(double fbu, double epsBu)
@@ -108,6 +110,7 @@ void CSectionAnalyzer::SetConcreteLawElu(double fbu, double epsBu)
     m_limits.Add(zt, CStrainLimitList::kNoLowerBound, epsBu);
     m_limits.Add(zb + pivotDepth, CStrainLimitList::kNoLowerBound, eps2);
     m_limits.Add(zt - pivotDepth, CStrainLimitList::kNoLowerBound, eps2);
+    FitWorkspace();
 }
 
 void CSectionAnalyzer::AddLayer(CxPolynomeCurve law, double level, double area, double minStrain,
@@ -116,6 +119,7 @@ void CSectionAnalyzer::AddLayer(CxPolynomeCurve law, double level, double area, 
     m_layers.push_back({std::move(law), level, area, minStrain, maxStrain});
     m_limits.Add(level, minStrain, maxStrain);
     InsertLevel(level);
+    FitWorkspace();
 }
 
 void CSectionAnalyzer::InsertLevel(double level)
@@ -221,4 +225,14 @@ void CSectionAnalyzer::BuildUltimate(const CProjectData& p, LimitState state, Mo
         else
             AddSteelEluPlain(steel.level, steel.area, p.fe, gammaS, CProjectData::Es);
     }
+}
+
+// The product of the law and the width has at most one piece per breakpoint of either.
+void CSectionAnalyzer::FitWorkspace()
+{
+    m_workspace.stressOverHeight.Reserve(m_concreteLaw.PieceCount());
+    m_workspace.forceOverHeight.Reserve(m_concreteLaw.PieceCount() + m_width.PieceCount() + 1);
+    m_workspace.boundaryPlane.EpsLayer.resize(m_layers.size());
+    m_workspace.boundaryPlane.SigLayer.resize(m_layers.size());
+    m_workspace.pivotCandidates.reserve(static_cast<std::size_t>(m_limits.Count()));
 }

@@ -9,6 +9,7 @@
 
 #include "CStrainLimitList.h"
 #include "CxPolynomeCurve.h"
+#include "project/CxFlcSolution.h"
 
 #include <vector>
 
@@ -76,10 +77,26 @@ public:
     const std::vector<double>& Levels() const { return m_levels; }
     int EdgeSubdivisions() const { return 0; }
 
+    // A plane through a pivot that reaches the limit of entry of the strain limits.
+    struct PivotCandidate {
+        CxLine plane;
+        int entry = 0;
+    };
+    // Room that the evaluations of strain planes reuse, sized when the model is built, so
+    // that solving allocates nothing per plane. A model serves one thread at a time.
+    struct Workspace {
+        CxPolynomeCurve stressOverHeight; // the concrete law as a function of the level
+        CxPolynomeCurve forceOverHeight;  // the same times the width, then times the level
+        CxFlcSolution boundaryPlane;      // the planes a moment range walks through
+        std::vector<PivotCandidate> pivotCandidates; // the planes a pivot plane is chosen from
+    };
+    Workspace& Scratch() const { return m_workspace; }
+
 private:
     void SetWidth(CxPolynomeCurve width);
     void AddLayer(CxPolynomeCurve law, double level, double area, double minStrain, double maxStrain);
     void InsertLevel(double level);
+    void FitWorkspace();
     void BuildService(const CProjectData& project);
     void BuildUltimate(const CProjectData& project, LimitState state, ModelPurpose purpose);
 
@@ -90,4 +107,5 @@ private:
     std::vector<Layer> m_layers;
     CStrainLimitList m_limits;
     std::vector<double> m_levels;
+    mutable Workspace m_workspace;
 };

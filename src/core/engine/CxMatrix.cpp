@@ -13,13 +13,16 @@
 
 namespace {
 
+// The column order of an elimination; inline for the small systems.
+using Permutation = InlineBuffer<int, 16>;
+
 struct Position {
     int row;
     int column;
 };
 
 // Zero elements for a rows x columns matrix; false when memory runs out.
-bool AllocateZeros(std::vector<double>& values, int rows, int columns)
+bool AllocateZeros(CxMatrix::Values& values, int rows, int columns)
 {
     if (static_cast<std::size_t>(rows) > values.max_size() / static_cast<std::size_t>(columns))
         return false;
@@ -74,7 +77,7 @@ void EliminateBelow(CxMatrix& a, CxMatrix& b, int step)
 
 // Forward elimination with complete pivoting; the column swaps are recorded in
 // permutation. Returns the number of completed steps (n - 1 when none was stopped).
-int Triangulate(CxMatrix& a, CxMatrix& b, std::vector<int>& permutation)
+int Triangulate(CxMatrix& a, CxMatrix& b, Permutation& permutation)
 {
     CxMatrix::SharedState& shared = CxMatrix::Shared();
     const int lastStep = a.Rows() - 1;
@@ -96,7 +99,7 @@ int Triangulate(CxMatrix& a, CxMatrix& b, std::vector<int>& permutation)
 
 // Solves the upper-triangular system for each column of B; unknown i of the pivoted
 // system is unknown permutation[i] of the original one.
-CxMatrix BackSubstitute(const CxMatrix& a, CxMatrix& b, const std::vector<int>& permutation)
+CxMatrix BackSubstitute(const CxMatrix& a, CxMatrix& b, const Permutation& permutation)
 {
     const int n = a.Rows();
     CxMatrix solution(n, b.Columns());
@@ -141,7 +144,7 @@ void CxMatrix::Serialize(CArchive& archive)
         archive.Fail();
         return;
     }
-    std::vector<double> loaded(static_cast<std::size_t>(rows) * static_cast<std::size_t>(columns));
+    Values loaded(static_cast<std::size_t>(rows) * static_cast<std::size_t>(columns), 0.0);
     for (double& value : loaded)
         archive.Exchange(value);
     if (!archive.Ok())
@@ -151,9 +154,10 @@ void CxMatrix::Serialize(CArchive& archive)
     m_values = std::move(loaded);
 }
 
+// One per thread, so that calculations may run side by side.
 CxMatrix::SharedState& CxMatrix::Shared()
 {
-    static SharedState state;
+    thread_local SharedState state;
     return state;
 }
 
@@ -210,7 +214,7 @@ bool CxMatrix::Resize(int rows, int columns, bool keepContents)
         RaiseError(kNoRows);
         return false;
     }
-    std::vector<double> values;
+    Values values;
     if (!AllocateZeros(values, rows, columns)) {
         RaiseError(kOutOfMemory);
         return false;
@@ -328,7 +332,7 @@ bool CxMatrix::Solve(const CxMatrix& a, const CxMatrix& b, CxMatrix& solution)
 
     CxMatrix system = a;
     CxMatrix rightSide = b;
-    std::vector<int> permutation(static_cast<std::size_t>(n));
+    Permutation permutation(static_cast<std::size_t>(n), 0);
     std::iota(permutation.begin(), permutation.end(), 0);
     const int steps = Triangulate(system, rightSide, permutation);
     // The last diagonal element is the pivot that elimination never tests.

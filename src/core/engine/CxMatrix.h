@@ -1,14 +1,14 @@
 // Dense matrix stored column by column, with Gaussian elimination by complete pivoting.
 //
-// All matrices share one error state: an operation that fails stores its error code,
+// All matrices of a thread share one error state: an operation that fails stores its error code,
 // its message and, for a singular system, the rank found; it never shows anything and
 // never ends the process. Callers test LastError() and clear it with ClearError().
 #pragma once
 
+#include "InlineBuffer.h"
 #include "project/CxSerializable.h"
 
 #include <string>
-#include <vector>
 
 class CxMatrix : public CxSerializable {
 public:
@@ -31,6 +31,10 @@ public:
         int rank = 0;                      // rank found by the last elimination
         double smallestPivot = 0.0;        // smallest pivot magnitude of the last elimination
     };
+
+    // The elements, column by column; the 2 x 2 systems of the Newton solvers and their
+    // right sides stay inline.
+    using Values = InlineBuffer<double, 16>;
 
     // 1 x 1 zero matrix.
     CxMatrix();
@@ -86,5 +90,5 @@ private:
 
     int m_rows = 1;
     int m_columns = 1;
-    std::vector<double> m_values;
+    Values m_values;
 };

@@ -8,12 +8,10 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <utility>
 
-CxPolynome::CxPolynome(int capacity)
-    : m_coefficients(static_cast<std::size_t>(std::max(capacity, 0)) + 1, 0.0)
-{
-}
+CxPolynome::CxPolynome(int capacity) : m_capacity(std::clamp(capacity, 0, kMaxDegree)) {}
 
 CxPolynome CxPolynome::FromPoints(double x1, double y1, double x2, double y2)
 {
@@ -84,18 +82,18 @@ void CxPolynome::Serialize(CArchive& archive)
     }
     if (!archive.Ok())
         return;
-    // A corrupt degree must not size a vector beyond what the archive can hold.
-    if (degree < 0 || archive.Remaining() / sizeof(double) <= static_cast<std::size_t>(degree)) {
+    if (degree < 0 || degree > kMaxDegree) {
         archive.Fail();
         return;
     }
-    std::vector<double> loaded(static_cast<std::size_t>(degree) + 1);
-    for (double& coefficient : loaded)
-        archive.Exchange(coefficient);
+    std::array<double, kMaxDegree + 1> loaded{};
+    for (int i = 0; i <= degree; ++i)
+        archive.Exchange(loaded[i]);
     if (!archive.Ok())
         return;
-    m_coefficients = std::move(loaded);
+    m_coefficients = loaded;
     m_degree = degree;
+    m_capacity = degree;
 }
 
 void CxPolynome::SetCoefficients(double c0, double c1, double c2, double c3, double c4,
@@ -141,6 +139,8 @@ double CxPolynome::Integral(double a, double b) const
 CxPolynome CxPolynome::operator*(const CxPolynome& other) const
 {
     const int degree = m_degree + other.m_degree;
+    if (degree > kMaxDegree)
+        return NotANumber();
     CxPolynome product(degree);
     product.SetDegree(degree);
     for (int i = 0; i <= m_degree; ++i)
@@ -152,6 +152,8 @@ CxPolynome CxPolynome::operator*(const CxPolynome& other) const
 CxPolynome CxPolynome::operator*(const CxLine& line) const
 {
     const int degree = line.b == 0.0 ? m_degree : m_degree + 1;
+    if (degree > kMaxDegree)
+        return NotANumber();
     CxPolynome product(degree);
     product.SetDegree(degree);
     for (int i = 0; i <= m_degree; ++i) {
@@ -177,8 +179,14 @@ CxPolynome CxPolynome::Compose(const CxLine& line) const
 // Coefficients above the degree are kept at zero, so raising the degree exposes zeros.
 void CxPolynome::SetDegree(int degree)
 {
-    if (degree > Capacity())
-        m_coefficients.resize(static_cast<std::size_t>(degree) + 1, 0.0);
     std::fill(m_coefficients.begin() + degree + 1, m_coefficients.end(), 0.0);
     m_degree = degree;
+    m_capacity = std::max(m_capacity, degree);
+}
+
+CxPolynome CxPolynome::NotANumber()
+{
+    CxPolynome nan;
+    nan.m_coefficients[0] = std::numeric_limits<double>::quiet_NaN();
+    return nan;
 }

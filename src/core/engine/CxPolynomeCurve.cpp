@@ -2,7 +2,6 @@
 #include "CxPolynomeCurve.h"
 
 #include "project/CxLine.h"
-#include "ShellSort.h"
 #include "project/CArchive.h"
 
 #include <algorithm>
@@ -34,26 +33,28 @@ void ExchangeBody(CArchive& archive, std::vector<double>& breaks, std::vector<Cx
         piece.Serialize(archive);
 }
 
-// Both breakpoint lists restricted to the common domain, ascending, without near-duplicates.
-std::vector<double> CommonBreaks(const CxPolynomeCurve& first, const CxPolynomeCurve& second)
+// Both breakpoint lists restricted to the common domain, merged in ascending order into
+// breaks without near-duplicates; each list is ascending already.
+void MergeCommonBreaks(const CxPolynomeCurve& first, const CxPolynomeCurve& second, std::vector<double>& breaks)
 {
     const double low = std::max(first.First(), second.First());
     const double high = std::min(first.Last(), second.Last());
-    std::vector<double> all;
-    for (const CxPolynomeCurve* curve : {&first, &second}) {
-        for (int i = 0; i <= curve->PieceCount(); ++i) {
-            if (curve->Break(i) >= low && curve->Break(i) <= high)
-                all.push_back(curve->Break(i));
-        }
+    breaks.clear();
+    const auto keep = [&breaks](double x) {
+        if (breaks.empty() || x - breaks.back() >= CxPolynomeCurve::kBreakTolerance)
+            breaks.push_back(x);
+    };
+    const auto inDomain = [low, high](double x) { return x >= low && x <= high; };
+    int i = 0;
+    int j = 0;
+    const int firstEnd = first.PieceCount() + 1;
+    const int secondEnd = second.PieceCount() + 1;
+    while (i < firstEnd || j < secondEnd) {
+        const bool takeFirst = j == secondEnd || (i < firstEnd && first.Break(i) <= second.Break(j));
+        const double x = takeFirst ? first.Break(i++) : second.Break(j++);
+        if (inDomain(x))
+            keep(x);
     }
-    ShellSort(all);
-
-    std::vector<double> kept;
-    for (double x : all) {
-        if (kept.empty() || x - kept.back() >= CxPolynomeCurve::kBreakTolerance)
-            kept.push_back(x);
-    }
-    return kept;
 }
 
 // The piece that applies at x, which the caller knows lies inside the curve's domain.
@@ -98,6 +99,13 @@ void CxPolynomeCurve::SetSize(int pieceCount)
     const auto count = static_cast<std::size_t>(std::max(pieceCount, 0));
     m_pieces.assign(count, CxPolynome());
     m_breaks.assign(count + 1, 0.0);
+}
+
+void CxPolynomeCurve::Reserve(int pieceCount)
+{
+    const auto count = static_cast<std::size_t>(std::max(pieceCount, 0));
+    m_pieces.reserve(count);
+    m_breaks.reserve(count + 1);
 }
 
 void CxPolynomeCurve::SetBreak(int i, double x)
@@ -185,23 +193,37 @@ CxPolynomeCurve& CxPolynomeCurve::operator*=(const CxPolynome& polynome)
 
 CxPolynomeCurve CxPolynomeCurve::Product(const CxPolynomeCurve& other) const
 {
-    const std::vector<double> breaks = CommonBreaks(*this, other);
     CxPolynomeCurve product;
-    if (breaks.size() < 2) {
-        // Domains that do not overlap, or only touch, give an empty curve.
-        product.SetSize(0);
-        return product;
-    }
-    product.SetSize(static_cast<int>(breaks.size()) - 1);
-    product.m_breaks = breaks;
-    for (int j = 0; j < product.PieceCount(); ++j)
-        product.m_pieces[j] = PieceAt(*this, breaks[j]) * PieceAt(other, breaks[j]);
+    ProductInto(other, product);
     return product;
+}
+
+void CxPolynomeCurve::ProductInto(const CxPolynomeCurve& other, CxPolynomeCurve& product) const
+{
+    MergeCommonBreaks(*this, other, product.m_breaks);
+    // Domains that do not overlap, or only touch, give an empty curve.
+    if (product.m_breaks.size() < 2) {
+        product.m_breaks.resize(1, 0.0);
+        product.m_breaks[0] = 0.0;
+        product.m_pieces.clear();
+        return;
+    }
+    product.m_pieces.resize(product.m_breaks.size() - 1);
+    for (std::size_t j = 0; j < product.m_pieces.size(); ++j)
+        product.m_pieces[j] = PieceAt(*this, product.m_breaks[j]) * PieceAt(other, product.m_breaks[j]);
 }
 
 CxPolynomeCurve CxPolynomeCurve::Compose(const CxLine& line) const
 {
-    CxPolynomeCurve composed = *this;
+    CxPolynomeCurve composed;
+    ComposeInto(line, composed);
+    return composed;
+}
+
+void CxPolynomeCurve::ComposeInto(const CxLine& line, CxPolynomeCurve& composed) const
+{
+    composed.m_breaks.resize(m_breaks.size());
+    composed.m_pieces.resize(m_pieces.size());
     for (std::size_t i = 0; i < m_breaks.size(); ++i)
         composed.m_breaks[i] = (m_breaks[i] - line.a) / line.b;
     for (std::size_t i = 0; i < m_pieces.size(); ++i)
@@ -210,5 +232,4 @@ CxPolynomeCurve CxPolynomeCurve::Compose(const CxLine& line) const
         std::reverse(composed.m_breaks.begin(), composed.m_breaks.end());
         std::reverse(composed.m_pieces.begin(), composed.m_pieces.end());
     }
-    return composed;
 }

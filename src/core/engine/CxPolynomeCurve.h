@@ -24,6 +24,9 @@ public:
 
     // Discards everything and allocates n zero pieces and n + 1 zero breakpoints.
     void SetSize(int pieceCount);
+    // Room for pieceCount pieces, so that the curves written into this one later allocate
+    // nothing.
+    void Reserve(int pieceCount);
     void SetBreak(int i, double x);
     void SetPiece(int i, double c0, double c1 = 0, double c2 = 0, double c3 = 0,
                   double c4 = 0, double c5 = 0, double c6 = 0);
@@ -51,9 +54,13 @@ public:
     CxPolynomeCurve& operator*=(const CxPolynome& polynome);
     // The product over the common domain, cut at the union of both breakpoint lists.
     CxPolynomeCurve Product(const CxPolynomeCurve& other) const;
+    // The same written into product (not this curve nor other), reusing its room.
+    void ProductInto(const CxPolynomeCurve& other, CxPolynomeCurve& product) const;
     // The curve as a function of u where x = a + b u (b != 0); a negative slope
     // reverses the pieces so that the breakpoints stay ascending.
     CxPolynomeCurve Compose(const CxLine& line) const;
+    // The same written into composed (not this curve), reusing its room.
+    void ComposeInto(const CxLine& line, CxPolynomeCurve& composed) const;
 
 private:
     std::vector<double> m_breaks;

@@ -39,12 +39,14 @@ Resultant SteelResultant(const CSectionAnalyzer& model, const CxFlcSolution& s, 
     return steel;
 }
 
-// A point u in [0, 1] of an edge, with the areas and the evaluated plane there.
+// A point u in [0, 1] of an edge, with the areas and the plane there: the plane and the
+// areas determine the whole solution, which is evaluated again for the point kept, so
+// that the many points of a search copy no layer arrays.
 struct EdgePoint {
     double u = 0.0;
     double a0 = 0.0;
     double a1 = 0.0;
-    CxFlcSolution solution;
+    CxLine plane;
 
     double Objective() const { return std::abs(a0) + std::abs(a1); }
 };
@@ -118,7 +120,7 @@ private:
         point.u = u;
         point.a0 = m_scratch.AreaLayer[0];
         point.a1 = m_scratch.AreaLayer[1];
-        point.solution = m_scratch;
+        point.plane = *plane;
         return true;
     }
 
@@ -199,14 +201,26 @@ private:
                 *a = 0.0;
         const double objective = candidate.a0 + candidate.a1;
         if (objective < m_best.Objective) {
-            m_best = candidate.solution;
+            m_best = SolutionAt(candidate);
             m_best.AreaLayer[0] = candidate.a0;
             m_best.AreaLayer[1] = candidate.a1;
             m_best.Objective = objective;
         }
     }
 
+    // The solution of a point as its evaluation left it: an unstressed fabric layer kept
+    // the areas the point has.
+    const CxFlcSolution& SolutionAt(const EdgePoint& point)
+    {
+        m_kept = m_scratch;
+        m_kept.AreaLayer[0] = point.a0;
+        m_kept.AreaLayer[1] = point.a1;
+        AreaSolve(m_model, m_zp, m_N, m_M, m_kept, point.plane);
+        return m_kept;
+    }
+
     BoundaryEdge m_edge;
+    CxFlcSolution m_kept; // sized like the scratch at the first point kept
 };
 
 // With layer 1 held at zero, a plane is balanced by layer 0 alone when the moment about

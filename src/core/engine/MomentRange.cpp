@@ -14,7 +14,7 @@ namespace {
 class RootFinder {
 public:
     RootFinder(const CSectionAnalyzer& model, double zp, double N, double tolerance)
-        : m_model(model), m_zp(zp), m_N(N), m_tolerance(tolerance) {}
+        : m_model(model), m_zp(zp), m_N(N), m_tolerance(tolerance), m_scratch(model.Scratch().boundaryPlane) {}
 
     // False when a plane is missing or a bisection does not converge.
     bool ScanEdge(const BoundaryEdge& edge, MomentRangeResult& range)
@@ -51,7 +51,7 @@ private:
     double m_zp;
     double m_N;
     double m_tolerance;
-    CxFlcSolution m_scratch;
+    CxFlcSolution& m_scratch; // the model's, sized for its layers
     double m_moment = 0.0;
     double m_strain = 0.0;
 };

@@ -47,7 +47,7 @@ public:
                 return true;
             }
             CxMatrix step;
-            if (updates == options.maxUpdates || !Step(x, r, solution, step))
+            if (updates == options.maxUpdates || !Step(x, r, step))
                 return false;
             for (int k = 0; k < 2; ++k)
                 x[k] -= options.limitStep ? Limited(step(k, 0)) : step(k, 0);
@@ -70,14 +70,13 @@ private:
     }
 
     // step = J⁻¹ r, J by forward differences; false when J is singular.
-    bool Step(const double x[2], const CxMatrix& r, const CxFlcSolution& solution, CxMatrix& step) const
+    bool Step(const double x[2], const CxMatrix& r, CxMatrix& step)
     {
         CxMatrix jacobian(2, 2);
-        CxFlcSolution scratch = solution;
         for (int k = 0; k < 2; ++k) {
             double shifted[2] = {x[0], x[1]};
             shifted[k] += kDifferenceStep;
-            const CxMatrix rk = Residual(shifted, scratch);
+            const CxMatrix rk = Residual(shifted, m_shifted);
             for (int i = 0; i < 2; ++i)
                 jacobian(i, k) = (rk(i, 0) - r(i, 0)) / kDifferenceStep;
         }
@@ -99,6 +98,8 @@ private:
     double m_zp;
     double m_N;
     double m_M;
+    // The planes of the Jacobian's differences, kept from one step to the next.
+    CxFlcSolution m_shifted;
 };
 
 } // namespace

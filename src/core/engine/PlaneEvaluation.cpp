@@ -58,7 +58,10 @@ void EvaluateConcrete(const CSectionAnalyzer& model, CxLine& plane, CxFlcSolutio
     if (range.high - range.low < kMinCompressedHeight)
         return;
     // Stress over the height: σ(z) = law(a + slope z), times the width b(z).
-    CxPolynomeCurve force = model.ConcreteLaw().Compose(plane).Product(model.Width());
+    CSectionAnalyzer::Workspace& work = model.Scratch();
+    model.ConcreteLaw().ComposeInto(plane, work.stressOverHeight);
+    work.stressOverHeight.ProductInto(model.Width(), work.forceOverHeight);
+    CxPolynomeCurve& force = work.forceOverHeight;
     s.Fbc = force.Integral(range.low, range.high);
     if (s.Fbc != 0.0) {
         force *= CxLine(0.0, 1.0);

@@ -181,6 +181,32 @@ TEST(CxPolynomeCurveTest, ProductCutsAtTheUnionOfBreakpointsOverTheOverlap)
     EXPECT_NEAR(product.Value(1.0), 3.0, kTolerance);
 }
 
+// The evaluations write into curves they reuse: what a curve held before never shows.
+TEST(CxPolynomeCurveTest, WritingIntoAUsedCurveGivesTheFreshResult)
+{
+    const CxPolynomeCurve first = SteppedCurve();
+    const CxPolynomeCurve second = MakeCurve({-1, 0.5, 3}, {Poly(2), Poly(0, 1)});
+    const CxLine line(0.5, -2.0);
+    for (const CxPolynomeCurve& used : {MakeCurve({-9, -8, -7, -6, 8, 9}, {Poly(1), Poly(2), Poly(3), Poly(4), Poly(5)}),
+                                        MakeCurve({20, 21}, {Poly(7)})}) {
+        CxPolynomeCurve product = used;
+        first.ProductInto(second, product);
+        const CxPolynomeCurve fresh = first.Product(second);
+        EXPECT_EQ(Breaks(product), Breaks(fresh));
+        EXPECT_EQ(product.TotalIntegral(), fresh.TotalIntegral());
+
+        CxPolynomeCurve composed = used;
+        first.ComposeInto(line, composed);
+        EXPECT_EQ(Breaks(composed), Breaks(first.Compose(line)));
+        EXPECT_EQ(composed.TotalIntegral(), first.Compose(line).TotalIntegral());
+
+        CxPolynomeCurve empty = used;
+        first.ProductInto(MakeCurve({50, 60}, {Poly(1)}), empty);
+        EXPECT_EQ(empty.PieceCount(), 0);
+        EXPECT_EQ(empty.TotalIntegral(), 0.0);
+    }
+}
+
 TEST(CxPolynomeCurveTest, ProductOfDisjointCurvesIsEmpty)
 {
     const CxPolynomeCurve product =
