@@ -9,11 +9,20 @@
 
 namespace {
 
-bool AdmissibleExcept(const CStrainLimitList& limits, const CxLine& plane, int skipped)
+// Whether the plane respects every entry but the skipped one. The entry that refused the
+// previous plane is tested first: the candidates of a pivot plane mostly fail on the same
+// limit, so that most are refused at once, and which entry refuses does not change
+// whether the plane is admissible.
+bool AdmissibleExcept(const CStrainLimitList& limits, const CxLine& plane, int skipped, int& lastRefusal)
 {
-    for (int j = 0; j < limits.Count(); ++j)
-        if (j != skipped && !limits.Admits(j, plane))
+    if (lastRefusal != skipped && lastRefusal < limits.Count() && !limits.Admits(lastRefusal, plane))
+        return false;
+    for (int j = 0; j < limits.Count(); ++j) {
+        if (j != skipped && !limits.Admits(j, plane)) {
+            lastRefusal = j;
             return false;
+        }
+    }
     return true;
 }
 
@@ -46,10 +55,13 @@ double TargetStrain(const CStrainLimitList& limits, PivotKind kind, double level
 void InsertInOrder(PivotKind kind, std::vector<CSectionAnalyzer::PivotCandidate>& candidates,
                    const CSectionAnalyzer::PivotCandidate& candidate)
 {
+    const auto better = [kind](double slope, double other) {
+        return kind == PivotKind::Steepest ? slope > other : slope < other;
+    };
     auto place = candidates.end();
-    if (!std::isnan(candidate.plane.b))
-        while (place != candidates.begin() && (std::isnan(std::prev(place)->plane.b)
-                                               || IsSteeper(kind, candidate.plane, std::prev(place)->plane)))
+    if (!std::isnan(candidate.slope))
+        while (place != candidates.begin()
+               && (std::isnan(std::prev(place)->slope) || better(candidate.slope, std::prev(place)->slope)))
             --place;
     candidates.insert(place, candidate);
 }
@@ -108,17 +120,17 @@ std::optional<PivotedPlane> PivotPlaneWithPivot(const CSectionAnalyzer& model, P
         const double z = limits.Level(i);
         if (z == level)
             continue;
-        CSectionAnalyzer::PivotCandidate candidate;
-        candidate.plane.ThroughPoints(level, strain, z, TargetStrain(limits, kind, level, i));
-        candidate.entry = i;
-        InsertInOrder(kind, candidates, candidate);
+        CxLine plane;
+        plane.ThroughPoints(level, strain, z, TargetStrain(limits, kind, level, i));
+        InsertInOrder(kind, candidates, {plane.a, plane.b, i});
     }
+    int lastRefusal = 0;
     for (const CSectionAnalyzer::PivotCandidate& candidate : candidates) {
-        if (AdmissibleExcept(limits, candidate.plane, candidate.entry)) {
-            const int i = candidate.entry;
-            return PivotedPlane{candidate.plane, {limits.Level(i), TargetStrain(limits, kind, level, i),
-                                                 TowardsMinimum(kind, level, limits.Level(i))}};
-        }
+        const CxLine plane(candidate.intercept, candidate.slope);
+        const int i = candidate.entry;
+        if (AdmissibleExcept(limits, plane, i, lastRefusal))
+            return PivotedPlane{plane, {limits.Level(i), TargetStrain(limits, kind, level, i),
+                                        TowardsMinimum(kind, level, limits.Level(i))}};
     }
     return std::nullopt;
 }

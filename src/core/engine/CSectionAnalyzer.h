@@ -77,9 +77,11 @@ public:
     const std::vector<double>& Levels() const { return m_levels; }
     int EdgeSubdivisions() const { return 0; }
 
-    // A plane through a pivot that reaches the limit of entry of the strain limits.
+    // A plane (intercept, slope) through a pivot that reaches the limit of an entry of the
+    // strain limits; plain numbers, so that ordering them moves bytes only.
     struct PivotCandidate {
-        CxLine plane;
+        double intercept = 0.0;
+        double slope = 0.0;
         int entry = 0;
     };
     // Room that the evaluations of strain planes reuse, sized when the model is built, so

@@ -10,12 +10,6 @@ void CStrainLimitList::Add(double level, double minStrain, double maxStrain)
     m_max.push_back(maxStrain);
 }
 
-bool CStrainLimitList::Admits(int i, const CxLine& plane) const
-{
-    const double strain = plane.Value(Level(i));
-    return MinStrain(i) - kTolerance <= strain && strain <= MaxStrain(i) + kTolerance;
-}
-
 bool CStrainLimitList::IsAdmissible(const CxLine& plane) const
 {
     for (int i = 0; i < Count(); ++i)

@@ -2,9 +2,9 @@
 // admissible plane must lie between a minimum and a maximum.
 #pragma once
 
-#include <vector>
+#include "project/CxLine.h"
 
-class CxLine;
+#include <vector>
 
 class CStrainLimitList {
 public:
@@ -19,8 +19,13 @@ public:
     double MinStrain(int i) const { return m_min[static_cast<std::size_t>(i)]; }
     double MaxStrain(int i) const { return m_max[static_cast<std::size_t>(i)]; }
 
-    // Whether the plane's strain at entry i lies within its limits.
-    bool Admits(int i, const CxLine& plane) const;
+    // Whether the plane's strain at entry i lies within its limits. Inline: every search
+    // of a strain plane tests it many thousand times.
+    bool Admits(int i, const CxLine& plane) const
+    {
+        const double strain = plane.Value(Level(i));
+        return MinStrain(i) - kTolerance <= strain && strain <= MaxStrain(i) + kTolerance;
+    }
     // Whether the plane respects every entry.
     bool IsAdmissible(const CxLine& plane) const;
 

@@ -141,8 +141,8 @@ CxPolynome CxPolynome::operator*(const CxPolynome& other) const
     const int degree = m_degree + other.m_degree;
     if (degree > kMaxDegree)
         return NotANumber();
-    CxPolynome product(degree);
-    product.SetDegree(degree);
+    CxPolynome product(degree); // all zeros
+    product.m_degree = degree;
     for (int i = 0; i <= m_degree; ++i)
         for (int j = 0; j <= other.m_degree; ++j)
             product.m_coefficients[i + j] += m_coefficients[i] * other.m_coefficients[j];
@@ -154,8 +154,8 @@ CxPolynome CxPolynome::operator*(const CxLine& line) const
     const int degree = line.b == 0.0 ? m_degree : m_degree + 1;
     if (degree > kMaxDegree)
         return NotANumber();
-    CxPolynome product(degree);
-    product.SetDegree(degree);
+    CxPolynome product(degree); // all zeros
+    product.m_degree = degree;
     for (int i = 0; i <= m_degree; ++i) {
         product.m_coefficients[i] += line.a * m_coefficients[i];
         if (degree > m_degree)
@@ -166,13 +166,27 @@ CxPolynome CxPolynome::operator*(const CxLine& line) const
 
 CxPolynome CxPolynome::Compose(const CxLine& line) const
 {
-    // Horner: ((cn (a + b x) + c(n-1)) (a + b x) + ...) + c0.
+    // Horner: ((cn (a + b x) + c(n-1)) (a + b x) + ...) + c0, each product by (a + b x)
+    // done in place from the highest coefficient down, in the very operations of
+    // operator*(CxLine).
     CxPolynome composed;
-    composed.m_coefficients[0] = m_coefficients[m_degree];
+    double* c = composed.m_coefficients.data();
+    c[0] = m_coefficients[m_degree];
+    int degree = 0;
     for (int i = m_degree - 1; i >= 0; --i) {
-        composed = composed * line;
-        composed.m_coefficients[0] += m_coefficients[i];
+        if (line.b != 0.0) {
+            ++degree;
+            c[degree] = line.b * c[degree - 1];
+            for (int j = degree - 1; j >= 1; --j)
+                c[j] = line.b * c[j - 1] + line.a * c[j];
+        } else {
+            for (int j = degree; j >= 1; --j)
+                c[j] = line.a * c[j];
+        }
+        c[0] = line.a * c[0] + m_coefficients[i];
     }
+    composed.m_degree = degree;
+    composed.m_capacity = degree;
     return composed;
 }
 

@@ -15,9 +15,3 @@ void CxLine::Serialize(CArchive& archive)
         b = slope;
     }
 }
-
-void CxLine::ThroughPoints(double x1, double y1, double x2, double y2)
-{
-    b = (y2 - y1) / (x2 - x1);
-    a = y1 - x1 * b;
-}

@@ -12,8 +12,13 @@ public:
     // Archive form: the slope, then the intercept.
     void Serialize(CArchive& archive) override;
 
-    // The line through two points; callers never pass x1 == x2.
-    void ThroughPoints(double x1, double y1, double x2, double y2);
+    // The line through two points; callers never pass x1 == x2. Inline: the pivot planes
+    // of every strain-plane search are built with it.
+    void ThroughPoints(double x1, double y1, double x2, double y2)
+    {
+        b = (y2 - y1) / (x2 - x1);
+        a = y1 - x1 * b;
+    }
     double Value(double x) const { return a + b * x; }
 
     CxLine operator+(const CxLine& other) const { return {a + other.a, b + other.b}; }

@@ -167,14 +167,25 @@ CCrcList::CCrcList()
         std::uint32_t crc = n << 24;
         for (int step = 0; step < 8; ++step)
             crc = (crc & 0x80000000u) ? (crc << 1) ^ kPolynomial : crc << 1;
-        m_table[n] = crc;
+        m_tables[0][n] = crc;
     }
+    for (int k = 1; k < 8; ++k)
+        for (std::uint32_t n = 0; n < 256; ++n)
+            m_tables[k][n] = (m_tables[k - 1][n] << 8) ^ m_tables[0][m_tables[k - 1][n] >> 24];
 }
 
 std::uint32_t CCrcList::Update(std::uint32_t crc, const char* bytes, std::size_t count) const
 {
-    for (std::size_t i = 0; i < count; ++i)
-        crc = (crc << 8) ^ m_table[((crc >> 24) ^ static_cast<unsigned char>(bytes[i])) & 0xFFu];
+    const auto byte = [bytes](std::size_t i) { return static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[i])); };
+    std::size_t i = 0;
+    for (; i + 8 <= count; i += 8) {
+        const std::uint32_t head = crc ^ (byte(i) << 24 | byte(i + 1) << 16 | byte(i + 2) << 8 | byte(i + 3));
+        crc = m_tables[7][head >> 24] ^ m_tables[6][(head >> 16) & 0xFFu] ^ m_tables[5][(head >> 8) & 0xFFu]
+            ^ m_tables[4][head & 0xFFu] ^ m_tables[3][byte(i + 4)] ^ m_tables[2][byte(i + 5)]
+            ^ m_tables[1][byte(i + 6)] ^ m_tables[0][byte(i + 7)];
+    }
+    for (; i < count; ++i)
+        crc = (crc << 8) ^ m_tables[0][((crc >> 24) ^ byte(i)) & 0xFFu];
     return crc;
 }
 

@@ -30,12 +30,9 @@ std::vector<std::string> Split(std::string_view text, std::string_view separator
 {
     std::vector<std::string> pieces;
     std::size_t start = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (separators.find(text[i]) != std::string_view::npos) {
-            pieces.emplace_back(text.substr(start, i - start));
-            start = i + 1;
-        }
-    }
+    for (std::size_t found; (found = text.find_first_of(separators, start)) != std::string_view::npos;
+         start = found + 1)
+        pieces.emplace_back(text.substr(start, found - start));
     pieces.emplace_back(text.substr(start));
     return pieces;
 }

@@ -132,6 +132,9 @@ TEST(CCrcList, MatchesTheBitwiseComputationAndTheCheckValue)
     EXPECT_EQ(crc.ComputeCrc(""), 0u);
     const std::string bytes = PseudoRandomBytes(4096);
     EXPECT_EQ(crc.ComputeCrc(bytes), BitwiseCrc(bytes));
+    // Eight bytes at a time, then the rest one by one: every length of the tail.
+    for (std::size_t length = 0; length <= 40; ++length)
+        EXPECT_EQ(crc.ComputeCrc(bytes.substr(7, length)), BitwiseCrc(bytes.substr(7, length))) << length;
 }
 
 TEST(CCrcList, ComputesTheCrcOfAFileFromAnOffset)
