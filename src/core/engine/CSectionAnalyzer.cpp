@@ -231,7 +231,7 @@ void CSectionAnalyzer::BuildUltimate(const CProjectData& p, LimitState state, Mo
 void CSectionAnalyzer::FitWorkspace()
 {
     m_workspace.stressOverHeight.Reserve(m_concreteLaw.PieceCount());
-    m_workspace.forceOverHeight.Reserve(m_concreteLaw.PieceCount() + m_width.PieceCount() + 1);
+    m_workspace.productBreaks.reserve(static_cast<std::size_t>(m_concreteLaw.PieceCount() + m_width.PieceCount() + 2));
     m_workspace.boundaryPlane.EpsLayer.resize(m_layers.size());
     m_workspace.boundaryPlane.SigLayer.resize(m_layers.size());
     m_workspace.pivotCandidates.reserve(static_cast<std::size_t>(m_limits.Count()));

@@ -88,7 +88,7 @@ public:
     // that solving allocates nothing per plane. A model serves one thread at a time.
     struct Workspace {
         CxPolynomeCurve stressOverHeight; // the concrete law as a function of the level
-        CxPolynomeCurve forceOverHeight;  // the same times the width, then times the level
+        std::vector<double> productBreaks; // the breakpoints of that law times the width
         CxFlcSolution boundaryPlane;      // the planes a moment range walks through
         std::vector<PivotCandidate> pivotCandidates; // the planes a pivot plane is chosen from
     };

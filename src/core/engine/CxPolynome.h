@@ -1,6 +1,6 @@
 // A polynomial p(x) = c0 + c1 x + ... + cn x^n with exact value, product, composition
 // and integral: the pieces of every curve of the engine. The coefficients live inside
-// the polynomial (degree 12 at most, while the engine's curves reach 5), so that the
+// the polynomial (degree 8 at most, while the engine's curves reach 5), so that the
 // products of a strain-plane evaluation allocate nothing.
 #pragma once
 
@@ -12,7 +12,7 @@ class CxLine;
 
 class CxPolynome : public CxSerializable {
 public:
-    static constexpr int kMaxDegree = 12;
+    static constexpr int kMaxDegree = 8;
 
     // Degree 0 with capacity + 1 zero coefficients (capacity at most kMaxDegree).
     explicit CxPolynome(int capacity = 0);

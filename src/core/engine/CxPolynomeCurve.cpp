@@ -57,6 +57,16 @@ void MergeCommonBreaks(const CxPolynomeCurve& first, const CxPolynomeCurve& seco
     }
 }
 
+// FindPiece over a list of breakpoints, for an x the caller has clipped to them.
+int PieceIndex(const std::vector<double>& breaks, double x)
+{
+    const int count = static_cast<int>(breaks.size()) - 1;
+    for (int i = 0; i < count; ++i)
+        if (x < breaks[i + 1] - CxPolynomeCurve::kBreakTolerance)
+            return i;
+    return count - 1;
+}
+
 // The piece that applies at x, which the caller knows lies inside the curve's domain.
 const CxPolynome& PieceAt(const CxPolynomeCurve& curve, double x)
 {
@@ -211,6 +221,36 @@ void CxPolynomeCurve::ProductInto(const CxPolynomeCurve& other, CxPolynomeCurve&
     product.m_pieces.resize(product.m_breaks.size() - 1);
     for (std::size_t j = 0; j < product.m_pieces.size(); ++j)
         product.m_pieces[j] = PieceAt(*this, product.m_breaks[j]) * PieceAt(other, product.m_breaks[j]);
+}
+
+CxPolynomeCurve::ProductIntegrals CxPolynomeCurve::IntegrateProduct(const CxPolynomeCurve& other, double a, double b,
+                                                                    std::vector<double>& breaks) const
+{
+    MergeCommonBreaks(*this, other, breaks);
+    ProductIntegrals sums;
+    if (b < a)
+        std::swap(a, b);
+    // The same early answers and clipping as Integral on the product.
+    if (breaks.size() < 2 || b <= breaks.front() || a >= breaks.back() || a == b)
+        return sums;
+    a = std::max(a, breaks.front());
+    b = std::min(b, breaks.back());
+    const int first = PieceIndex(breaks, a);
+    const int last = PieceIndex(breaks, b);
+    const auto add = [&](int j, double from, double to) {
+        const CxPolynome piece = PieceAt(*this, breaks[j]) * PieceAt(other, breaks[j]);
+        sums.integral += piece.Integral(from, to);
+        sums.firstMoment += (piece * CxLine(0.0, 1.0)).Integral(from, to);
+    };
+    if (first == last) {
+        add(first, a, b);
+        return sums;
+    }
+    add(first, a, breaks[first + 1]);
+    for (int j = first + 1; j < last; ++j)
+        add(j, breaks[j], breaks[j + 1]);
+    add(last, breaks[last], b);
+    return sums;
 }
 
 CxPolynomeCurve CxPolynomeCurve::Compose(const CxLine& line) const

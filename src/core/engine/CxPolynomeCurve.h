@@ -56,6 +56,15 @@ public:
     CxPolynomeCurve Product(const CxPolynomeCurve& other) const;
     // The same written into product (not this curve nor other), reusing its room.
     void ProductInto(const CxPolynomeCurve& other, CxPolynomeCurve& product) const;
+    // The integrals over [a, b] of the product with other and of that product times x,
+    // exactly as Product(other), then *= CxLine(0, 1), then Integral(a, b) give them, but
+    // without building the product: breaks is room for its breakpoints.
+    struct ProductIntegrals {
+        double integral = 0.0;
+        double firstMoment = 0.0;
+    };
+    ProductIntegrals IntegrateProduct(const CxPolynomeCurve& other, double a, double b,
+                                      std::vector<double>& breaks) const;
     // The curve as a function of u where x = a + b u (b != 0); a negative slope
     // reverses the pieces so that the breakpoints stay ascending.
     CxPolynomeCurve Compose(const CxLine& line) const;

@@ -60,13 +60,11 @@ void EvaluateConcrete(const CSectionAnalyzer& model, CxLine& plane, CxFlcSolutio
     // Stress over the height: σ(z) = law(a + slope z), times the width b(z).
     CSectionAnalyzer::Workspace& work = model.Scratch();
     model.ConcreteLaw().ComposeInto(plane, work.stressOverHeight);
-    work.stressOverHeight.ProductInto(model.Width(), work.forceOverHeight);
-    CxPolynomeCurve& force = work.forceOverHeight;
-    s.Fbc = force.Integral(range.low, range.high);
-    if (s.Fbc != 0.0) {
-        force *= CxLine(0.0, 1.0);
-        s.zbc = force.Integral(range.low, range.high) / s.Fbc;
-    }
+    const CxPolynomeCurve::ProductIntegrals force =
+        work.stressOverHeight.IntegrateProduct(model.Width(), range.low, range.high, work.productBreaks);
+    s.Fbc = force.integral;
+    if (s.Fbc != 0.0)
+        s.zbc = force.firstMoment / s.Fbc;
 }
 
 void EvaluateLayers(const CSectionAnalyzer& model, const CxLine& plane, CxFlcSolution& s)

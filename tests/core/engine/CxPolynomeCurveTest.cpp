@@ -207,6 +207,29 @@ TEST(CxPolynomeCurveTest, WritingIntoAUsedCurveGivesTheFreshResult)
     }
 }
 
+// The concrete resultant integrates the product without building it: the very sums of the
+// built product, bound for bound.
+TEST(CxPolynomeCurveTest, IntegratingAProductEqualsIntegratingTheBuiltProduct)
+{
+    const CxPolynomeCurve first = SteppedCurve();
+    const CxPolynomeCurve second = MakeCurve({-1, 0.5, 1 + 0.5e-8, 3, 5}, {Poly(1), Poly(1, 1), Poly(3), Poly(0, 1)});
+    std::vector<double> room;
+    const double bounds[][2] = {{0.2, 3.7}, {3.7, 0.2}, {-5, 10}, {1, 1 + 0.2e-8}, {2.5, 2.5},
+                                {0.6, 0.9}, {4.5, 9}, {-3, -1}, {1 - 0.5e-8, 3}};
+    for (const auto& bound : bounds) {
+        SCOPED_TRACE(std::to_string(bound[0]) + " to " + std::to_string(bound[1]));
+        CxPolynomeCurve product = first.Product(second);
+        const double integral = product.Integral(bound[0], bound[1]);
+        product *= CxLine(0.0, 1.0);
+        const CxPolynomeCurve::ProductIntegrals sums = first.IntegrateProduct(second, bound[0], bound[1], room);
+        EXPECT_EQ(sums.integral, integral);
+        EXPECT_EQ(sums.firstMoment, product.Integral(bound[0], bound[1]));
+    }
+    const CxPolynomeCurve::ProductIntegrals disjoint = first.IntegrateProduct(MakeCurve({5, 6}, {Poly(1)}), 0, 9, room);
+    EXPECT_EQ(disjoint.integral, 0.0);
+    EXPECT_EQ(disjoint.firstMoment, 0.0);
+}
+
 TEST(CxPolynomeCurveTest, ProductOfDisjointCurvesIsEmpty)
 {
     const CxPolynomeCurve product =

@@ -229,7 +229,7 @@ TEST(CxPolynomeTest, CorruptArchiveFailsAndLeavesPolynomialUnchanged)
         {"cut inside the degree", good.substr(0, 2)},
         {"negative degree", negativeDegree + good.substr(4)},
         {"absurd degree", absurdDegree + good.substr(4)},
-        {"a degree beyond the storage", Stored(Make({1})).replace(0, 4, std::string("\x0D\0\0\0", 4)) + std::string(13 * 8, '\0')},
+        {"a degree beyond the storage", Stored(Make({1})).replace(0, 4, std::string("\x09\0\0\0", 4)) + std::string(9 * 8, '\0')},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -246,11 +246,11 @@ TEST(CxPolynomeTest, CorruptArchiveFailsAndLeavesPolynomialUnchanged)
 // a silently truncated polynomial.
 TEST(CxPolynomeTest, AProductPastTheStorageIsNotANumber)
 {
-    const CxPolynome p = Make({0, 0, 0, 0, 0, 0, 1});
-    const CxPolynome degree12 = p * p;
-    EXPECT_EQ(degree12.Degree(), CxPolynome::kMaxDegree);
-    EXPECT_EQ(degree12.Value(2.0), 4096.0);
-    EXPECT_TRUE(std::isnan((degree12 * CxLine(0.0, 1.0)).Value(1.0)));
-    EXPECT_TRUE(std::isnan((degree12 * Make({1, 1})).Value(1.0)));
-    EXPECT_EQ((degree12 * CxLine(3.0, 0.0)).Value(1.0), 3.0) << "a constant keeps the degree";
+    const CxPolynome full = Make({0, 0, 0, 0, 1}) * Make({0, 0, 0, 0, 1});
+    EXPECT_EQ(full.Degree(), CxPolynome::kMaxDegree);
+    EXPECT_EQ(full.Value(2.0), 256.0);
+    EXPECT_TRUE(std::isnan((full * CxLine(0.0, 1.0)).Value(1.0)));
+    EXPECT_TRUE(std::isnan((full * Make({1, 1})).Value(1.0)));
+    EXPECT_TRUE(std::isnan((Make({0, 0, 0, 0, 0, 0, 1}) * Make({0, 0, 0, 1})).Value(1.0)));
+    EXPECT_EQ((full * CxLine(3.0, 0.0)).Value(1.0), 3.0) << "a constant keeps the degree";
 }
