@@ -38,28 +38,50 @@ constexpr std::size_t kBase64LineLength = 76;
 
 using Mask = std::array<unsigned char, kMaskSize>;
 
-// Cell (x, y) is bit (k mod 8) of byte (k div 8), k = x + 64 y; the edges wrap around.
-bool IsAlive(const Mask& cells, int x, int y)
+// Cell (x, y) is bit (k mod 8) of byte (k div 8), k = x + 64 y: row y is the 64-bit
+// little-endian word of bytes 8y to 8y + 7, with cell x at bit x. The edges wrap around.
+using Row = std::uint64_t;
+
+Row RowOf(const Mask& cells, int y)
 {
-    const auto k = static_cast<std::size_t>((x + kGridSide) % kGridSide + kGridSide * ((y + kGridSide) % kGridSide));
-    return (cells[k / 8] >> (k % 8)) & 1u;
+    Row row = 0;
+    for (int i = 7; i >= 0; --i)
+        row = row << 8 | cells[static_cast<std::size_t>(8 * y + i)];
+    return row;
 }
 
+void SetRow(Mask& cells, int y, Row row)
+{
+    for (int i = 0; i < 8; ++i)
+        cells[static_cast<std::size_t>(8 * y + i)] = static_cast<unsigned char>(row >> (8 * i));
+}
+
+// The neighbour at x - 1 (or x + 1) of every cell, at the cell's own bit.
+Row FromLeft(Row row) { return row << 1 | row >> 63; }
+Row FromRight(Row row) { return row >> 1 | row << 63; }
+
 // One generation of Conway's Game of Life: born with 3 neighbours, survives with 2 or 3.
+// The 64 cells of a row are counted at once, in three bit planes of their neighbour
+// counts (8 neighbours count as 0, which neither survives nor is born).
 Mask NextGeneration(const Mask& cells)
 {
     Mask next{};
     for (int y = 0; y < kGridSide; ++y) {
-        for (int x = 0; x < kGridSide; ++x) {
-            int neighbours = 0;
-            for (int dy = -1; dy <= 1; ++dy)
-                for (int dx = -1; dx <= 1; ++dx)
-                    neighbours += (dx != 0 || dy != 0) && IsAlive(cells, x + dx, y + dy);
-            if (neighbours == 3 || (neighbours == 2 && IsAlive(cells, x, y))) {
-                const auto k = static_cast<std::size_t>(x + kGridSide * y);
-                next[k / 8] = static_cast<unsigned char>(next[k / 8] | (1u << (k % 8)));
-            }
+        const Row above = RowOf(cells, (y + kGridSide - 1) % kGridSide);
+        const Row row = RowOf(cells, y);
+        const Row below = RowOf(cells, (y + 1) % kGridSide);
+        Row ones = 0;
+        Row twos = 0;
+        Row fours = 0;
+        for (Row neighbour : {FromLeft(above), above, FromRight(above), FromLeft(row), FromRight(row),
+                              FromLeft(below), below, FromRight(below)}) {
+            const Row carryOne = ones & neighbour;
+            ones ^= neighbour;
+            const Row carryTwo = twos & carryOne;
+            twos ^= carryOne;
+            fours ^= carryTwo;
         }
+        SetRow(next, y, ~fours & twos & (ones | row));
     }
     return next;
 }

@@ -15,15 +15,20 @@ bool CLanguageTexts::LoadFromFile(const std::string& path)
     return true;
 }
 
+// Read in place, line by line, copying only the texts kept: every start-up reads every
+// language's table.
 void CLanguageTexts::LoadFromBytes(const std::string& bytes)
 {
-    for (const std::string& rawLine : SplitLines(bytes)) {
-        const std::string line = Trim(rawLine);
-        if (line.empty())
+    const std::string_view all(bytes);
+    for (std::size_t start = 0; start < all.size();) {
+        const std::size_t end = std::min(all.find('\n', start), all.size());
+        const std::string_view line = TrimmedView(all.substr(start, end - start));
+        start = end + 1;
+        // A key and its text: exactly one bar.
+        const std::size_t bar = line.find('|');
+        if (bar == std::string_view::npos || line.find('|', bar + 1) != std::string_view::npos)
             continue;
-        std::vector<std::string> parts = Split(line, "|");
-        if (parts.size() == 2)
-            Add(ParseLeadingInteger(parts[0]), std::move(parts[1]));
+        Add(ParseLeadingInteger(line.substr(0, bar)), std::string(line.substr(bar + 1)));
     }
 }
 

@@ -15,7 +15,7 @@ bool IsLeadingBlank(char c)
 
 } // namespace
 
-std::string Trim(std::string_view text)
+std::string_view TrimmedView(std::string_view text)
 {
     std::size_t first = 0;
     std::size_t last = text.size();
@@ -23,7 +23,12 @@ std::string Trim(std::string_view text)
         ++first;
     while (last > first && IsBlankOrControl(text[last - 1]))
         --last;
-    return std::string(text.substr(first, last - first));
+    return text.substr(first, last - first);
+}
+
+std::string Trim(std::string_view text)
+{
+    return std::string(TrimmedView(text));
 }
 
 std::vector<std::string> Split(std::string_view text, std::string_view separators)

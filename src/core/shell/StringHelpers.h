@@ -8,6 +8,8 @@
 
 // Removes every leading and trailing byte of value 32 or less (blanks and controls).
 std::string Trim(std::string_view text);
+// The same as a view into text, for the parsers that copy only what they keep.
+std::string_view TrimmedView(std::string_view text);
 // Cuts text at every character of separators; empty pieces are kept, so k separators
 // give k + 1 pieces.
 std::vector<std::string> Split(std::string_view text, std::string_view separators);
