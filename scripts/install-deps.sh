@@ -4,8 +4,11 @@
 set -euo pipefail
 
 # clang and its runtime libraries build the fuzz targets (libFuzzer) with the sanitizers.
+# dpkg-dev (dpkg-shlibdeps) and file find the package's dependencies; desktop-file-utils
+# checks its menu entry. valgrind counts the instructions of scripts/profile.sh.
 packages=(build-essential cmake libgtest-dev libgmock-dev libbenchmark-dev qt6-base-dev
-          qt6-svg-dev qt6-translations-l10n nlohmann-json3-dev locales clang libclang-rt-14-dev)
+          qt6-svg-dev qt6-translations-l10n nlohmann-json3-dev locales clang libclang-rt-14-dev
+          dpkg-dev file desktop-file-utils valgrind)
 
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi

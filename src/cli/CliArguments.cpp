@@ -13,7 +13,8 @@ bool CommandTakesOutput(const std::string& command)
 
 bool IsKnownCommand(const std::string& command)
 {
-    return command == "verify" || command == "determine" || command == "diagram" || CommandTakesOutput(command);
+    return command == "verify" || command == "determine" || command == "diagram" || command == "batch"
+           || CommandTakesOutput(command);
 }
 
 bool ReadCheck(const std::string& text, std::optional<Combination>& check)
@@ -25,18 +26,53 @@ bool ReadCheck(const std::string& text, std::optional<Combination>& check)
     return check.has_value();
 }
 
-// The options of the diagram command alone: --check, --csv and --svg.
+// A whole number from 1.
+template <typename Number>
+bool ReadPositive(const std::string& text, Number& value)
+{
+    const char* last = text.data() + text.size();
+    const auto result = std::from_chars(text.data(), last, value);
+    return result.ec == std::errc() && result.ptr == last && value >= 1;
+}
+
+// The options that take no value.
+bool IsFlag(const std::string& option)
+{
+    return option == "--json" || option == "--csv" || option == "--determine" || option == "--jsonl";
+}
+
+// The options of the diagram command alone: --check and --svg.
 bool IsDiagramOption(const std::string& option)
 {
-    return option == "--check" || option == "--csv" || option == "--svg";
+    return option == "--check" || option == "--svg";
+}
+
+// The options of the batch command alone.
+bool IsBatchOption(const std::string& option)
+{
+    return option == "--determine" || option == "--jsonl" || option == "--jobs" || option == "--cases"
+           || option == "--output";
+}
+
+bool IsKnownOption(const std::string& option)
+{
+    return IsFlag(option) || IsDiagramOption(option) || IsBatchOption(option) || option == "--set"
+           || option == "--lang" || option == "--note" || option == "--mode";
+}
+
+// A table instead of JSON, from the diagram and the batch commands.
+bool ParseCsv(CliArguments& a, std::string& error)
+{
+    if (a.command != "diagram" && a.command != "batch")
+        error = "--csv belongs to the diagram and batch commands";
+    a.csv = true;
+    return error.empty();
 }
 
 bool ParseDiagramOption(const std::string& option, const std::string& value, CliArguments& a, std::string& error)
 {
     if (a.command != "diagram")
         error = option + " belongs to the diagram command";
-    else if (option == "--csv")
-        a.csv = true;
     else if (option == "--svg")
         a.svgPath = value;
     else if (!ReadCheck(value, a.check))
@@ -57,40 +93,49 @@ bool ReadDrawMode(const std::string& text, DrawMode& mode)
     return false;
 }
 
-bool ReadLanguage(const std::string& text, int& language)
+bool ParseBatchOption(const std::string& option, const std::string& value, CliArguments& a, std::string& error)
 {
-    const char* last = text.data() + text.size();
-    const auto result = std::from_chars(text.data(), last, language);
-    return result.ec == std::errc() && result.ptr == last && language >= 1;
+    if (a.command != "batch")
+        error = option + " belongs to the batch command";
+    else if (option == "--determine")
+        a.determine = true;
+    else if (option == "--jsonl")
+        a.jsonl = true;
+    else if (option == "--cases")
+        a.casesPath = value;
+    else if (option == "--output")
+        a.output = value;
+    else if (!ReadPositive(value, a.jobs))
+        error = "--jobs needs a number of threads from 1, not " + value;
+    return error.empty();
 }
 
 // One option and, when it takes one, its value; i moves past what was used.
 bool ParseOption(const std::vector<std::string>& words, std::size_t& i, CliArguments& a, std::string& error)
 {
     const std::string& option = words[i];
-    if (option == "--json") {
-        a.json = true;
-        return true;
-    }
-    if (option == "--csv")
-        return ParseDiagramOption(option, "", a, error);
-    if (option != "--set" && option != "--lang" && option != "--note" && option != "--mode"
-        && !IsDiagramOption(option)) {
+    if (!IsKnownOption(option)) {
         error = "unknown option " + option;
         return false;
     }
-    if (i + 1 >= words.size()) {
+    if (!IsFlag(option) && i + 1 >= words.size()) {
         error = option + " needs a value";
         return false;
     }
-    const std::string& value = words[++i];
-    if (IsDiagramOption(option))
+    const std::string value = IsFlag(option) ? std::string() : words[++i];
+    if (option == "--json")
+        a.json = true;
+    else if (option == "--csv")
+        return ParseCsv(a, error);
+    else if (IsDiagramOption(option))
         return ParseDiagramOption(option, value, a, error);
-    if (option == "--set")
+    else if (IsBatchOption(option))
+        return ParseBatchOption(option, value, a, error);
+    else if (option == "--set")
         a.assignments.push_back(value);
     else if (option == "--note" && a.command == "verify")
         a.notePath = value;
-    else if (option == "--lang" && !ReadLanguage(value, a.language))
+    else if (option == "--lang" && !ReadPositive(value, a.language))
         error = "--lang needs a language number from 1, not " + value;
     else if (option == "--note")
         error = "--note belongs to the verify command";
@@ -101,15 +146,32 @@ bool ParseOption(const std::vector<std::string>& words, std::size_t& i, CliArgum
     return error.empty();
 }
 
-// OUT first for save, note and draw, then at most one project file.
+// OUT first for save, note and draw, then at most one project file; batch takes many.
 bool ParsePositional(const std::string& word, CliArguments& a, std::string& error)
 {
-    if (CommandTakesOutput(a.command) && a.output.empty())
+    if (a.command == "batch")
+        a.inputs.push_back(word);
+    else if (CommandTakesOutput(a.command) && a.output.empty())
         a.output = word;
     else if (a.input.empty())
         a.input = word;
     else
         error = "unexpected argument " + word;
+    return error.empty();
+}
+
+// What batch needs: project files, or one project and its table of load cases, and one
+// output form.
+bool CheckBatch(const CliArguments& a, std::string& error)
+{
+    if (a.inputs.empty())
+        error = "batch needs project files, or --cases CASES.csv and one project file";
+    else if (!a.casesPath.empty() && a.inputs.size() > 1)
+        error = "batch --cases takes one project file";
+    else if (a.json)
+        error = "batch writes --csv or --jsonl, not --json";
+    else if (a.csv && a.jsonl)
+        error = "batch writes one of --csv and --jsonl";
     return error.empty();
 }
 
@@ -135,7 +197,7 @@ bool ParseArguments(const std::vector<std::string>& words, CliArguments& a, std:
         error = "diagram writes one of --csv, --json and --svg";
         return false;
     }
-    return true;
+    return a.command != "batch" || CheckBatch(a, error);
 }
 
 std::string UsageText()
@@ -149,13 +211,21 @@ std::string UsageText()
            "                       [--mode section|determination|fabric]\n"
            "  vak-cli diagram [FILE.vak] [--check fundamental|accidental] [--csv|--json|--svg OUT.svg]\n"
            "                  [--set NAME=VALUE]... [--lang N]\n"
+           "  vak-cli batch [--determine] [--jobs N] [--csv|--jsonl] [--output OUT]\n"
+           "                [--set NAME=VALUE]... [--lang N] (--cases CASES.csv FILE.vak | FILE.vak...)\n"
            "diagram prints the N-M interaction boundaries of the ultimate checks (both, or the one\n"
            "of --check), after and before strengthening, and the factored loads: CSV by default,\n"
            "or JSON; --svg draws the picture of one check (fundamental unless --check says).\n"
+           "batch verifies (or determines) each project file, or the project under each line of\n"
+           "CASES.csv ('-': standard input), whose header names the fields each line sets. It\n"
+           "writes one row a case, in input order, with its verdicts and governing figures: CSV\n"
+           "by default, or JSON Lines. It runs N cases at once (one per core by default) and goes\n"
+           "on past a case that cannot be calculated: standard error names its file or line.\n"
            "NAME is a field of the project record, VALUE in internal units (m, m2, MN, MN.m, MPa,\n"
            "rad); enumerations and counts take integers, booleans 0 or 1.\n"
            "Exit status: 0 verify and note: every check passed; determine: every state found an\n"
-           "area or needs none; save, draw and diagram: the file or the points were written.\n"
-           "1 a check failed, or a state has no solution. 2 bad input (a record the calculation\n"
-           "refuses included) or a file error.\n";
+           "area or needs none; save, draw and diagram: the file or the points were written;\n"
+           "batch: every case passed. 1 a check failed, or a state has no solution (in a case\n"
+           "of batch). 2 bad input (a record the calculation refuses included, in any case of\n"
+           "batch) or a file error.\n";
 }

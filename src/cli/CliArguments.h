@@ -10,8 +10,9 @@
 #include <vector>
 
 struct CliArguments {
-    std::string command;                                   // verify, determine, save, note, draw, diagram
-    std::string output;                                    // OUT.vak, OUT.rtf or OUT.svg of save, note, draw
+    std::string command;                                   // verify, determine, save, note, draw, diagram, batch
+    std::string output;                                    // OUT.vak, OUT.rtf or OUT.svg of save, note, draw;
+                                                           // --output OUT of batch (empty: standard output)
     std::string input;                                     // FILE.vak; empty: a new project
     std::vector<std::string> assignments;                  // --set NAME=VALUE, in order
     int language = 1;                                      // --lang N: the N-th language of VAK.ini
@@ -19,8 +20,14 @@ struct CliArguments {
     std::string notePath;                                  // --note OUT.rtf of verify
     DrawMode drawMode = DrawMode::Section;                 // --mode of draw
     std::optional<Combination> check;                      // --check of diagram; both when empty
-    bool csv = false;                                      // --csv of diagram
+    bool csv = false;                                      // --csv of diagram and batch
     std::string svgPath;                                   // --svg OUT.svg of diagram
+    std::vector<std::string> inputs;                       // FILE.vak... of batch
+    std::string casesPath;                                 // --cases CASES.csv of batch
+    bool determine = false;                                // --determine of batch
+    bool jsonl = false;                                    // --jsonl of batch
+    unsigned jobs = 0;                                     // --jobs N of batch; 0: one per core
+    bool progress = false;                                 // not an option: standard error is a terminal
 };
 
 // False with a message naming what is wrong.

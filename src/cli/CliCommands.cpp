@@ -1,7 +1,9 @@
 // The commands of vak-cli.
 #include "CliCommands.h"
 
+#include "BatchCommand.h"
 #include "CliArguments.h"
+#include "DeterminationSummary.h"
 #include "DiagramReport.h"
 #include "FieldOverride.h"
 #include "JsonReport.h"
@@ -43,10 +45,10 @@ bool PrepareProject(const CliArguments& a, CProjectData& project, std::ostream& 
     return true;
 }
 
-bool PrepareLanguage(const CliArguments& a, const std::string& programDirectory, std::ostream& err)
+bool PrepareLanguage(const CliArguments& a, const std::string& dataDirectory, std::ostream& err)
 {
     CLanguages& languages = AppLanguages();
-    const LanguageLoadResult loaded = LoadLanguages(programDirectory, languages);
+    const LanguageLoadResult loaded = LoadLanguages(dataDirectory, languages);
     if (!loaded.ok) {
         err << "vak-cli: " << loaded.message << "\n";
         return false;
@@ -84,9 +86,6 @@ int Verification(const CliArguments& a, CProjectData& project, std::ostream& out
     return project.bVerifOk ? kExitPassed : kExitFailed;
 }
 
-// A state is determined when it needs no fabric or an area was found for it.
-bool IsDetermined(std::uint8_t status) { return status == kNoFabricNeeded || status == kAreaFound; }
-
 int Determination(const CliArguments& a, CProjectData& project, std::ostream& out)
 {
     PlaceForcesAtCentroid(project);
@@ -95,10 +94,7 @@ int Determination(const CliArguments& a, CProjectData& project, std::ostream& ou
         out << DeterminationJson(project).dump(2) << "\n";
     else
         out << DeterminationText(project);
-    const DeterminationResult& d = project.Determination;
-    const bool determined =
-        IsDetermined(d.StatusDetEls) && IsDetermined(d.StatusDetElu) && IsDetermined(d.StatusDetEluA);
-    return determined ? kExitPassed : kExitFailed;
+    return EveryStateDetermined(project) ? kExitPassed : kExitFailed;
 }
 
 int Save(const CliArguments& a, const CProjectData& project, std::ostream& err)
@@ -166,14 +162,16 @@ bool ReportInputProblems(const CliArguments& a, CProjectData& project, std::ostr
 
 } // namespace
 
-int RunCommand(const CliArguments& a, const std::string& programDirectory, std::ostream& out, std::ostream& err)
+int RunCommand(const CliArguments& a, const std::string& dataDirectory, std::ostream& out, std::ostream& err)
 {
+    if (a.command == "batch")
+        return PrepareLanguage(a, dataDirectory, err) ? RunBatch(a, out, err) : kExitError;
     CProjectData project;
     if (!PrepareProject(a, project, err))
         return kExitError;
     if (a.command == "save")
         return Save(a, project, err);
-    if (!PrepareLanguage(a, programDirectory, err))
+    if (!PrepareLanguage(a, dataDirectory, err))
         return kExitError;
     if (a.command == "draw") // a section that cannot be drawn shows a message in the language
         return Draw(a, project, err);

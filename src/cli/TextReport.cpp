@@ -1,6 +1,7 @@
 // Text forms of the results for a terminal.
 #include "TextReport.h"
 
+#include "DeterminationSummary.h"
 #include "engine/CheckVerdict.h"
 #include "project/CProjectData.h"
 #include "project/NumberFormat.h"
@@ -19,26 +20,11 @@ std::string Line(const char* check, bool ok, const std::string& verdict)
     return std::string(check) + (ok ? "  passed  " : "  FAILED  ") + text + "\n";
 }
 
-const char* StatusName(unsigned status)
-{
-    switch (status) {
-    case kNoFabricNeeded: return "no fabric needed";
-    case kNoSolution: return "no solution";
-    case kAreaFound: return "area found";
-    case kPhase1RangeFailed: return "moment range before strengthening not obtained";
-    case kPhase1OutOfRange: return "limits exceeded before strengthening";
-    case kPhase1NotSolved: return "no equilibrium before strengthening";
-    case kNoAdmissiblePlane: return "no admissible strain plane";
-    case kInputRefused: return "refused: the record is not plausible";
-    default: return "unknown";
-    }
-}
-
 std::string AreaLine(const char* state, unsigned status, const CxFlcSolution& solution)
 {
-    std::string line = std::string(state) + ": " + StatusName(status);
-    if (status == kAreaFound && !solution.AreaLayer.empty())
-        line += ", Af = " + FormatDouble("%.6lg", solution.AreaLayer[0]) + " m2";
+    std::string line = std::string(state) + ": " + DeterminationStatusName(status);
+    if (const std::optional<double> area = AreaFound(status, solution))
+        line += ", Af = " + FormatDouble("%.6lg", *area) + " m2";
     return line + "\n";
 }
 

@@ -1,24 +1,37 @@
-// vak-cli: verification, determination, project files, notes and drawings from the command line.
+// vak-cli: verification, determination, project files, notes, drawings and batches of cases from the command line.
 #include "CliArguments.h"
 #include "CliCommands.h"
+#include "shell/DataDirectory.h"
 
 #include <filesystem>
 #include <iostream>
 #include <system_error>
 #include <vector>
 
+#ifdef _WIN32
+#include <io.h>
+#define isatty _isatty
+#else
+#include <unistd.h>
+#endif
+
 namespace {
 
-// The folder of the executable, where VAK.ini and the language files are, with a
-// separator at the end.
-std::string ProgramDirectory(const char* argv0)
+// The folder of the executable itself, links resolved.
+std::string ExecutableDirectory(const char* argv0)
 {
     std::error_code error;
     std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", error);
     if (error)
         executable = std::filesystem::absolute(argv0, error);
-    std::string directory = executable.parent_path().string();
-    return directory + std::string(1, std::filesystem::path::preferred_separator);
+    return executable.parent_path().string();
+}
+
+// A progress bar on standard error when it is a terminal, unless the results scroll on
+// that terminal too: they show the progress themselves.
+bool ShowsProgress(const CliArguments& arguments)
+{
+    return isatty(2) && (!arguments.output.empty() || !isatty(1));
 }
 
 } // namespace
@@ -36,5 +49,6 @@ int main(int argc, char** argv)
         std::cerr << "vak-cli: " << error << "\n" << UsageText();
         return kExitError;
     }
-    return RunCommand(arguments, ProgramDirectory(argv[0]), std::cout, std::cerr);
+    arguments.progress = ShowsProgress(arguments);
+    return RunCommand(arguments, DataDirectory(ExecutableDirectory(argv[0])), std::cout, std::cerr);
 }

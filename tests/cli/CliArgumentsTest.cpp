@@ -42,6 +42,23 @@ TEST(CliArguments, CommandsAndTheirOperands)
     ASSERT_TRUE(ParseArguments({"diagram", "--csv"}, both, error));
     EXPECT_TRUE(both.csv);
     EXPECT_FALSE(both.check) << "both checks";
+
+    CliArguments files;
+    ASSERT_TRUE(ParseArguments({"batch", "a.vak", "--jsonl", "b.vak", "--jobs", "3", "--set", "fc=30"}, files, error))
+        << error;
+    EXPECT_EQ(files.inputs, (std::vector<std::string>{"a.vak", "b.vak"}));
+    EXPECT_TRUE(files.jsonl);
+    EXPECT_EQ(files.jobs, 3u);
+    EXPECT_FALSE(files.determine);
+    EXPECT_EQ(files.assignments, (std::vector<std::string>{"fc=30"}));
+    CliArguments table;
+    ASSERT_TRUE(ParseArguments({"batch", "--determine", "--cases", "c.csv", "p.vak", "--output", "o.csv"}, table, error))
+        << error;
+    EXPECT_EQ(table.casesPath, "c.csv");
+    EXPECT_EQ(table.inputs, (std::vector<std::string>{"p.vak"}));
+    EXPECT_EQ(table.output, "o.csv");
+    EXPECT_TRUE(table.determine);
+    EXPECT_EQ(table.jobs, 0u) << "one thread per core";
 }
 
 TEST(CliArguments, MistakesAreNamed)
@@ -61,7 +78,17 @@ TEST(CliArguments, MistakesAreNamed)
         {{"verify", "--mode", "fabric"}, "--mode belongs to the draw command"},
         {{"diagram", "--check", "service"}, "--check needs fundamental or accidental, not service"},
         {{"verify", "--check", "fundamental"}, "--check belongs to the diagram command"},
-        {{"verify", "--csv"}, "--csv belongs to the diagram command"},
+        {{"verify", "--csv"}, "--csv belongs to the diagram and batch commands"},
+        {{"verify", "--jobs", "2"}, "--jobs belongs to the batch command"},
+        {{"diagram", "--cases", "c.csv"}, "--cases belongs to the batch command"},
+        {{"batch"}, "batch needs project files, or --cases CASES.csv and one project file"},
+        {{"batch", "--cases", "c.csv"}, "batch needs project files, or --cases CASES.csv and one project file"},
+        {{"batch", "--cases", "c.csv", "a.vak", "b.vak"}, "batch --cases takes one project file"},
+        {{"batch", "a.vak", "--jobs", "0"}, "--jobs needs a number of threads from 1, not 0"},
+        {{"batch", "a.vak", "--jobs", "two"}, "--jobs needs a number of threads from 1, not two"},
+        {{"batch", "a.vak", "--jobs"}, "--jobs needs a value"},
+        {{"batch", "a.vak", "--json"}, "batch writes --csv or --jsonl, not --json"},
+        {{"batch", "a.vak", "--csv", "--jsonl"}, "batch writes one of --csv and --jsonl"},
         {{"draw", "o.svg", "--svg", "d.svg"}, "--svg belongs to the diagram command"},
         {{"diagram", "--svg"}, "--svg needs a value"},
         {{"diagram", "--csv", "--json"}, "diagram writes one of --csv, --json and --svg"},

@@ -1,6 +1,7 @@
 // vak-cli end to end: the built tool run on the example projects, next to the built data.
 #include "project/CProjectData.h"
 
+#include "CliRunner.h"
 #include "fixtures/TempDir.h"
 #include "base/FileHelpers.h"
 
@@ -8,40 +9,12 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <array>
 #include <cmath>
-#include <cstdio>
 #include <map>
 #include <sstream>
-#include <sys/wait.h>
 #include <vector>
 
 namespace {
-
-struct CliRun {
-    int status = -1;
-    std::string out;
-};
-
-// Runs the tool with arguments (already quoted where needed); standard error is dropped
-// unless asked for.
-CliRun Cli(const std::string& arguments, bool withErrors = false)
-{
-    const std::string command = std::string("\"") + VAK_CLI + "\" " + arguments + (withErrors ? " 2>&1" : " 2>/dev/null");
-    CliRun run;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe)
-        return run;
-    std::array<char, 4096> buffer;
-    std::size_t read = 0;
-    while ((read = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0)
-        run.out.append(buffer.data(), read);
-    const int status = pclose(pipe);
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
-}
-
-std::string Example(const char* name) { return std::string("\"") + VAK_EXAMPLES + "/" + name + "\""; }
 
 // The bounds of the points of SVG elements, in the SVG's own coordinates (y down).
 struct SvgBox {

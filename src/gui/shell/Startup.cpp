@@ -9,6 +9,7 @@
 #include "project/CProjectData.h"
 #include "shell/CIniReader.h"
 #include "shell/CSettingsStore.h"
+#include "shell/DataDirectory.h"
 #include "shell/LanguageLoader.h"
 #include "shell/Languages.h"
 #include "shell/RecentFiles.h"
@@ -29,9 +30,11 @@ std::string ReadMakerValue(CIniReader& ini, const char* key)
     return value;
 }
 
-QString ProgramDirectory()
+// The folder of VAK.ini and the language files: beside the executable, or where the
+// installation put them.
+QString DataFolder()
 {
-    return QDir::toNativeSeparators(QCoreApplication::applicationDirPath() + QDir::separator());
+    return FromPath(DataDirectory(ToPath(QDir::toNativeSeparators(QCoreApplication::applicationDirPath()))));
 }
 
 } // namespace
@@ -41,10 +44,10 @@ QString SettingsFilePath()
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/VAK/settings.reg";
 }
 
-void LoadMakerDetails(const QString& programDirectory, AppContext& context)
+void LoadMakerDetails(const QString& dataDirectory, AppContext& context)
 {
     CIniReader ini;
-    if (!ini.Open(ToPath(programDirectory) + "VAK.ini") || !ini.FindSection("Maker"))
+    if (!ini.Open(ToPath(dataDirectory) + "VAK.ini") || !ini.FindSection("Maker"))
         return;
     context.makerName = ToQt(ReadMakerValue(ini, "Name"));
     QStringList lines;
@@ -57,7 +60,7 @@ void LoadMakerDetails(const QString& programDirectory, AppContext& context)
 
 int RunProgram(const QStringList& arguments)
 {
-    const QString directory = ProgramDirectory();
+    const QString directory = DataFolder();
     const LanguageLoadResult languages = LoadLanguages(ToPath(directory), AppLanguages());
     if (!languages.ok) {
         QMessageBox::critical(nullptr, QStringLiteral("VAK"), ToQt(languages.message));
