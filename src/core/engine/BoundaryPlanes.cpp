@@ -4,7 +4,7 @@
 #include "CSectionAnalyzer.h"
 
 #include <cmath>
-#include <iterator>
+#include <limits>
 #include <vector>
 
 namespace {
@@ -58,13 +58,73 @@ void InsertInOrder(PivotKind kind, std::vector<CSectionAnalyzer::PivotCandidate>
     const auto better = [kind](double slope, double other) {
         return kind == PivotKind::Steepest ? slope > other : slope < other;
     };
-    auto place = candidates.end();
-    if (!std::isnan(candidate.slope))
-        while (place != candidates.begin()
-               && (std::isnan(std::prev(place)->slope) || better(candidate.slope, std::prev(place)->slope)))
-            --place;
-    candidates.insert(place, candidate);
+    std::size_t place = candidates.size();
+    candidates.push_back(candidate);
+    if (std::isnan(candidate.slope))
+        return;
+    for (; place > 0 && (std::isnan(candidates[place - 1].slope) || better(candidate.slope, candidates[place - 1].slope));
+         --place)
+        candidates[place] = candidates[place - 1];
+    candidates[place] = candidate;
 }
+
+// The slope limit an entry sets to the planes through a pivot, oriented so that a greater
+// value is a better candidate (the steepest, or the flattest negated): a plane beyond it
+// leaves the entry's limits by (oriented slope - slope) x reach at the entry's level.
+struct SlopeLimit {
+    double slope = std::numeric_limits<double>::infinity();
+    int entry = -1;
+    double reach = 0.0;
+};
+
+double Oriented(PivotKind kind, double slope) { return kind == PivotKind::Steepest ? slope : -slope; }
+
+// The two tightest slope limits of the entries away from the pivot (a candidate is not
+// held to its own entry's limit, so the runner-up stands in for it).
+struct TightestLimits {
+    SlopeLimit first;
+    SlopeLimit second;
+
+    TightestLimits(const CStrainLimitList& limits, PivotKind kind, double level, double strain)
+    {
+        constexpr double tolerance = CStrainLimitList::kTolerance;
+        for (int j = 0; j < limits.Count(); ++j) {
+            const double d = limits.Level(j) - level;
+            if (d == 0.0)
+                continue;
+            // The bound that the best candidates press against: the maximum where the
+            // steepest plane rises towards (above the pivot), the minimum below; the
+            // other way round for the flattest.
+            const bool maximum = (kind == PivotKind::Steepest) == (d > 0.0);
+            const double bound = maximum ? limits.MaxStrain(j) + tolerance : limits.MinStrain(j) - tolerance;
+            Offer({Oriented(kind, (bound - strain) / d), j, std::abs(d)});
+        }
+    }
+
+    // Whether the candidate surely leaves a limit other than its own entry's: by more than
+    // any rounding of the admissibility test could hide, so that skipping it changes
+    // nothing.
+    bool SurelyRefuses(PivotKind kind, double level, double strain, const CSectionAnalyzer::PivotCandidate& c,
+                       const CStrainLimitList& limits) const
+    {
+        const SlopeLimit& limit = c.entry == first.entry ? second : first;
+        if (limit.entry < 0)
+            return false;
+        const double slack = 1e-12 + 1e-14 * (std::abs(strain) + std::abs(c.slope) * (std::abs(level) + std::abs(limits.Level(limit.entry))));
+        return (Oriented(kind, c.slope) - limit.slope) * limit.reach > slack;
+    }
+
+private:
+    void Offer(const SlopeLimit& limit)
+    {
+        if (limit.slope < first.slope) {
+            second = first;
+            first = limit;
+        } else if (limit.slope < second.slope) {
+            second = limit;
+        }
+    }
+};
 
 bool EntriesAtLevelAdmit(const CStrainLimitList& limits, double level, double strain)
 {
@@ -116,13 +176,18 @@ std::optional<PivotedPlane> PivotPlaneWithPivot(const CSectionAnalyzer& model, P
         return std::nullopt;
     std::vector<CSectionAnalyzer::PivotCandidate>& candidates = model.Scratch().pivotCandidates;
     candidates.clear();
+    const TightestLimits tightest(limits, kind, level, strain);
     for (int i = 0; i < limits.Count(); ++i) {
         const double z = limits.Level(i);
         if (z == level)
             continue;
         CxLine plane;
         plane.ThroughPoints(level, strain, z, TargetStrain(limits, kind, level, i));
-        InsertInOrder(kind, candidates, {plane.a, plane.b, i});
+        const CSectionAnalyzer::PivotCandidate candidate{plane.a, plane.b, i};
+        // Most candidates are too steep (or too flat) for another entry: they are left out
+        // before any ordering.
+        if (!tightest.SurelyRefuses(kind, level, strain, candidate, limits))
+            InsertInOrder(kind, candidates, candidate);
     }
     int lastRefusal = 0;
     for (const CSectionAnalyzer::PivotCandidate& candidate : candidates) {

@@ -136,6 +136,19 @@ double CxPolynome::Integral(double a, double b) const
     return sum;
 }
 
+double CxPolynome::FirstMoment(double a, double b) const
+{
+    double sum = 0.0;
+    double powerA = a * a;
+    double powerB = b * b;
+    for (int i = 0; i <= m_degree; ++i) {
+        sum += m_coefficients[i] * (powerB - powerA) / (i + 2);
+        powerA *= a;
+        powerB *= b;
+    }
+    return sum;
+}
+
 CxPolynome CxPolynome::operator*(const CxPolynome& other) const
 {
     const int degree = m_degree + other.m_degree;

@@ -42,6 +42,9 @@ public:
     double Value(double x) const;
     // The exact integral from a to b.
     double Integral(double a, double b) const;
+    // The exact integral of x p(x) from a to b, in the very operations of
+    // (*this * CxLine(0, 1)).Integral(a, b) without building that product.
+    double FirstMoment(double a, double b) const;
 
     // A product whose degree would pass kMaxDegree is not a number (the constant NaN), which
     // every evaluation then reports as a failure.

@@ -240,7 +240,7 @@ CxPolynomeCurve::ProductIntegrals CxPolynomeCurve::IntegrateProduct(const CxPoly
     const auto add = [&](int j, double from, double to) {
         const CxPolynome piece = PieceAt(*this, breaks[j]) * PieceAt(other, breaks[j]);
         sums.integral += piece.Integral(from, to);
-        sums.firstMoment += (piece * CxLine(0.0, 1.0)).Integral(from, to);
+        sums.firstMoment += piece.FirstMoment(from, to);
     };
     if (first == last) {
         add(first, a, b);

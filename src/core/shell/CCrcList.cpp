@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <array>
 #include <fstream>
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -191,7 +192,7 @@ CCrcList::CCrcList()
             crc = (crc & 0x80000000u) ? (crc << 1) ^ kPolynomial : crc << 1;
         m_tables[0][n] = crc;
     }
-    for (int k = 1; k < 8; ++k)
+    for (int k = 1; k < kSlices; ++k)
         for (std::uint32_t n = 0; n < 256; ++n)
             m_tables[k][n] = (m_tables[k - 1][n] << 8) ^ m_tables[0][m_tables[k - 1][n] >> 24];
 }
@@ -200,11 +201,13 @@ std::uint32_t CCrcList::Update(std::uint32_t crc, const char* bytes, std::size_t
 {
     const auto byte = [bytes](std::size_t i) { return static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[i])); };
     std::size_t i = 0;
-    for (; i + 8 <= count; i += 8) {
+    for (; i + kSlices <= count; i += kSlices) {
+        // The CRC so far meets the first four bytes; the other twelve go in by themselves.
         const std::uint32_t head = crc ^ (byte(i) << 24 | byte(i + 1) << 16 | byte(i + 2) << 8 | byte(i + 3));
-        crc = m_tables[7][head >> 24] ^ m_tables[6][(head >> 16) & 0xFFu] ^ m_tables[5][(head >> 8) & 0xFFu]
-            ^ m_tables[4][head & 0xFFu] ^ m_tables[3][byte(i + 4)] ^ m_tables[2][byte(i + 5)]
-            ^ m_tables[1][byte(i + 6)] ^ m_tables[0][byte(i + 7)];
+        crc = m_tables[15][head >> 24] ^ m_tables[14][(head >> 16) & 0xFFu] ^ m_tables[13][(head >> 8) & 0xFFu]
+            ^ m_tables[12][head & 0xFFu];
+        for (int k = 4; k < kSlices; ++k)
+            crc ^= m_tables[kSlices - 1 - k][byte(i + static_cast<std::size_t>(k))];
     }
     for (; i < count; ++i)
         crc = (crc << 8) ^ m_tables[0][((crc >> 24) ^ byte(i)) & 0xFFu];
@@ -229,11 +232,12 @@ bool CCrcList::ComputeFileCrc(const std::string& path, std::uint64_t offset, std
         return false;
     if (!file.seekg(static_cast<std::streamoff>(offset)))
         return false;
-    std::vector<char> block(kBlockSize);
+    // Left uninitialised: every byte used is read first.
+    const std::unique_ptr<char[]> block(new char[kBlockSize]);
     std::uint32_t running = 0;
     while (file) {
-        file.read(block.data(), static_cast<std::streamsize>(block.size()));
-        running = Update(running, block.data(), static_cast<std::size_t>(file.gcount()));
+        file.read(block.get(), static_cast<std::streamsize>(kBlockSize));
+        running = Update(running, block.get(), static_cast<std::size_t>(file.gcount()));
     }
     if (file.bad())
         return false;

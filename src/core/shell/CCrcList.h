@@ -31,7 +31,8 @@ public:
 private:
     std::uint32_t Update(std::uint32_t crc, const char* bytes, std::size_t count) const;
 
-    // Table k gives the CRC of a byte followed by k zero bytes: eight bytes are folded in
-    // at a time (slicing by 8), with the very result of the byte-wise computation.
-    std::uint32_t m_tables[8][256];
+    // Table k gives the CRC of a byte followed by k zero bytes: sixteen bytes are folded in
+    // at a time (slicing by 16), with the very result of the byte-wise computation.
+    static constexpr int kSlices = 16;
+    std::uint32_t m_tables[kSlices][256];
 };

@@ -254,3 +254,15 @@ TEST(CxPolynomeTest, AProductPastTheStorageIsNotANumber)
     EXPECT_TRUE(std::isnan((Make({0, 0, 0, 0, 0, 0, 1}) * Make({0, 0, 0, 1})).Value(1.0)));
     EXPECT_EQ((full * CxLine(3.0, 0.0)).Value(1.0), 3.0) << "a constant keeps the degree";
 }
+
+// The concrete resultant's lever arm takes x p(x) without building the product: the very
+// value of the built product's integral.
+TEST(CxPolynomeTest, FirstMomentEqualsTheIntegralOfTheProductByX)
+{
+    const double bounds[][2] = {{0.0, 1.0}, {-0.7, 2.3}, {2.3, -0.7}, {0.15, 0.15}, {-3.0, -1.25}};
+    for (const CxPolynome& p : {Make({2.5}), Make({1, -2, 0.5}), Make({0.3, 1e-3, -7, 2, 1.5, -0.25})}) {
+        for (const auto& bound : bounds)
+            EXPECT_EQ(p.FirstMoment(bound[0], bound[1]), (p * CxLine(0.0, 1.0)).Integral(bound[0], bound[1]))
+                << p.Degree() << ": " << bound[0] << " to " << bound[1];
+    }
+}
