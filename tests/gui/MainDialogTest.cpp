@@ -264,6 +264,24 @@ TEST_F(MainDialogTest, UndoAndRedoOfAField)
     EXPECT_EQ(project.b, 0.55);
 }
 
+// `vak examples/rectangle.vak` from the repository: the path is relative to the folder the
+// program was started in, although opening moves the current folder to the project's.
+TEST_F(MainDialogTest, ARelativePathOpensTheFileOfTheStartingFolder)
+{
+    const QString started = QDir::currentPath();
+    const std::filesystem::path example(kExample);
+    QDir::setCurrent(QString::fromStdString(example.parent_path().parent_path().string()));
+    const QString relative = QStringLiteral("examples/") + QString::fromStdString(example.filename().string());
+    const bool opened = window.OpenFile(relative);
+    const QString folderAfter = QDir::currentPath();
+    QDir::setCurrent(started);
+    ASSERT_TRUE(opened);
+    EXPECT_TRUE(prompts.messages.empty());
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("rectangle.vak[*] - VAK"));
+    EXPECT_EQ(folderAfter, QString::fromStdString(example.parent_path().string()));
+    EXPECT_EQ(project.SectionType, kRectangle);
+}
+
 TEST_F(MainDialogTest, StatusBarShowsTheVerdictsOfEachChange)
 {
     ShowActive(window);

@@ -117,14 +117,18 @@ bool CProjectDocument::New(bool ask)
 
 bool CProjectDocument::Open(const QString& path)
 {
+    // Resolved before the folder changes: a relative path (`vak travee.vak`) names a file
+    // of the folder the program was started in.
+    const QFileInfo file(path);
+    const QString absolute = file.absoluteFilePath();
     // The next file dialog, and the next run, start in the project's folder.
-    QDir::setCurrent(QFileInfo(path).absolutePath());
-    if (!m_context.project.Load(ToPath(path))) {
+    QDir::setCurrent(file.absolutePath());
+    if (!m_context.project.Load(ToPath(absolute))) {
         m_context.prompts.Tell(m_window, Text(kTitle), Text(kNotReadable), Prompts::Icon::Stop);
         New(true);
         return false;
     }
-    Adopt(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()));
+    Adopt(QDir::toNativeSeparators(absolute));
     m_history.Reset(TakeSnapshot(m_context.project));
     Replaced();
     emit Message(TextWith(kOpened, {m_path}));
