@@ -34,8 +34,6 @@ constexpr double kLegendColumnGap = 60;
 constexpr double kWorldMargin = 8.0;
 constexpr double kLoadRadius = 11;
 
-constexpr std::int16_t kTitleFont = kChartTitleFont;
-constexpr std::int16_t kTextFont = kChartTextFont;
 constexpr int kTitleHeight = 40;
 constexpr int kTextHeight = 28;
 
@@ -107,9 +105,9 @@ public:
     {
         StartChart(m_drawer, kPictureWidth, kPictureHeight, kTitleHeight, kTextHeight);
         const std::string title = NamedValue(GetText(ChartText::kInteractionDiagram), CheckName(m_diagram.combination));
-        m_labels.push_back(CentredLabel(title, kTitleFont, kTitleHeight, kPictureWidth / 2.0, kTitleTop));
+        m_labels.push_back(CentredLabel(title, kChartTitleFont, kTitleHeight, kPictureWidth / 2.0, kTitleTop));
         if (m_diagram.curves.empty())
-            m_labels.push_back(CentredLabel(GetText(InputProblemText::kCalculationRefused), kTextFont, kTextHeight,
+            m_labels.push_back(CentredLabel(GetText(InputProblemText::kCalculationRefused), kChartTextFont, kTextHeight,
                                             kPictureWidth / 2.0, kPictureHeight / 2.0));
         else
             PaintChart();
@@ -155,7 +153,7 @@ private:
             DrawSegment(m_drawer, {x, kFrameBottom}, {x, kFrameTop});
             m_drawer.SelectPen(kThinPen);
             DrawSegment(m_drawer, {x, kFrameBottom - kTickLength}, {x, kFrameBottom});
-            m_labels.push_back(CentredLabel(tick.label, kTextFont, kTextHeight, x, kFrameBottom - kTickLength - kLabelGap));
+            m_labels.push_back(CentredLabel(tick.label, kChartTextFont, kTextHeight, x, kFrameBottom - kTickLength - kLabelGap));
         }
         for (const AxisTick& tick : MomentTicks()) {
             const double y = m_drawer.PictureY(tick.value);
@@ -163,7 +161,7 @@ private:
             DrawSegment(m_drawer, {kFrameLeft, y}, {kFrameRight, y});
             m_drawer.SelectPen(kThinPen);
             DrawSegment(m_drawer, {kFrameLeft - kTickLength, y}, {kFrameLeft, y});
-            m_labels.push_back(RightAlignedLabel(tick.label, kTextFont, kTextHeight,
+            m_labels.push_back(RightAlignedLabel(tick.label, kChartTextFont, kTextHeight,
                                                  kFrameLeft - kTickLength - kLabelGap, y + kTextHeight / 2.0));
         }
         m_drawer.SelectPen(kZeroPen);
@@ -204,8 +202,8 @@ private:
                            ToPoint({kFrameLeft, kFrameBottom})});
         const std::string forceName = "N (" + UnitOf(kForceGroup).Text() + ")";
         const std::string momentName = "M (" + UnitOf(kMomentGroup).Text() + ")";
-        m_labels.push_back(RightAlignedLabel(forceName, kTextFont, kTextHeight, kFrameRight, kAxisNameTop));
-        m_labels.push_back(TextLabel(momentName, kTextFont, kTextHeight, 20, kFrameTop + kLabelGap + kTextHeight));
+        m_labels.push_back(RightAlignedLabel(forceName, kChartTextFont, kTextHeight, kFrameRight, kAxisNameTop));
+        m_labels.push_back(TextLabel(momentName, kChartTextFont, kTextHeight, 20, kFrameTop + kLabelGap + kTextHeight));
     }
 
     // Row one: the line of each state; row two: the load with the verdict of the check.
@@ -218,13 +216,13 @@ private:
             DrawSegment(m_drawer, {x, rowMiddle}, {x + kLegendSample, rowMiddle});
             const std::string name =
                 GetText(curve.strengthened ? ChartText::kAfterStrengthening : ChartText::kBeforeStrengthening);
-            m_labels.push_back(TextLabel(name, kTextFont, kTextHeight, x + kLegendSample + kLabelGap, kLegendTop));
+            m_labels.push_back(TextLabel(name, kChartTextFont, kTextHeight, x + kLegendSample + kLabelGap, kLegendTop));
             x += kLegendSample + kLabelGap + TextWidth(name) + kLegendColumnGap;
         }
         const double secondTop = kLegendTop - kLegendRowPitch;
         DrawDisc(m_drawer, {kFrameLeft + kLegendSample / 2, secondTop - kTextHeight / 2.0}, kLoadRadius, LoadColour());
         const std::string verdict = GetText(m_diagram.load.passed ? ChartText::kPassed : ChartText::kFailed);
-        m_labels.push_back(TextLabel(NamedValue(CheckName(m_diagram.combination), verdict), kTextFont, kTextHeight,
+        m_labels.push_back(TextLabel(NamedValue(CheckName(m_diagram.combination), verdict), kChartTextFont, kTextHeight,
                                      kFrameLeft + kLegendSample + kLabelGap, secondTop));
     }
 

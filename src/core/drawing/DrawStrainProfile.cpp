@@ -39,8 +39,6 @@ constexpr double kTickLength = 8;
 constexpr double kLimitMark = 9;       // half height of a limit mark
 constexpr double kArrowHead = 16;
 
-constexpr std::int16_t kTitleFont = kChartTitleFont;
-constexpr std::int16_t kTextFont = kChartTextFont;
 constexpr int kTitleHeight = 36;
 constexpr int kTextHeight = 26;
 
@@ -111,12 +109,12 @@ private:
 
     void PaintTitles()
     {
-        m_labels.push_back(TextLabel(GetText(ChartText::kStrainProfile), kTitleFont, kTitleHeight, 20, kTitleTop));
+        m_labels.push_back(TextLabel(GetText(ChartText::kStrainProfile), kChartTitleFont, kTitleHeight, 20, kTitleTop));
         const std::pair<long, double> columns[] = {{ChartText::kStrains, (kStrainLeft + kStrainRight) / 2},
                                                    {ChartText::kConcreteStresses, (kStressLeft + kStressRight) / 2},
                                                    {ChartText::kLayerForces, kForceZeroX + kForceReach}};
         for (const auto& [text, centre] : columns)
-            m_labels.push_back(CentredLabel(GetText(text), kTextFont, kTextHeight, centre, kColumnTitleTop));
+            m_labels.push_back(CentredLabel(GetText(text), kChartTextFont, kTextHeight, centre, kColumnTitleTop));
     }
 
     // The diagram between the zero line and the strains of the fibres, their values beyond
@@ -133,9 +131,9 @@ private:
         m_drawer.SelectPen(kThinPen);
         DrawSegment(m_drawer, {zero, kBottom}, {zero, kTop});
         m_labels.push_back(
-            CentredLabel(WithUnit(kStrainGroup, m_profile.strainTop), kTextFont, kTextHeight, top.x, kTop + kGap + kTextHeight));
+            CentredLabel(WithUnit(kStrainGroup, m_profile.strainTop), kChartTextFont, kTextHeight, top.x, kTop + kGap + kTextHeight));
         m_labels.push_back(
-            CentredLabel(WithUnit(kStrainGroup, m_profile.strainBottom), kTextFont, kTextHeight, bottom.x, kBottom - kGap));
+            CentredLabel(WithUnit(kStrainGroup, m_profile.strainBottom), kChartTextFont, kTextHeight, bottom.x, kBottom - kGap));
         m_drawer.SelectPen(kLimitPen);
         for (const ProfileLimit& limit : m_profile.limits)
             for (const std::optional<double>& bound : {limit.minimum, limit.maximum})
@@ -169,7 +167,7 @@ private:
         const bool topCompressed = m_profile.strainTop >= m_profile.strainBottom;
         const StressBlockPoint& end = topCompressed ? block.back() : block.front();
         const double labelTop = topCompressed ? kTop + kGap + kTextHeight : kBottom - kGap;
-        m_labels.push_back(CentredLabel(WithUnit(kStressGroup, end.stress), kTextFont, kTextHeight, x(end.stress), labelTop));
+        m_labels.push_back(CentredLabel(WithUnit(kStressGroup, end.stress), kChartTextFont, kTextHeight, x(end.stress), labelTop));
     }
 
     std::vector<ForceArrow> Forces() const
@@ -199,7 +197,7 @@ private:
             m_drawer.SelectPen(kForcePen);
             if (std::abs(reach) >= 1.0) // a layer that carries nothing has its label alone
                 DrawArrow(m_drawer, {kForceZeroX, y}, {kForceZeroX + reach, y}, kArrowHead);
-            Label label = TextLabel(NamedValue(arrow.name, WithUnit(kForceGroup, arrow.force)), kTextFont, kTextHeight,
+            Label label = TextLabel(NamedValue(arrow.name, WithUnit(kForceGroup, arrow.force)), kChartTextFont, kTextHeight,
                                     kForceLabelsLeft, y + kTextHeight / 2.0);
             label.anchor = {kForceZeroX + kForceReach + kGap, y};
             labels.push_back(label);
@@ -243,7 +241,7 @@ private:
         for (double level : levels) {
             const double y = Y(level);
             DrawSegment(m_drawer, {kHeightAxisX - kTickLength, y}, {kHeightAxisX, y});
-            labels.push_back(RightAlignedLabel(WithUnit(kDistanceGroup, level), kTextFont, kTextHeight,
+            labels.push_back(RightAlignedLabel(WithUnit(kDistanceGroup, level), kChartTextFont, kTextHeight,
                                                kLevelLabelsRight - kGap, y + kTextHeight / 2.0));
         }
         StackColumn(labels);
@@ -257,12 +255,12 @@ private:
         m_drawer.SelectPen(kLimitPen);
         DrawLimitMark({x + kLegendSample / 2, middle});
         const std::string limits = GetText(ChartText::kStrainLimits);
-        m_labels.push_back(TextLabel(limits, kTextFont, kTextHeight, x + kLegendSample + kGap, kLegendTop));
+        m_labels.push_back(TextLabel(limits, kChartTextFont, kTextHeight, x + kLegendSample + kGap, kLegendTop));
         x += kLegendSample + kGap + EstimatedTextWidth(limits, kTextHeight) + kLegendColumnGap;
         m_drawer.SelectPen(kAxisPen);
         DrawSegment(m_drawer, {x, middle}, {x + kLegendSample, middle});
         m_labels.push_back(
-            TextLabel(GetText(ChartText::kNeutralAxis), kTextFont, kTextHeight, x + kLegendSample + kGap, kLegendTop));
+            TextLabel(GetText(ChartText::kNeutralAxis), kChartTextFont, kTextHeight, x + kLegendSample + kGap, kLegendTop));
     }
 
     const StrainProfile& m_profile;

@@ -62,8 +62,10 @@ void InsertInOrder(PivotKind kind, std::vector<CSectionAnalyzer::PivotCandidate>
     candidates.push_back(candidate);
     if (std::isnan(candidate.slope))
         return;
-    for (; place > 0 && (std::isnan(candidates[place - 1].slope) || better(candidate.slope, candidates[place - 1].slope));
-         --place)
+    const auto worse = [&](const CSectionAnalyzer::PivotCandidate& other) {
+        return std::isnan(other.slope) || better(candidate.slope, other.slope);
+    };
+    for (; place > 0 && worse(candidates[place - 1]); --place)
         candidates[place] = candidates[place - 1];
     candidates[place] = candidate;
 }
@@ -74,7 +76,8 @@ void InsertInOrder(PivotKind kind, std::vector<CSectionAnalyzer::PivotCandidate>
 struct SlopeLimit {
     double slope = std::numeric_limits<double>::infinity();
     int entry = -1;
-    double reach = 0.0;
+    double level = 0.0; // the entry's
+    double reach = 0.0; // from the pivot to the entry
 };
 
 double Oriented(PivotKind kind, double slope) { return kind == PivotKind::Steepest ? slope : -slope; }
@@ -97,20 +100,20 @@ struct TightestLimits {
             // other way round for the flattest.
             const bool maximum = (kind == PivotKind::Steepest) == (d > 0.0);
             const double bound = maximum ? limits.MaxStrain(j) + tolerance : limits.MinStrain(j) - tolerance;
-            Offer({Oriented(kind, (bound - strain) / d), j, std::abs(d)});
+            Offer({Oriented(kind, (bound - strain) / d), j, limits.Level(j), std::abs(d)});
         }
     }
 
     // Whether the candidate surely leaves a limit other than its own entry's: by more than
     // any rounding of the admissibility test could hide, so that skipping it changes
     // nothing.
-    bool SurelyRefuses(PivotKind kind, double level, double strain, const CSectionAnalyzer::PivotCandidate& c,
-                       const CStrainLimitList& limits) const
+    bool SurelyRefuses(PivotKind kind, double level, double strain, const CSectionAnalyzer::PivotCandidate& c) const
     {
         const SlopeLimit& limit = c.entry == first.entry ? second : first;
         if (limit.entry < 0)
             return false;
-        const double slack = 1e-12 + 1e-14 * (std::abs(strain) + std::abs(c.slope) * (std::abs(level) + std::abs(limits.Level(limit.entry))));
+        const double magnitude = std::abs(strain) + std::abs(c.slope) * (std::abs(level) + std::abs(limit.level));
+        const double slack = 1e-12 + 1e-14 * magnitude;
         return (Oriented(kind, c.slope) - limit.slope) * limit.reach > slack;
     }
 
@@ -186,7 +189,7 @@ std::optional<PivotedPlane> PivotPlaneWithPivot(const CSectionAnalyzer& model, P
         const CSectionAnalyzer::PivotCandidate candidate{plane.a, plane.b, i};
         // Most candidates are too steep (or too flat) for another entry: they are left out
         // before any ordering.
-        if (!tightest.SurelyRefuses(kind, level, strain, candidate, limits))
+        if (!tightest.SurelyRefuses(kind, level, strain, candidate))
             InsertInOrder(kind, candidates, candidate);
     }
     int lastRefusal = 0;
