@@ -8,7 +8,7 @@
 #include "drawing/WmfWriter.h"
 #include "engine/Determination.h"
 #include "engine/InputCheck.h"
-#include "engine/SectionGeometry.h"
+#include "engine/DerivedValues.h"
 #include "engine/Verification.h"
 #include "note/CReportBuilder.h"
 #include "note/CTemplateProcessor.h"
@@ -34,7 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CProjectData project;
     if (!project.Load(fuzz::WriteScratch("project.vak", fuzz::Bytes(data, size))))
         return 0;
-    PlaceForcesAtCentroid(project);
+    DeriveValues(project);
     FindInputProblems(project, CheckUse::Everything);
     Verify(project);
     Determine(project);

@@ -4,6 +4,7 @@
 #include "BatchReport.h"
 #include "CliArguments.h"
 #include "CliCommands.h"
+#include "DerivedOverrides.h"
 #include "DeterminationSummary.h"
 #include "FieldOverride.h"
 #include "LoadCaseTable.h"
@@ -13,13 +14,13 @@
 #include "base/FileHelpers.h"
 #include "engine/Determination.h"
 #include "engine/InputCheck.h"
-#include "engine/SectionGeometry.h"
 #include "engine/Verification.h"
 #include "project/CProjectData.h"
 
 #include <algorithm>
 #include <iostream>
 #include <iterator>
+#include <set>
 #include <sstream>
 #include <thread>
 #include <utility>
@@ -43,7 +44,8 @@ struct Batch {
     BatchCalculation calculation = BatchCalculation::Verification;
     bool csv = true;
     std::vector<std::string> columns;
-    CProjectData project;                 // the project of a load case table
+    CProjectData project;                 // the project of a load case table, its --set values set
+    std::vector<std::string> setForAll;   // those --set values, which a table's cases do not repeat
     std::vector<BatchCase> cases;
 };
 
@@ -53,6 +55,8 @@ struct CaseResult {
     std::string row;                      // as written out
     Outcome outcome = Outcome::Error;
     std::vector<std::string> problems;    // why it could not be calculated
+    std::vector<std::string> replaced;    // derived values the case set, replaced
+    std::vector<std::string> changed;     // inputs the derivation changed
 };
 
 struct Tally {
@@ -112,7 +116,9 @@ bool StartBatch(const CliArguments& a, Batch& batch, std::ostream& err)
     batch.columns = BatchColumns(table ? "line" : "file", batch.calculation);
     if (table && !ReadTable(a, batch, err))
         return false;
-    if (!table)
+    if (table)
+        batch.setForAll = a.assignments;
+    else
         for (const std::string& path : a.inputs)
             batch.cases.push_back({json::object({{"file", path}}), path, path, a.assignments, {}});
     // The --set values hold for every case: a wrong one stops the batch before it starts
@@ -127,8 +133,9 @@ bool StartBatch(const CliArguments& a, Batch& batch, std::ostream& err)
     return true;
 }
 
-// The case's own record, its values set; an empty text, or why it cannot be calculated.
-std::string PrepareCase(const BatchCase& c, CProjectData& project)
+// The case's own record, its values set and its derived values derived; an empty text, or
+// why it cannot be calculated. What the derivation replaced or changed goes to result.
+std::string PrepareCase(const Batch& batch, const BatchCase& c, CProjectData& project, CaseResult& result)
 {
     if (!c.problem.empty())
         return c.problem;
@@ -138,13 +145,17 @@ std::string PrepareCase(const BatchCase& c, CProjectData& project)
     for (const std::string& assignment : c.assignments)
         if (!ApplyOverride(project, assignment, error))
             return error;
-    return {};
+    std::vector<std::string> named = batch.setForAll;
+    named.insert(named.end(), c.assignments.begin(), c.assignments.end());
+    DerivationOutcome derived = DeriveAfterOverrides(project, named, false);
+    result.replaced = std::move(derived.replaced);
+    result.changed = std::move(derived.changed);
+    return derived.refusal;
 }
 
 // What the plausibility check finds, in the current language.
-std::vector<std::string> InputProblems(CProjectData& project, BatchCalculation calculation)
+std::vector<std::string> InputProblems(const CProjectData& project, BatchCalculation calculation)
 {
-    PlaceForcesAtCentroid(project);
     const CheckUse use =
         calculation == BatchCalculation::Determination ? CheckUse::Determination : CheckUse::Verification;
     std::vector<std::string> problems;
@@ -179,8 +190,8 @@ std::string Joined(const std::vector<std::string>& texts)
 CaseResult RunCase(const Batch& batch, const BatchCase& c)
 {
     CProjectData project = c.file.empty() ? batch.project : CProjectData();
-    const std::string problem = PrepareCase(c, project);
     CaseResult result;
+    const std::string problem = PrepareCase(batch, c, project, result);
     result.problems = problem.empty() ? InputProblems(project, batch.calculation) : std::vector<std::string>{problem};
     json row = c.origin;
     if (!result.problems.empty()) {
@@ -204,11 +215,16 @@ Tally RunCases(const CliArguments& a, const Batch& batch, std::ostream& rows, st
 {
     ProgressBar bar(a.progress ? &err : nullptr, batch.cases.size());
     Tally tally;
+    std::set<std::string> told; // a column of a derived value is told of once, not for every case
     const auto emit = [&](std::size_t i, CaseResult result) {
-        if (!result.problems.empty())
+        if (!result.problems.empty() || !result.replaced.empty() || !result.changed.empty())
             bar.Clear();
-        for (const std::string& problem : result.problems)
-            err << "vak-cli: " << batch.cases[i].where << ": " << problem << "\n";
+        for (const std::string& note : result.replaced)
+            if (told.insert(note).second)
+                err << "vak-cli: " << note << "\n";
+        for (const std::vector<std::string>* messages : {&result.changed, &result.problems})
+            for (const std::string& message : *messages)
+                err << "vak-cli: " << batch.cases[i].where << ": " << message << "\n";
         rows << result.row;
         tally.Count(result.outcome);
         bar.Show(i + 1);

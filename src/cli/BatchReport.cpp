@@ -50,6 +50,7 @@ void AddVerification(json& row, const CProjectData& p)
     AddUltimate(row, p.Elu, "");
     row["VElu"] = p.Elu.VElu;
     row["Afsf"] = Area(p.Elu.Afsf);
+    row["AfsfLaid"] = Area(p.Elu.AfsfLaid);
     AddUltimate(row, p.EluA, "A");
 }
 

@@ -3,6 +3,7 @@
 
 #include "BatchCommand.h"
 #include "CliArguments.h"
+#include "DerivedOverrides.h"
 #include "DeterminationSummary.h"
 #include "DiagramReport.h"
 #include "FieldOverride.h"
@@ -13,7 +14,6 @@
 #include "drawing/SvgWriter.h"
 #include "engine/Determination.h"
 #include "engine/InputCheck.h"
-#include "engine/SectionGeometry.h"
 #include "engine/Verification.h"
 #include "note/CReportBuilder.h"
 #include "note/NoteDate.h"
@@ -28,7 +28,8 @@
 
 namespace {
 
-// The project of the command: a new one or the file, then the --set overrides.
+// The project of the command: a new one or the file, then the --set overrides, then the
+// derived values; false, with the reason on err, when it cannot be used.
 bool PrepareProject(const CliArguments& a, CProjectData& project, std::ostream& err)
 {
     if (!a.input.empty() && !project.Load(a.input)) {
@@ -42,7 +43,13 @@ bool PrepareProject(const CliArguments& a, CProjectData& project, std::ostream& 
             return false;
         }
     }
-    return true;
+    const DerivationOutcome derived = DeriveAfterOverrides(project, a.assignments, true);
+    for (const auto* notes : {&derived.replaced, &derived.changed})
+        for (const std::string& note : *notes)
+            err << "vak-cli: " << note << "\n";
+    if (!derived.refusal.empty())
+        err << "vak-cli: " << derived.refusal << "\n";
+    return derived.refusal.empty();
 }
 
 bool PrepareLanguage(const CliArguments& a, const std::string& dataDirectory, std::ostream& err)
@@ -74,7 +81,6 @@ bool WriteNoteFile(const CProjectData& project, const std::string& path, std::os
 
 int Verification(const CliArguments& a, CProjectData& project, std::ostream& out, std::ostream& err)
 {
-    PlaceForcesAtCentroid(project);
     Verify(project);
     if (a.json)
         out << VerificationJson(project).dump(2) << "\n";
@@ -88,7 +94,6 @@ int Verification(const CliArguments& a, CProjectData& project, std::ostream& out
 
 int Determination(const CliArguments& a, CProjectData& project, std::ostream& out)
 {
-    PlaceForcesAtCentroid(project);
     Determine(project);
     if (a.json)
         out << DeterminationJson(project).dump(2) << "\n";
@@ -117,7 +122,6 @@ int Draw(const CliArguments& a, const CProjectData& project, std::ostream& err)
 // The diagrams of the checks asked for, on the verified record; --svg draws one check.
 int Diagram(const CliArguments& a, CProjectData& project, std::ostream& out, std::ostream& err)
 {
-    PlaceForcesAtCentroid(project);
     Verify(project);
     std::vector<InteractionDiagram> diagrams;
     for (Combination check : {Combination::Fundamental, Combination::Accidental})
@@ -138,7 +142,6 @@ int Diagram(const CliArguments& a, CProjectData& project, std::ostream& out, std
 // and in the JSON output, and the command fails as for bad input.
 bool ReportInputProblems(const CliArguments& a, CProjectData& project, std::ostream& out, std::ostream& err)
 {
-    PlaceForcesAtCentroid(project);
     const CheckUse use = a.command == "determine" ? CheckUse::Determination : CheckUse::Verification;
     const std::vector<InputProblem> problems = FindInputProblems(project, use);
     if (problems.empty())
@@ -164,15 +167,16 @@ bool ReportInputProblems(const CliArguments& a, CProjectData& project, std::ostr
 
 int RunCommand(const CliArguments& a, const std::string& dataDirectory, std::ostream& out, std::ostream& err)
 {
+    // The language comes first: what the derivation of the project changes is said in it.
+    if (!PrepareLanguage(a, dataDirectory, err))
+        return kExitError;
     if (a.command == "batch")
-        return PrepareLanguage(a, dataDirectory, err) ? RunBatch(a, out, err) : kExitError;
+        return RunBatch(a, out, err);
     CProjectData project;
     if (!PrepareProject(a, project, err))
         return kExitError;
     if (a.command == "save")
         return Save(a, project, err);
-    if (!PrepareLanguage(a, dataDirectory, err))
-        return kExitError;
     if (a.command == "draw") // a section that cannot be drawn shows a message in the language
         return Draw(a, project, err);
     if (ReportInputProblems(a, project, out, err))

@@ -2,6 +2,7 @@
 #include "FieldOverride.h"
 
 #include "project/CProjectData.h"
+#include "project/InputRanges.h"
 #include "project/ProjectFields.h"
 #include "base/Cp1252.h"
 #include "shell/TypedNumber.h"
@@ -73,6 +74,12 @@ bool ApplyOverride(CProjectData& project, const std::string& assignment, std::st
     const ProjectField* field = FindProjectField(name);
     if (!field) {
         error = "unknown field " + name;
+        return false;
+    }
+    // The program's field would not take the whole text: it is refused, never cut.
+    const std::size_t longest = TextLengthLimit(name);
+    if (longest > 0 && Utf8ToCp1252(value).size() > longest) {
+        error = name + ": " + std::to_string(longest) + " characters at most";
         return false;
     }
     if (!SetValue(project, field->member, value)) {

@@ -48,7 +48,7 @@ json EluJson(const EluResult& r)
             {"AfTens", r.AfTens}, {"bTens", r.bTens}, {"FfElu", r.FfElu}, {"zFfElu", r.zFfElu},
             {"Tau_af", r.Tau_af}, {"Tau_ef", r.Tau_ef}, {"zAftElu", r.zAftElu}, {"dzElu", r.dzElu},
             {"Tau_u", r.Tau_u}, {"Sigma_xu", r.Sigma_xu}, {"Beta_u", r.Beta_u}, {"k", r.k},
-            {"Vs", r.Vs}, {"Vb", r.Vb}, {"bNoFabricShear", r.bNoFabricShear}, {"Afsf", r.Afsf},
+            {"Vs", r.Vs}, {"Vb", r.Vb}, {"bNoFabricShear", r.bNoFabricShear}, {"Afsf", r.Afsf}, {"AfsfLaid", r.AfsfLaid},
             {"VfReq", r.VfReq},
             {"VerifELUMessage", Text(r.VerifELUMessage)}, {"VerifELUTMessage", Text(r.VerifELUTMessage)},
             {"bOk", r.bOk}, {"bShearOk", r.bShearOk}};
@@ -69,7 +69,8 @@ json SolutionJson(const CxFlcSolution& s)
 
 json VerificationJson(const CProjectData& p)
 {
-    return {{"bVerifOk", p.bVerifOk}, {"ftj", p.ftj}, {"zG", p.zG},
+    return {{"bVerifOk", p.bVerifOk}, {"ftj", p.ftj}, {"bn", p.bn}, {"zp", p.zp}, {"zf", p.zf},
+            {"SigmaFu", p.SigmaFu}, {"VAKDisposition", p.VAKDisposition}, {"zG", p.zG},
             {"Asection", p.Asection}, {"Ssection", p.Ssection}, {"Isection", p.Isection},
             {"SteelLayers", SteelLayersJson(p)}, {"FabricLayers", FabricLayersJson(p)},
             {"ElsAfter", ElsJson(p.Els)}, {"ElsBefore", ElsJson(p.ElsBefore)},

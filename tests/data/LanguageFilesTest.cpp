@@ -14,8 +14,8 @@ std::vector<long> UsedKeys()
 {
     std::vector<long> keys = {1, 2, 31, 36, 37, 241, 801, 803, 804};
     const std::pair<long, long> ranges[] = {{4, 9},     {11, 18},   {20, 24},   {41, 43},   {51, 54},   {101, 106},
-                                            {201, 209}, {221, 231}, {301, 316}, {351, 354}, {361, 373}, {381, 399},
-                                            {401, 405}, {501, 507}, {511, 521}, {530, 561}, {580, 599}, {601, 603},
+                                            {201, 209}, {221, 231}, {301, 323}, {351, 354}, {361, 375}, {381, 399},
+                                            {401, 409}, {501, 507}, {511, 521}, {530, 561}, {580, 599}, {601, 603},
                                             {900, 921}};
     for (const auto& [first, last] : ranges)
         for (long key = first; key <= last; ++key)
@@ -42,9 +42,11 @@ TEST(LanguageFiles, TextsWithPlaceholdersHaveTheirPlaceholders)
 {
     // Texts whose "%s" the program fills: a missing one loses a file name, a field or a bound.
     const std::pair<long, std::size_t> placeholders[] = {{517, 1}, {519, 2}, {387, 1}, {388, 3}, {389, 1},
-                                                         {390, 1}, {391, 1}, {392, 1}, {393, 1}, {394, 1},
+                                                         {390, 1}, {391, 1}, {392, 1}, {393, 1}, {394, 2},
                                                          {395, 1}, {396, 1}, {397, 1}, {398, 1},
-                                                         {580, 1}, {581, 1}, {582, 1}, {588, 2}, {589, 5}};
+                                                         {323, 3}, {406, 1}, {407, 1}, {408, 1},
+                                                         {409, 2},
+                                                         {580, 1}, {581, 1}, {582, 2}, {588, 2}, {589, 5}};
     for (const char* file : {"VAK_FR.txt", "VAK_EN.txt"}) {
         CLanguageTexts texts;
         ASSERT_TRUE(texts.LoadFromFile(std::string(VAK_DATA_DIR) + "/" + file));

@@ -3,6 +3,7 @@
 #include "fixtures/GuiFixture.h"
 #include "drawing/DrawSection.h"
 #include "drawing/SvgWriter.h"
+#include "engine/DerivedValues.h"
 #include "pages/CCalcPage.h"
 #include "pages/CPictureView.h"
 #include "shell/CFormulaEvaluator.h"
@@ -61,8 +62,19 @@ protected:
     {
         Tabs().setCurrentIndex(tab);
         TypeInto(Field(field), text);
+        Derive();
     }
-    void Click(const QString& check) { QTest::mouseClick(&Check(check), Qt::LeftButton); }
+    void Click(const QString& check)
+    {
+        QTest::mouseClick(&Check(check), Qt::LeftButton);
+        Derive();
+    }
+    // What the main window does after every edit: the core derives, the pages show.
+    void Derive()
+    {
+        DeriveValues(project);
+        page.ShowDerivedValues();
+    }
     std::string SectionDrawing() { return PictureToSvg(Child<CPictureView>("picture_section").Drawing()); }
 
     CCalcPage page{context};

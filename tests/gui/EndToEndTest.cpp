@@ -112,10 +112,15 @@ TEST_F(EndToEndTest, TSectionFromNewToTheSavedNote)
     MainTab(2);
     Type({{"nAfi1", "2"}, {"bAfi1", "0.30"}, {"nAfi2", "2"}, {"bAfi2", "0.15"}, {"eAfi2", "0.05"},
           {"nAfs2", "1"}, {"bAfs2", "0.10"}, {"eAfs2", "0.02"}});
+    // Chosen as the user chooses: the list is activated, then the window derives.
     QComboBox& arrangements = Child<QComboBox>("list_VAKDisposition");
-    arrangements.setCurrentIndex(arrangements.findData(4));
+    const int continuedU = arrangements.findData(4);
+    arrangements.setCurrentIndex(continuedU);
+    emit arrangements.activated(continuedU);
+    QCoreApplication::processEvents();
     EXPECT_EQ(project.VAKDisposition, 4);
     EXPECT_DOUBLE_EQ(project.zf, 0.75);
+    EXPECT_EQ(Child<QLabel>("value_zf").text(), "0.750 m");
 
     TempDir dir;
     const QStringList verdicts = VerifyReadAndSave(ToQt(dir.File("Poutre.VAK")));

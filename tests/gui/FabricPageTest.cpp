@@ -2,6 +2,7 @@
 // offers and the zf and SigmaFu they give, the fabric kept inside the section, the layer
 // rows of each shape, the cross-sections, and the lists of the shear group.
 #include "fixtures/GuiFixture.h"
+#include "engine/DerivedValues.h"
 #include "pages/CFabricPage.h"
 #include "pages/CPictureView.h"
 #include "results/CResultsDialog.h"
@@ -11,6 +12,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTimer>
 
 #include <functional>
@@ -61,6 +63,14 @@ protected:
         const int index = list.findData(code);
         ASSERT_GE(index, 0) << "arrangement " << code << " is not offered";
         list.setCurrentIndex(index);
+        Derive();
+    }
+
+    // What the main window does after every edit: the core derives, the pages show.
+    void Derive()
+    {
+        DeriveValues(project);
+        page.ShowDerivedValues();
     }
 
     // An I section 0.5 m wide with 1.0 m flanges and one ply on each flange layer.
@@ -141,28 +151,31 @@ TEST_F(FabricPageTest, ChosenArrangementGivesItsZfSigmaFuAndPicture)
     }
 }
 
-TEST_F(FabricPageTest, ArrangementTheSectionNoLongerAllowsFallsBackToNone)
+TEST_F(FabricPageTest, ArrangementTheSectionNoLongerOffersShowsAsNone)
 {
     page.OnPageActivated();
     ChooseArrangement(3);
     ASSERT_NEAR(project.zf, 0.9, 1e-12);
 
     project.h = 0.15;
-    EXPECT_EQ(project.VAKDisposition, 3) << "kept until the page is shown again";
-    page.OnPageActivated();
+    Derive();
     EXPECT_EQ(project.VAKDisposition, 0);
     EXPECT_EQ(List("VAKDisposition").currentIndex(), 0);
     EXPECT_EQ(project.zf, 0.0);
     EXPECT_EQ(LabelText("value_zf"), "0.000 m");
 }
 
+// The page shows the derived values; deriving them is the core's.
 TEST_F(FabricPageTest, StoredArrangementIsSelectedWhenTheListIsRebuilt)
 {
     project.VAKDisposition = 2;
+    project.zf = 0.42; // as a file may hold it, before the record is derived
     page.UpdateTexts();
     EXPECT_EQ(List("VAKDisposition").currentText(), Text(307));
     EXPECT_EQ(project.VAKDisposition, 2) << "refilling the list writes nothing";
-    EXPECT_DOUBLE_EQ(project.zf, 0.9);
+    EXPECT_EQ(project.zf, 0.42) << "showing derives nothing";
+    Derive();
+    EXPECT_EQ(LabelText("value_zf"), "0.900 m");
 }
 
 TEST_F(FabricPageTest, TypedDimensionsAreKeptInsideTheSection)
@@ -202,9 +215,31 @@ TEST_F(FabricPageTest, TypedDimensionsAreKeptInsideTheSection)
         project.Reset();
         c.setup(project);
         page.OnPageActivated();
+        QSignalSpy explained(&Field(c.field), &CNumEdit::Explained);
         Type(c.field, c.typed);
         EXPECT_EQ(Field(c.field).text(), c.shown);
+        // A value reduced says so, with the room the section leaves, at the field.
+        const bool reduced = c.typed.toDouble() > c.shown.toDouble();
+        ASSERT_EQ(explained.count(), reduced ? 1 : 0);
+        if (reduced) {
+            const QString message = explained.front().front().toString();
+            EXPECT_TRUE(message.startsWith(c.field + " :")) << message.toStdString();
+            EXPECT_TRUE(message.contains(c.shown + " m")) << message.toStdString();
+            EXPECT_TRUE(Child<QLabel>("bubble_" + c.field).isVisible());
+        }
     }
+}
+
+// Showing the page changes no value: a layer the section no longer holds is for the
+// plausibility check to mark, as a file or the command line would be refused.
+TEST_F(FabricPageTest, ShowingThePageCutsNothing)
+{
+    project.bAfi1 = 2.0;
+    project.nAfs2 = 1;
+    project.bAfs2 = 1.5;
+    page.OnPageActivated();
+    EXPECT_EQ(project.bAfi1, 2.0);
+    EXPECT_EQ(project.bAfs2, 1.5);
 }
 
 TEST_F(FabricPageTest, DimensionChangeRunsOnlyItsOwnRule)
@@ -250,8 +285,8 @@ TEST_F(FabricPageTest, LayerRowsFollowTheShape)
     };
     const Case cases[] = {
         {"I section", kISection, true, true, 0.2, 0.2, ":/fabric_i.svg"},
-        {"T section", kTSection, true, false, 0.2, 0.0, ":/fabric_t.svg"},
-        {"rectangle", kRectangle, false, false, 0.0, 0.0, ":/fabric_rectangle.svg"},
+        {"T section", kTSection, true, false, 0.2, 0.2, ":/fabric_t.svg"},
+        {"rectangle", kRectangle, false, false, 0.2, 0.2, ":/fabric_rectangle.svg"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -270,15 +305,33 @@ TEST_F(FabricPageTest, LayerRowsFollowTheShape)
     }
 }
 
-TEST_F(FabricPageTest, PlyCountsStopAtFive)
+TEST_F(FabricPageTest, PlyCountsAreWholeAndStopAtFive)
 {
     Type("nAfs1", "6");
     EXPECT_EQ(project.nAfs1, 0);
     EXPECT_EQ(Field("nAfs1").text(), "6") << "kept, selected, for correcting";
     EXPECT_EQ(prompts.beeps, 1);
 
+    Type("nAfs1", "2.9"); // never cut to 2
+    EXPECT_EQ(project.nAfs1, 0);
+    EXPECT_EQ(Field("nAfs1").text(), "2.9");
+
     Type("nAfs1", "5"); // over the selected refused text
     EXPECT_EQ(project.nAfs1, 5);
+}
+
+TEST_F(FabricPageTest, ShearFabricLaidShowsItsSectionPerLength)
+{
+    page.OnPageActivated();
+    EXPECT_EQ(LabelText("value_AfsfLaid"), Text(322)) << "not given";
+    Type("nAft", "2");
+    Type("bAft", "0.1");
+    EXPECT_EQ(LabelText("value_AfsfLaid"), Text(322)) << "no spacing yet";
+    Type("sAft", "0.4");
+    EXPECT_EQ(project.nAft, 2);
+    EXPECT_DOUBLE_EQ(project.sAft, 0.4);
+    // 2 faces x 2 plies x 0.43 mm x 0.1 m every 0.4 m
+    EXPECT_EQ(LabelText("value_AfsfLaid"), QString::fromUtf8("4.30 cm²/m"));
 }
 
 TEST_F(FabricPageTest, JointListIsDisabledForFissurationTwo)

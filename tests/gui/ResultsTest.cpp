@@ -325,8 +325,12 @@ TEST_F(ResultsTest, StateBeforeStrengtheningAloneIsShownWithADashForTheOther)
 
 TEST_F(ResultsTest, SideBandsGiveTwoRowsReadOnTheStrainPlane)
 {
-    // The upper band straddles the neutral axis: its lower edge in tension, its upper edge compressed.
-    Verified(Reference::TSection(), [](CProjectData& p) { p.eAfs2 = 0.10; });
+    // The upper band on the flange's side straddles the neutral axis: its lower edge in
+    // tension, its upper edge compressed.
+    Verified(Reference::TSection(), [](CProjectData& p) {
+        p.eAfs2 = 0.05;
+        p.MQ2 = 0.25;
+    });
     const EluResult& elu = project.Elu;
     const CResultsList* list = List("fundamentalPage", "list");
     ASSERT_EQ(list->topLevelItemCount(), 9); // 4 steel, 1 face layer, 2 bands
@@ -335,15 +339,15 @@ TEST_F(ResultsTest, SideBandsGiveTwoRowsReadOnTheStrainPlane)
         const char* name;
         double level;
     };
-    const Row rows[] = {{4, "Afi1", 0.0}, {5, "Afi2", 0.05}, {6, "Afi2", 0.20}, {7, "Afs2", 0.70}, {8, "Afs2", 0.80}};
+    const Row rows[] = {{4, "Afi1", 0.0}, {5, "Afi2", 0.05}, {6, "Afi2", 0.20}, {7, "Afs2", 0.75}, {8, "Afs2", 0.85}};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.index);
         const QTreeWidgetItem* item = list->topLevelItem(row.index);
         EXPECT_EQ(item->text(0), row.name);
         EXPECT_EQ(item->text(1), Number(kDistanceGroup, row.level));
     }
-    const double compressed = elu.Sol.StrainPlane.Value(0.80);
-    const double tensioned = elu.Sol.StrainPlane.Value(0.70);
+    const double compressed = elu.Sol.StrainPlane.Value(0.85);
+    const double tensioned = elu.Sol.StrainPlane.Value(0.75);
     ASSERT_GT(compressed, 0.0);
     ASSERT_LT(tensioned, 0.0);
     EXPECT_EQ(list->topLevelItem(8)->text(2), Number(kStrainGroup, compressed));
@@ -377,31 +381,45 @@ TEST_F(ResultsTest, InterfaceStressColumnFollowsSectionPosition)
 
 TEST_F(ResultsTest, FabricSectionForShearByNeed)
 {
-    // The verdict says what the shear needs: nothing, the fabric section, or an arrangement.
+    // The verdict says what the shear needs and what is laid: nothing, the fabric section
+    // with the one laid, or an arrangement.
     struct Case {
         const char* name;
         std::uint8_t position;
         std::uint8_t arrangement;
+        std::uint16_t pliesLaid;
         QString expected;
         bool highlighted;
+        QString laid;
         QString message;
         QColor messageColour;
     };
-    const QString needed = ToQt("1.02 cm\xB2/m");
-    const Case cases[] = {{"not needed", 0, 1, ToQt("0.00 cm\xB2/m"), false, Text(370), kGreen},
-                          {"needed and provided", 1, 1, needed, true, Text(582).replace("%s", needed), kGreen},
-                          {"needed without arrangement", 1, 0, "-", false, Text(372), kDarkRed}};
+    const QString needed = ToQt("0.94 cm\xB2/m");
+    const QString laid = ToQt("8.60 cm\xB2/m"); // 1 ply on both faces, strips as wide as their spacing
+    const QString notGiven = Text(322);
+    const auto requiredAndLaid = [&needed](const QString& laidText) {
+        return Text(582).replace(Text(582).indexOf("%s"), 2, needed).replace("%s", laidText);
+    };
+    const Case cases[] = {
+        {"not needed", 0, 1, 0, ToQt("0.00 cm\xB2/m"), false, notGiven, Text(370), kGreen},
+        {"needed and laid", 1, 1, 1, needed, true, laid, requiredAndLaid(laid), kGreen},
+        {"needed, the fabric laid not given", 1, 1, 0, needed, true, notGiven,
+         Text(374) + "\n" + requiredAndLaid(notGiven), kDarkRed},
+        {"needed without arrangement", 1, 0, 1, "-", false, laid, Text(372), kDarkRed}};
     const QColor normal = QLabel().palette().color(QPalette::WindowText);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Verified(Reference::Rectangle(), [&](CProjectData& p) {
             p.SectionPosition = c.position;
             p.VAKDisposition = c.arrangement;
+            p.nAft = c.pliesLaid;
+            p.bAft = p.sAft = 0.1;
         });
         const auto* label = Page("shearPage")->findChild<CHyperLink*>("Afsf");
         EXPECT_EQ(label->text(), c.expected);
         EXPECT_EQ(label->font().bold(), c.highlighted);
         EXPECT_EQ(label->palette().color(QPalette::WindowText), c.highlighted ? kGreen : normal);
+        EXPECT_EQ(Page("shearPage")->findChild<CHyperLink*>("AfsfLaid")->text(), c.laid);
         ShowTab(kShearTab);
         ExpectMessage(c.message, c.messageColour);
     }
@@ -420,7 +438,7 @@ TEST_F(ResultsTest, LabelsFollowTheCurrentUnitsExceptTheFixedOnes)
     ASSERT_EQ(layers->topLevelItemCount(), 3);
     EXPECT_EQ(layers->topLevelItem(1)->text(1), "75.0");
     EXPECT_EQ(Value("shearPage", "A"), ToQt("0.320000 m\xB2"));
-    EXPECT_EQ(Value("shearPage", "Afsf"), ToQt("102 mm\xB2/m"));
+    EXPECT_EQ(Value("shearPage", "Afsf"), ToQt("94 mm\xB2/m"));
 }
 
 TEST_F(ResultsTest, StrainHeadingsShowPerMilleOrNoBrackets)

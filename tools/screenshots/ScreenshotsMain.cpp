@@ -3,7 +3,6 @@
 // its default size, and maximised on the first tab), of the dialogs, and of the results
 // window on each tab for a passing and a failing example, in every language
 // ("fr_main_calc_project.png", "fr_main_maximised.png", "en_results_failing_shear.png", ...).
-#include "engine/SectionGeometry.h"
 #include "engine/Verification.h"
 #include "pages/CAboutDialog.h"
 #include "pages/COptionsDialog.h"
@@ -120,7 +119,6 @@ bool CaptureDialog(QDialog& dialog, const QString& path)
 // The results window on each of its tabs, after a verification of the project.
 bool CaptureResults(AppContext& context, const QString& prefix)
 {
-    PlaceForcesAtCentroid(context.project);
     Verify(context.project);
     CResultsDialog window(context);
     window.show();

@@ -11,7 +11,8 @@ namespace {
 
 constexpr long kBeforeStrengthening = 580; // "Before strengthening: %s"
 constexpr long kAfterStrengthening = 581;  // "After strengthening: %s"
-constexpr long kFabricRequired = 582;      // "Fabric required: Af/sf = %s"
+constexpr long kFabricRequired = 582;      // "Fabric required: Af/sf = %s; laid: %s"
+constexpr long kNotGiven = 322;
 
 // The verdict a bending record left: its message and whether it passed.
 struct RecordVerdict {
@@ -62,15 +63,26 @@ std::string BendingVerdict(const CProjectData& p, Check check)
     return InState(kBeforeStrengthening, before.message) + "\n" + InState(kAfterStrengthening, now.message);
 }
 
+std::string PerLength(double area) { return UnitOf(kAreaGroup).Format(area, 0, true) + "/m"; }
+
+// What the shear needs and what is laid, whether it suffices or not.
+std::string FabricRequiredAndLaid(const EluResult& r)
+{
+    const std::string laid = r.AfsfLaid < 0.0 ? GetText(kNotGiven) : PerLength(r.AfsfLaid);
+    return FillPlaceholders(GetText(kFabricRequired), {PerLength(r.Afsf), laid});
+}
+
 // The shear check leaves Afsf at -1 and bShearOk clear when no arrangement can supply the
 // fabric; bNoFabricShear set when the concrete and the steel suffice.
 std::string ShearVerdict(const EluResult& r)
 {
-    if (r.bShearOk == 0)
-        return r.VerifELUTMessage;
-    if (r.bNoFabricShear != 0.0)
+    if (r.bNoFabricShear != 0.0 && r.bShearOk != 0)
         return GetText(Verdict::kShearNoFabric);
-    return FillPlaceholders(GetText(kFabricRequired), {UnitOf(kAreaGroup).Format(r.Afsf, 0, true) + "/m"});
+    if (!(r.Afsf >= 0.0))
+        return r.VerifELUTMessage;
+    if (r.bShearOk == 0)
+        return r.VerifELUTMessage + "\n" + FabricRequiredAndLaid(r);
+    return FabricRequiredAndLaid(r);
 }
 
 } // namespace

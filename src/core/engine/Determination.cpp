@@ -2,12 +2,12 @@
 #include "Determination.h"
 
 #include "CSectionAnalyzer.h"
+#include "DerivedValues.h"
 #include "InputCheck.h"
 #include "LoadCombinations.h"
 #include "MaterialLaws.h"
 #include "MomentRange.h"
 #include "NewtonSolver.h"
-#include "SectionGeometry.h"
 #include "UltimateCheck.h"
 #include "UltimateDetermination.h"
 #include "project/CProjectData.h"
@@ -33,14 +33,12 @@ public:
     void Run()
     {
         m_r.Af_max = -1.0;
+        DeriveValues(m_p);
         if (!FindInputProblems(m_p, CheckUse::Determination).empty()) {
             Refuse();
             return;
         }
         m_r.SigmaAfMaxDet = Material::kFabricServiceLimit;
-        // The steel service limit depends on ftj, which may not have been derived yet.
-        ComputeTensileStrength(m_p);
-        BuildSteelLayers(m_p);
         m_r.StatusDetEls = Service();
         m_r.StatusDetElu = Ultimate(Combination::Fundamental, m_r.NuDet, m_r.MuDet, m_r.SolDetElu);
         m_r.StatusDetEluA = Ultimate(Combination::Accidental, m_r.NuDetA, m_r.MuDetA, m_r.SolDetEluA);

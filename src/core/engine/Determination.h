@@ -5,7 +5,7 @@
 
 class CProjectData;
 
-// Fills project.Determination and rebuilds the steel layers; the verification's records
-// are untouched but for the service limits of both ElsResults. A record that fails the
+// Derives the record's derived values first (DerivedValues.h), then fills
+// project.Determination; the verification's records are untouched. A record that fails the
 // plausibility check (InputCheck.h) is refused: every state has the status kInputRefused.
 void Determine(CProjectData& project);

@@ -109,12 +109,6 @@ bool ClampFabricDimension(CProjectData& p, FabricDimension dimension)
     return true;
 }
 
-void ClampAllFabricDimensions(CProjectData& p)
-{
-    for (D dimension : {D::bAfi1, D::bAfi2, D::bAfi3, D::bAfs1, D::bAfs2, D::bAfs3, D::eAfi2, D::eAfs2})
-        ClampFabricDimension(p, dimension);
-}
-
 std::vector<std::uint8_t> AllowedArrangements(const CProjectData& p)
 {
     const double d = CProjectData::DistanceMin;
@@ -142,14 +136,6 @@ std::vector<std::uint8_t> AllowedArrangements(const CProjectData& p)
         break;
     }
     return codes;
-}
-
-void KeepArrangementAllowed(CProjectData& p)
-{
-    for (std::uint8_t code : AllowedArrangements(p))
-        if (code == p.VAKDisposition)
-            return;
-    p.VAKDisposition = 0;
 }
 
 ArrangementValues ArrangementValuesOf(const CProjectData& p)

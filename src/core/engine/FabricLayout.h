@@ -15,14 +15,13 @@ enum class FabricDimension { bAfi1, bAfi2, bAfi3, bAfs1, bAfs2, bAfs3, eAfi2, eA
 double FabricDimensionLimit(const CProjectData& project, FabricDimension dimension);
 // Lowers the dimension to its limit when above it; true when it changed.
 bool ClampFabricDimension(CProjectData& project, FabricDimension dimension);
-// Clamps the eight dimensions in order.
-void ClampAllFabricDimensions(CProjectData& project);
+
+// Arrangement codes run from 0 (no shear fabric) to 5.
+constexpr std::uint8_t kArrangementCount = 6;
 
 // The shear arrangements the section allows, in the order the page lists them; 0 (no
 // shear fabric) first.
 std::vector<std::uint8_t> AllowedArrangements(const CProjectData& project);
-// Sets VAKDisposition to 0 when the section no longer allows it.
-void KeepArrangementAllowed(CProjectData& project);
 
 // zf and SigmaFu of the record's arrangement for its section shape; both 0 for no
 // arrangement or one the shape does not have.

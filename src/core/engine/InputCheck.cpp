@@ -2,6 +2,7 @@
 #include "InputCheck.h"
 
 #include "FabricLayout.h"
+#include "ShearCheck.h"
 #include "InputProblemTexts.h"
 #include "project/CProjectData.h"
 #include "project/CUnitTable.h"
@@ -10,7 +11,6 @@
 #include "shell/StringHelpers.h"
 #include "shell/TypedNumber.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -22,7 +22,6 @@ constexpr double kGeometryTolerance = 1e-9;
 constexpr long kShapeCount = 3;
 constexpr long kThreeChoices = 3;
 constexpr long kTwoChoices = 2;
-constexpr long kArrangementCount = 6;
 
 struct FabricLayerFields {
     const char* plies;
@@ -32,18 +31,20 @@ struct FabricLayerFields {
     double CProjectData::*widthValue;
     double CProjectData::*offsetValue;
     FabricLayerPlace place;
+    FabricDimension dimension; // the rule that bounds the width
 };
 
 using P = CProjectData;
+using D = FabricDimension;
 
 // In the order of FabricLayerPlace.
 const FabricLayerFields kFabricLayers[] = {
-    {"nAfs1", "bAfs1", nullptr, &P::nAfs1, &P::bAfs1, nullptr, FabricLayerPlace::TopFace},
-    {"nAfs2", "bAfs2", "eAfs2", &P::nAfs2, &P::bAfs2, &P::eAfs2, FabricLayerPlace::TopBand},
-    {"nAfs3", "bAfs3", nullptr, &P::nAfs3, &P::bAfs3, nullptr, FabricLayerPlace::UnderTopFlange},
-    {"nAfi1", "bAfi1", nullptr, &P::nAfi1, &P::bAfi1, nullptr, FabricLayerPlace::BottomFace},
-    {"nAfi2", "bAfi2", "eAfi2", &P::nAfi2, &P::bAfi2, &P::eAfi2, FabricLayerPlace::BottomBand},
-    {"nAfi3", "bAfi3", nullptr, &P::nAfi3, &P::bAfi3, nullptr, FabricLayerPlace::OnBottomFlange},
+    {"nAfs1", "bAfs1", nullptr, &P::nAfs1, &P::bAfs1, nullptr, FabricLayerPlace::TopFace, D::bAfs1},
+    {"nAfs2", "bAfs2", "eAfs2", &P::nAfs2, &P::bAfs2, &P::eAfs2, FabricLayerPlace::TopBand, D::bAfs2},
+    {"nAfs3", "bAfs3", nullptr, &P::nAfs3, &P::bAfs3, nullptr, FabricLayerPlace::UnderTopFlange, D::bAfs3},
+    {"nAfi1", "bAfi1", nullptr, &P::nAfi1, &P::bAfi1, nullptr, FabricLayerPlace::BottomFace, D::bAfi1},
+    {"nAfi2", "bAfi2", "eAfi2", &P::nAfi2, &P::bAfi2, &P::eAfi2, FabricLayerPlace::BottomBand, D::bAfi2},
+    {"nAfi3", "bAfi3", nullptr, &P::nAfi3, &P::bAfi3, nullptr, FabricLayerPlace::OnBottomFlange, D::bAfi3},
 };
 
 struct SteelLayerFields {
@@ -69,6 +70,12 @@ class ProblemFinder {
 public:
     ProblemFinder(const CProjectData& project, CheckUse use) : m_p(project), m_use(use) {}
 
+    bool SectionSound()
+    {
+        CheckSection();
+        return m_sectionOk;
+    }
+
     std::vector<InputProblem> Find()
     {
         CheckSection();
@@ -89,6 +96,13 @@ private:
     void Add(const char* field, long key, const RangedField* range = nullptr)
     {
         m_problems.push_back({field, key, range});
+    }
+
+    void AddBeyondLimit(const char* field, long key, double limit)
+    {
+        InputProblem problem{field, key};
+        problem.limit = limit;
+        m_problems.push_back(problem);
     }
 
     // False, with the problem noted, when the value is not a finite number.
@@ -136,7 +150,8 @@ private:
         Choice("SectionType", m_p.SectionType, kShapeCount);
         const bool widthOk = InRange("b", m_p.b);
         const bool web = InRange("h", m_p.h) && widthOk;
-        if (InRange("bn", m_p.bn) && web && m_p.bn > m_p.b + kGeometryTolerance)
+        // Without a net width, bn is b: b's own problems say it all.
+        if (m_p.LargeurNette && InRange("bn", m_p.bn) && web && m_p.bn > m_p.b + kGeometryTolerance)
             Add("bn", kNetWidthTooLarge);
         if ((IsT() || IsI()) && BothInRange("bs", m_p.bs, "hs", m_p.hs) && web)
             CheckUpperFlange();
@@ -216,7 +231,7 @@ private:
             if (layer.offset)
                 ok = InRange(layer.offset, m_p.*layer.offsetValue) && ok;
             if (ok && m_sectionOk && !FabricLayerOnSection(m_p, layer.place))
-                Add(layer.width, kFabricOutside);
+                AddBeyondLimit(layer.width, kFabricOutside, FabricDimensionLimit(m_p, layer.dimension));
         }
     }
 
@@ -225,15 +240,20 @@ private:
         InRange("AtSt", m_p.AtSt);
         InRange("Alphas", m_p.Alphas);
         InRange("Alphaf", m_p.Alphaf);
-        Finite("zf", m_p.zf);
-        Finite("SigmaFu", m_p.SigmaFu);
         Choice("RepriseBeton", m_p.RepriseBeton, kThreeChoices);
+        // An arrangement the section does not offer is reset when the record is derived.
         Choice("VAKDisposition", m_p.VAKDisposition, kArrangementCount);
-        if (m_sectionOk && m_p.VAKDisposition < kArrangementCount) {
-            const std::vector<std::uint8_t> allowed = AllowedArrangements(m_p);
-            if (std::find(allowed.begin(), allowed.end(), m_p.VAKDisposition) == allowed.end())
-                Add("VAKDisposition", kArrangementNotOffered);
-        }
+        CheckShearFabricLaid();
+    }
+
+    // A continuous sheet has strips as wide as their spacing, never wider.
+    void CheckShearFabricLaid()
+    {
+        const bool plies = InRange("nAft", m_p.nAft);
+        const bool width = InRange("bAft", m_p.bAft);
+        if (InRange("sAft", m_p.sAft) && plies && width && ShearFabricLaidGiven(m_p)
+            && m_p.bAft > m_p.sAft + kGeometryTolerance)
+            Add("bAft", kStripWiderThanSpacing);
     }
 
     void CheckFabricLevel()
@@ -253,22 +273,6 @@ bool LevelOnSection(const CProjectData& p, double level)
     return level >= -kGeometryTolerance && level <= p.h + kGeometryTolerance;
 }
 
-// The width a layer may take at its place: the face, the overhang of a flange, or the
-// height that the band's offset leaves.
-double FabricRoom(const CProjectData& p, const FabricLayerFields& layer)
-{
-    const bool tOrI = p.SectionType == kTSection || p.SectionType == kISection;
-    switch (layer.place) {
-    case FabricLayerPlace::TopFace: return tOrI ? p.bs : p.b;
-    case FabricLayerPlace::BottomFace: return p.SectionType == kISection ? p.bi : p.b;
-    case FabricLayerPlace::TopBand:
-    case FabricLayerPlace::BottomBand: return p.h - p.*layer.offsetValue;
-    case FabricLayerPlace::UnderTopFlange: return (p.bs - p.b) / 2.0;
-    case FabricLayerPlace::OnBottomFlange: return (p.bi - p.b) / 2.0;
-    }
-    return 0.0;
-}
-
 } // namespace
 
 bool SteelLevelOnSection(const CProjectData& project, double level) { return LevelOnSection(project, level); }
@@ -280,7 +284,13 @@ bool FabricLayerOnSection(const CProjectData& project, FabricLayerPlace place)
     const FabricLayerFields& layer = kFabricLayers[static_cast<std::size_t>(place)];
     const double width = project.*layer.widthValue;
     const bool offsetOnSection = !layer.offsetValue || project.*layer.offsetValue >= -kGeometryTolerance;
-    return offsetOnSection && width >= 0.0 && width <= FabricRoom(project, layer) + kGeometryTolerance;
+    return offsetOnSection && width >= 0.0
+           && width <= FabricDimensionLimit(project, layer.dimension) + kGeometryTolerance;
+}
+
+bool SectionDimensionsSound(const CProjectData& project)
+{
+    return ProblemFinder(project, CheckUse::Verification).SectionSound();
 }
 
 std::vector<InputProblem> FindInputProblems(const CProjectData& project, CheckUse use)
@@ -290,6 +300,9 @@ std::vector<InputProblem> FindInputProblems(const CProjectData& project, CheckUs
 
 std::string DescribeInputProblem(const InputProblem& problem)
 {
+    if (std::isfinite(problem.limit))
+        return FillPlaceholders(GetText(problem.textKey),
+                                {problem.field, UnitOf(kDistanceGroup).Format(problem.limit, 0, true)});
     if (!problem.range)
         return FillPlaceholders(GetText(problem.textKey), {problem.field});
     // The same words as the field says when it refuses the value.

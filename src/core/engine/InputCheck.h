@@ -6,6 +6,7 @@
 // refuse a record that has any.
 #pragma once
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,9 @@ struct InputProblem {
     std::string field;                 // the record field at fault
     long textKey = 0;                  // language text saying what is wrong ("%s" for the field)
     const RangedField* range = nullptr; // the accepted range, for an out-of-range value
+    // The largest length the field may take, for a fabric layer beyond its room (the
+    // text's second "%s"); not a number otherwise.
+    double limit = std::numeric_limits<double>::quiet_NaN();
 };
 
 std::vector<InputProblem> FindInputProblems(const CProjectData& project, CheckUse use);
@@ -32,11 +36,14 @@ enum class FabricLayerPlace { TopFace, TopBand, UnderTopFlange, BottomFace, Bott
 
 // A steel level from the lower face up to the upper face.
 bool SteelLevelOnSection(const CProjectData& project, double level);
-// A fabric layer within its face (the overhang for a flange layer) or, for a side band,
-// within the height from its offset; its width and offset not negative.
+// A fabric layer within the room the section gives it (FabricDimensionLimit: its face,
+// the overhang for a flange layer, the side face of its part of the section beside the
+// other band for a side band); its width and offset not negative.
 bool FabricLayerOnSection(const CProjectData& project, FabricLayerPlace place);
 // The level zAf of the fabric to determine, from the lower face up to the upper face.
 bool FabricLevelOnSection(const CProjectData& project);
+// The shape and the dimensions of the concrete section, and how they fit together, pass.
+bool SectionDimensionsSound(const CProjectData& project);
 
 // The problem in the current language, the range in the current display units:
 // "hs: the flange is as thick as the section or thicker."

@@ -11,11 +11,12 @@ constexpr long kFlangeTooThick = 390;
 constexpr long kFlangesTooThick = 391;
 constexpr long kFlangeNarrowerThanWeb = 392;
 constexpr long kSteelOutside = 393;
-constexpr long kFabricOutside = 394;
+constexpr long kFabricOutside = 394;     // "%s" field, then the most it may take
 constexpr long kFabricLevelOutside = 395;
 constexpr long kNetWidthTooLarge = 396;
 constexpr long kChoiceOutOfList = 397;
-constexpr long kArrangementNotOffered = 398;
+constexpr long kArrangementReset = 398;   // an arrangement the section does not offer became "none"
 constexpr long kProblemsOnLoad = 399;     // heads the list shown when a file is opened
+constexpr long kStripWiderThanSpacing = 406;
 
 } // namespace InputProblemText

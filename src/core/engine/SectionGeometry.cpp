@@ -2,7 +2,6 @@
 #include "SectionGeometry.h"
 
 #include "project/CxLine.h"
-#include "MaterialLaws.h"
 #include "project/CProjectData.h"
 
 namespace {
@@ -129,17 +128,6 @@ void ComputeSectionProperties(CProjectData& project)
         project.Asection = project.Ssection = project.Isection = 1.0;
         break;
     }
-}
-
-void PlaceForcesAtCentroid(CProjectData& project)
-{
-    if (project.EffortsAuCDG)
-        project.zp = ComputeCentroid(project);
-}
-
-void ComputeTensileStrength(CProjectData& project)
-{
-    project.ftj = Material::TensileStrength(project.fc);
 }
 
 void BuildSteelLayers(CProjectData& p)

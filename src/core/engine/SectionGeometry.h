@@ -21,10 +21,6 @@ std::optional<CxPolynomeCurve> SectionWidth(const CProjectData& project);
 double ComputeCentroid(const CProjectData& project);
 // Writes Asection, Ssection and Isection from their closed forms; needs zG.
 void ComputeSectionProperties(CProjectData& project);
-// With "forces at the centroid" set, puts zp at the centroid of the gross section.
-void PlaceForcesAtCentroid(CProjectData& project);
-// Writes ftj from fc.
-void ComputeTensileStrength(CProjectData& project);
 // Rebuild the lists of the steel layers with an area and the fabric layers with plies
 // and a width (the flange layers of an I section only).
 void BuildSteelLayers(CProjectData& project);

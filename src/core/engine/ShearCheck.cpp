@@ -14,6 +14,8 @@ constexpr double kPi = 3.14159265358979323846;
 constexpr double kMinStrutAngle = kPi / 6.0;
 constexpr double kMaxStrutAngle = kPi / 3.0;
 constexpr double kGammaS = 1.15;
+// Every arrangement crosses a shear crack on both side faces of the web.
+constexpr double kFacesCrossed = 2.0;
 
 // Strut angle from the principal stress direction, kept within [π/6, π/3].
 double StrutAngle(double tau, double sigma)
@@ -42,6 +44,14 @@ double ConcreteFactor(const CProjectData& p, double normalForce, double sigma)
     return k;
 }
 
+// The verdict of a requirement the arrangement can meet: the fabric laid must cover it.
+long FabricLaidVerdict(const EluResult& r)
+{
+    if (r.AfsfLaid < 0.0)
+        return Verdict::kShearFabricNotGiven;
+    return r.AfsfLaid >= r.Afsf ? Verdict::kShearFabricProvided : Verdict::kShearFabricShort;
+}
+
 } // namespace
 
 double MaxShearFabric(unsigned arrangement)
@@ -67,6 +77,7 @@ void CheckShear(CProjectData& p)
     r.Afsf = 0.0;
     r.Vb = p.bn * z * r.k * p.ftj / 3.0;
     r.VfReq = V - r.Vb - r.Vs;
+    r.AfsfLaid = ShearFabricLaid(p);
 
     long verdict = Verdict::kShearNoFabric;
     r.bShearOk = 1;
@@ -80,14 +91,28 @@ void CheckShear(CProjectData& p)
         } else {
             r.Afsf = r.VfReq / perSection;
             // Written so that a requirement that is not a number fails too.
-            verdict = r.Afsf <= MaxShearFabric(p.VAKDisposition) ? Verdict::kShearFabricProvided
+            verdict = r.Afsf <= MaxShearFabric(p.VAKDisposition) ? FabricLaidVerdict(r)
                                                                   : Verdict::kShearAboveMaximum;
         }
-        if (verdict != Verdict::kShearFabricProvided) {
+        // No fabric section meets the requirement: none is shown.
+        if (verdict == Verdict::kShearNoArrangement || verdict == Verdict::kShearAboveMaximum)
             r.Afsf = -1.0;
+        if (verdict != Verdict::kShearFabricProvided) {
             r.bShearOk = 0;
             p.bVerifOk = 0;
         }
     }
     r.VerifELUTMessage = GetText(verdict);
+}
+
+bool ShearFabricLaidGiven(const CProjectData& p)
+{
+    return p.nAft != 0 && p.bAft > 0.0 && p.sAft > 0.0;
+}
+
+double ShearFabricLaid(const CProjectData& p)
+{
+    if (!ShearFabricLaidGiven(p))
+        return -1.0;
+    return kFacesCrossed * p.nAft * CProjectData::ePli * p.bAft / p.sAft;
 }

@@ -13,9 +13,11 @@ constexpr long kUltimateOutOfRange = 367;     // factored moment outside the ran
 constexpr long kShearFlowTooHigh = 368;       // Tau_ef above 2 MPa
 constexpr long kAnchorageTooHigh = 369;       // Tau_af above 2 MPa
 constexpr long kShearNoFabric = 370;
-constexpr long kShearFabricProvided = 371;
+constexpr long kShearFabricProvided = 371;   // the fabric laid covers what is needed
 constexpr long kShearNoArrangement = 372;
 constexpr long kAccidentalPassed = 373;
+constexpr long kShearFabricNotGiven = 374;    // fabric needed, the fabric laid not given
+constexpr long kShearFabricShort = 375;       // the fabric laid is less than needed
 constexpr long kShearAboveMaximum = 384;
 constexpr long kAllLoadsWithoutFabricOutOfRange = 583; // limits exceeded by the bare section under all loads
 

@@ -1,10 +1,10 @@
 // The verification run.
 #include "Verification.h"
 
+#include "DerivedValues.h"
 #include "InputCheck.h"
 #include "InputProblemTexts.h"
 #include "MaterialLaws.h"
-#include "SectionGeometry.h"
 #include "ServiceCheck.h"
 #include "ShearCheck.h"
 #include "UltimateCheck.h"
@@ -15,15 +15,11 @@
 
 namespace {
 
-void PrepareSection(CProjectData& p)
+// The records start from the fabric's service limit and the elastic lever arm I/S.
+void PrepareRecords(CProjectData& p)
 {
     p.Els.SigmaAfMax = Material::kFabricServiceLimit;
     p.ElsBefore.SigmaAfMax = Material::kFabricServiceLimit;
-    ComputeTensileStrength(p);
-    BuildSteelLayers(p);
-    BuildFabricLayers(p);
-    p.zG = ComputeCentroid(p);
-    ComputeSectionProperties(p);
     const double leverArm = p.Ssection != 0.0 ? p.Isection / p.Ssection : 0.0;
     for (EluResult* record : {&p.Elu, &p.EluA, &p.EluBefore, &p.EluABefore})
         record->dzElu = leverArm;
@@ -66,12 +62,13 @@ void Refuse(CProjectData& p)
 
 void Verify(CProjectData& p)
 {
+    DeriveValues(p);
     if (!FindInputProblems(p, CheckUse::Verification).empty()) {
         Refuse(p);
         return;
     }
     p.bVerifOk = 1;
-    PrepareSection(p);
+    PrepareRecords(p);
     const bool before = p.SectionPosition == 1;
     if (before)
         CheckEls(p, p.ElsBefore, false);

@@ -8,10 +8,12 @@
 #include "engine/CheckVerdict.h"
 #include "engine/InteractionDiagram.h"
 #include "engine/MaterialLaws.h"
+#include "engine/ShearCheck.h"
 #include "project/CProjectData.h"
 #include "project/CUnitTable.h"
 #include "project/NumberFormat.h"
 #include "shell/Languages.h"
+#include "shell/StringHelpers.h"
 
 #include <algorithm>
 #include <array>
@@ -39,6 +41,8 @@ constexpr long kArrangementTexts = 305;  // 305 to 310
 constexpr long kJointTexts = 311;        // 311 to 313
 constexpr long kStrengthenedOnlyText = 314;
 constexpr long kBeforeAndAfterText = 315;
+constexpr long kNotGivenText = 322;
+constexpr long kShearFabricLaidText = 323; // "plies: %s, strips %s wide every %s"
 
 // Unit codes of the section properties, printed in SI whatever the settings.
 constexpr std::uint8_t kSquareMetres = 10;
@@ -105,6 +109,21 @@ std::string ThinLength(double value)
 }
 
 std::string InterfaceStressText(double stress) { return stress == 0.0 ? kBlank : Number(kStressGroup, stress); }
+
+// "plies: 2, strips 0.100 m wide every 0.300 m", or "not given".
+std::string ShearFabricLaidText(const CProjectData& p)
+{
+    if (!ShearFabricLaidGiven(p))
+        return GetText(kNotGivenText);
+    return FillPlaceholders(GetText(kShearFabricLaidText), {FormatInteger("%ld", p.nAft),
+                                                            WithUnit(kDistanceGroup, p.bAft),
+                                                            WithUnit(kDistanceGroup, p.sAft)});
+}
+
+std::string FabricLaidPerLengthText(const EluResult& r)
+{
+    return r.AfsfLaid < 0.0 ? GetText(kNotGivenText) : WithUnit(kAreaGroup, r.AfsfLaid) + "/m";
+}
 
 std::string FabricShearText(const EluResult& r)
 {
@@ -259,6 +278,7 @@ public:
         Add("VAKDisposition", Choice(p.VAKDisposition, kArrangementTexts, 6));
         Add("zf", WithUnit(kDistanceGroup, p.zf));
         Add("SigmaFu", WithUnit(kStressGroup, p.SigmaFu));
+        Add("ShearFabricLaid", ShearFabricLaidText(p));
         Add("SectionPosition", GetText(p.SectionPosition != 0 ? kBeforeAndAfterText : kStrengthenedOnlyText));
         // The position as a flag that templates can test, the text above being a sentence.
         Add("bSectionPosition", ShowsBefore() ? "1" : "0");
@@ -374,6 +394,7 @@ public:
         Add("zf", WithUnit(kDistanceGroup, p.zf));
         Add("k", FormatFinite("%.3lf", r.k));
         Add("Afsf", FabricShearText(r));
+        Add("AfsfLaid", FabricLaidPerLengthText(r));
     }
 
     // There is no symbol variable for angles.

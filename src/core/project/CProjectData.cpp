@@ -55,6 +55,8 @@ void CProjectData::Reset()
     NomSection.clear();
     Affaire.clear();
     Note.clear();
+    nAft = 0;
+    bAft = sAft = 0.0;
 }
 
 bool CProjectData::Load(const std::string& path)
@@ -71,6 +73,10 @@ bool CProjectData::Load(const std::string& path)
         return false;
     // Fields a shorter version lacks keep their values; a cut file changes nothing.
     CProjectData loaded = *this;
+    if (version < kShearFabricLaidVersion) {
+        loaded.nAft = 0;
+        loaded.bAft = loaded.sAft = 0.0;
+    }
     ExchangeProjectFields(archive, loaded, version);
     if (!archive.Ok())
         return false;

@@ -29,11 +29,12 @@ public:
     // values, the engineer's name, the constants and the results are kept.
     void Reset();
 
-    // Reads a *.vak file of version 1 to 3; fields a version 1 or 2 file lacks keep their
-    // values. False, and the record untouched, when the file cannot be read, has another
+    // Reads a *.vak file of version 1 to 4; fields a version 1 or 2 file lacks keep their
+    // values, and the shear fabric laid, which versions 1 to 3 lack, is "not given".
+    // False, and the record untouched, when the file cannot be read, has another
     // signature or version, or ends early.
     bool Load(const std::string& path);
-    // Writes a version 3 file atomically; on failure, the system's reason.
+    // Writes a version 4 file atomically; on failure, the system's reason.
     FileWriteResult Save(const std::string& path) const;
 
     // Section geometry.
@@ -100,6 +101,12 @@ public:
     std::string Note;
     std::string Ingenieur;
 
+    // Shear fabric laid: plies of strips of width bAft every sAft along the beam (a
+    // continuous sheet has bAft = sAft); not given while any of the three is 0.
+    std::uint16_t nAft = 0;
+    double bAft = 0.0;
+    double sAft = 0.0;
+
     // Fixed constants, never entered nor stored.
     static constexpr double ePli = 0.00043;     // thickness of one fabric ply (m)
     static constexpr double Ef = 105000.0;      // fabric modulus (MPa)
@@ -107,7 +114,8 @@ public:
     static constexpr double DistanceMin = 0.1;  // anchorage length of the interface stress (m)
     static constexpr double Es = 200000.0;      // steel modulus (MPa)
 
-    // Derived by the engine.
+    // Derived by the engine from the inputs (DerivedValues.h), as are ftj, zf, SigmaFu,
+    // zp at the centroid and bn without a net width above.
     double zG = 0.0;                // centroid level
     double Asection = 0.0;          // area
     double Ssection = 0.0;          // static moment of the part above the centroid

@@ -3,13 +3,23 @@
 
 #include "CArchive.h"
 #include "CProjectData.h"
+#include "ProjectFields.h"
 #include "ProjectFile.h"
 
 std::string TakeSnapshot(const CProjectData& project)
 {
     CArchive archive;
     // Storing only reads the record.
-    ExchangeProjectFields(archive, const_cast<CProjectData&>(project), kProjectFileVersion);
+    CProjectData& record = const_cast<CProjectData&>(project);
+    for (const ProjectField& field : ProjectFields()) {
+        if (!IsDerivedField(project, field.name)) {
+            ExchangeProjectField(archive, record, field);
+            continue;
+        }
+        // A derived value is not a change of the user's: it stands as 0 (all are doubles).
+        double none = 0.0;
+        archive.Exchange(none);
+    }
     return archive.Bytes();
 }
 

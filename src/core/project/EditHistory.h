@@ -8,17 +8,18 @@
 
 class CProjectData;
 
-// The input fields of the record, as bytes; equal bytes mean equal inputs.
+// The input fields of the record, as bytes; equal bytes mean equal inputs. The values the
+// calculation derives (IsDerivedField) stand as 0, so that deriving them is never a change.
 std::string TakeSnapshot(const CProjectData& project);
-// Puts a snapshot's inputs back into the record; results and derived lists are kept.
+// Puts a snapshot's inputs back into the record, the derived values as 0: derive them
+// again after (DerivedValues.h). Results and derived lists are kept.
 void RestoreSnapshot(CProjectData& project, const std::string& snapshot);
 
 class CEditHistory {
 public:
     // Starts again from one state, which has no changes to lose (New, Open).
     void Reset(std::string snapshot);
-    // Replaces the current state: values the pages derive when they show a record (the
-    // level of the centroid) are part of it, not a change of the user's.
+    // Replaces the current state, which is then no change of the user's.
     void Amend(std::string snapshot) { m_states[m_position] = std::move(snapshot); }
     // Records a state after a change; false, and nothing recorded, when it equals the
     // current one. A new state drops the states that could be redone.

@@ -37,6 +37,7 @@ struct EluResult {
     double bNoFabricShear = 0.0; // 1.0 when Vb + Vs suffice
     double Afsf = 0.0;           // fabric section per length required (m²/m); -1.0 when impossible
     double VfReq = 0.0;          // share of V left for the fabric
+    double AfsfLaid = -1.0;      // fabric section per length laid (m²/m); -1.0 when not given
 
     std::string VerifELUMessage;
     std::string VerifELUTMessage;

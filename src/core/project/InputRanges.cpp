@@ -29,6 +29,17 @@ constexpr RangedField kRangedFields[] = {
     {"bAfi2", kFabricDimension, kDistanceGroup}, {"bAfi3", kFabricDimension, kDistanceGroup},
     {"eAfs2", kFabricDimension, kDistanceGroup}, {"eAfi2", kFabricDimension, kDistanceGroup},
     {"Alphaf", kAngle, kAngleGroup},
+    {"nAft", kPlies, kPlainNumber}, {"bAft", kFabricDimension, kDistanceGroup},
+    {"sAft", kFabricDimension, kDistanceGroup},
+};
+
+struct TextLimit {
+    const char* name;
+    std::size_t maxLength;
+};
+
+constexpr TextLimit kTextLimits[] = {
+    {"Projet", 45}, {"NomSection", 45}, {"Affaire", 15}, {"Note", 15}, {"Ingenieur", 15},
 };
 
 } // namespace
@@ -39,4 +50,12 @@ const RangedField* FindRangedField(const std::string& name)
         if (name == field.name)
             return &field;
     return nullptr;
+}
+
+std::size_t TextLengthLimit(const std::string& name)
+{
+    for (const TextLimit& text : kTextLimits)
+        if (name == text.name)
+            return text.maxLength;
+    return 0;
 }

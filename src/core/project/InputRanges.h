@@ -3,6 +3,7 @@
 // (a project file or the command line can bring any value).
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 struct InputRange {
@@ -23,9 +24,9 @@ constexpr InputRange kAngle{0.0, 3.1416926535897933};
 constexpr InputRange kStrength{0.0, 1000.0};
 // gG1 .. gQ3.
 constexpr InputRange kFactor{0.0, 100.0};
-// nAfs1 .. nAfi3.
+// nAfs1 .. nAfi3, nAft.
 constexpr InputRange kPlies{0.0, 5.0};
-// bAfs1 .. bAfi3, eAfs2, eAfi2 (m).
+// bAfs1 .. bAfi3, eAfs2, eAfi2, bAft, sAft (m).
 constexpr InputRange kFabricDimension{0.0, 100.0};
 
 } // namespace InputRanges
@@ -40,3 +41,7 @@ struct RangedField {
 // The range of a field of that name, or nullptr when the field takes any finite value
 // (loads, zp, zAf) or is not a numeric input.
 const RangedField* FindRangedField(const std::string& name);
+
+// The most characters an identification text takes (the names are long enough for a title,
+// the codes and the engineer's name short), or 0 for a field that is not one.
+std::size_t TextLengthLimit(const std::string& name);

@@ -43,6 +43,7 @@ std::vector<ProjectField> BuildTable()
         {"SectionPosition", E::Byte, 2, &P::SectionPosition},
         {"Projet", E::Text, 3, &P::Projet}, {"NomSection", E::Text, 3, &P::NomSection},
         {"Affaire", E::Text, 3, &P::Affaire}, {"Note", E::Text, 3, &P::Note}, {"Ingenieur", E::Text, 3, &P::Ingenieur},
+        {"nAft", E::Count16, 4, &P::nAft}, {"bAft", E::Double, 4, &P::bAft}, {"sAft", E::Double, 4, &P::sAft},
     };
 }
 
@@ -52,6 +53,17 @@ const std::vector<ProjectField>& ProjectFields()
 {
     static const std::vector<ProjectField> table = BuildTable();
     return table;
+}
+
+bool IsDerivedField(const CProjectData& project, const std::string& name)
+{
+    if (name == "ftj" || name == "zf" || name == "SigmaFu")
+        return true;
+    if (name == "zp")
+        return project.EffortsAuCDG;
+    if (name == "bn")
+        return !project.LargeurNette;
+    return false;
 }
 
 const ProjectField* FindProjectField(const std::string& name)

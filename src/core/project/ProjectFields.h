@@ -34,3 +34,7 @@ struct ProjectField {
 const std::vector<ProjectField>& ProjectFields();
 // The field of that name (exact spelling), or nullptr.
 const ProjectField* FindProjectField(const std::string& name);
+// Whether the calculation derives the field from the others, so that a value given for it
+// is replaced: always ftj (from fc), zf and SigmaFu (from the shear arrangement and the
+// section); zp while the forces act at the centroid; bn while no net width is entered.
+bool IsDerivedField(const CProjectData& project, const std::string& name);

@@ -17,7 +17,9 @@ void ExchangeAs(CArchive& archive, Field& value, Field (*fromStored)(Stored))
         value = fromStored(stored);
 }
 
-void ExchangeField(CArchive& archive, CProjectData& project, const ProjectField& field)
+} // namespace
+
+void ExchangeProjectField(CArchive& archive, CProjectData& project, const ProjectField& field)
 {
     using E = ProjectField::Encoding;
     switch (field.encoding) {
@@ -37,11 +39,9 @@ void ExchangeField(CArchive& archive, CProjectData& project, const ProjectField&
     }
 }
 
-} // namespace
-
 void ExchangeProjectFields(CArchive& archive, CProjectData& project, std::int32_t version)
 {
     for (const ProjectField& field : ProjectFields())
         if (field.sinceVersion <= version)
-            ExchangeField(archive, project, field);
+            ExchangeProjectField(archive, project, field);
 }

@@ -26,6 +26,7 @@ constexpr double kLargestCount = 65535;
 // "%s: outside the accepted range, from %s to %s.", the text of the plausibility check too.
 constexpr long kOutOfRangeText = 388;
 constexpr long kBarTermsOutOfPlaceText = 803;
+constexpr long kNotWholeText = 407; // "%s: a whole number is expected."
 // How many decimals a bound may take beyond its unit's, so that the text shown lies inside
 // the range: 0.001 m is not shown as "0.00 m", which would be refused.
 constexpr int kExtraBoundDecimals = 6;
@@ -324,7 +325,10 @@ EntryResult ReadCountEntry(const std::string& text, const NumberField& field)
         if (!IsCount(typed))
             return Refused(OutOfRangeMessage(CountRange(field)));
     }
-    return CheckRange(std::trunc(typed), field);
+    // 2.9 plies are not 2: a count is never cut without a word.
+    if (typed != std::trunc(typed))
+        return Refused(FillPlaceholders(GetText(kNotWholeText), {field.name}));
+    return CheckRange(typed, field);
 }
 
 std::string DisplayForm(double value, const NumberField& field)

@@ -42,7 +42,7 @@ std::string OutOfRangeMessage(const NumberField& field);
 // A double field: number, bar terms (where accepted) or formula; a text over 254 characters
 // is refused.
 EntryResult ReadDoubleEntry(const std::string& text, const NumberField& field);
-// A 16-bit count field: number or formula, truncated towards zero, 0 to 65535; never bar terms.
+// A 16-bit count field: a whole number or a formula giving one, 0 to 65535; never bar terms.
 EntryResult ReadCountEntry(const std::string& text, const NumberField& field);
 
 // The area of bar terms in m², or false when a term is not "nDd", "nHAd", "nDXd", "Dd",

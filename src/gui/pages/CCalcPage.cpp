@@ -93,6 +93,12 @@ void CCalcPage::UpdateTexts()
     update();
 }
 
+void CCalcPage::ShowDerivedValues()
+{
+    m_sectionPage->ShowDerivedValues();
+    m_materialsPage->ShowDerivedValues();
+}
+
 // The tab widget has already shown the page of the tab.
 void CCalcPage::ShowTab(int index)
 {

@@ -22,6 +22,7 @@ class CCalcPage : public CPage {
 public:
     CCalcPage(AppContext& context, QWidget* parent = nullptr);
     void UpdateTexts() override;
+    void ShowDerivedValues() override;
     // Back to the project tab (New, Load).
     void ShowFirstTab();
 

@@ -4,11 +4,15 @@
 #include "PageControls.h"
 #include "drawing/DrawSection.h"
 #include "engine/FabricLayout.h"
+#include "engine/InputCheck.h"
+#include "engine/InputProblemTexts.h"
+#include "engine/ShearCheck.h"
 #include "engine/Verification.h"
 #include "project/CProjectData.h"
 #include "results/CResultsDialog.h"
 #include "shell/AppContext.h"
 #include "shell/InputProblemsMessage.h"
+#include "shell/StringHelpers.h"
 
 #include <QBoxLayout>
 #include <QPushButton>
@@ -54,6 +58,9 @@ const std::array<LayerFields, CFabricPage::kLayerCount> kLayers{{
 // The arrangement texts follow "no shear fabric" in code order.
 constexpr long kNoArrangementText = 305;
 constexpr long kPositionCaptionText = 316;
+constexpr long kShearLaidTitle = 317;
+constexpr long kNotGivenText = 322;
+constexpr long kValueReducedText = 408; // "The value is reduced to %s."
 
 // Default sizes of the pictures and the gap between zf and SigmaFu, in dialog units.
 constexpr int kDrawingWidth = 160;
@@ -119,6 +126,7 @@ CFabricPage::CFabricPage(AppContext& context, QWidget* parent) : CPage(parent), 
     QGroupBox* layers = CreateLayerControls(controls);
     auto* right = new QVBoxLayout;
     right->addWidget(CreateShearControls(controls));
+    right->addWidget(CreateShearLaidControls(controls));
     right->addWidget(CreatePositionControls(controls));
     right->addLayout(CreatePictures(controls), 1);
     auto* layout = new QHBoxLayout(this);
@@ -210,6 +218,27 @@ QGroupBox* CFabricPage::CreateShearControls(const PageControls& controls)
     return m_shearGroup;
 }
 
+// Plies, strip width and spacing of the shear fabric laid, and the Af/sf they give.
+QGroupBox* CFabricPage::CreateShearLaidControls(const PageControls& controls)
+{
+    m_shearLaidGroup = controls.Group(QStringLiteral("shear_laid"));
+    m_plies = controls.Row(QString(), QStringLiteral("nAft"));
+    m_stripWidth = controls.Row(QString(), QStringLiteral("bAft"));
+    m_stripSpacing = controls.Row(QString(), QStringLiteral("sAft"));
+    m_laidCaption = controls.Label(QStringLiteral("label_AfsfLaid"));
+    m_laid = controls.Label(QStringLiteral("value_AfsfLaid"));
+    QGridLayout* grid = GridOf(m_shearLaidGroup);
+    m_plies.AddTo(grid, 0, 0);
+    m_stripWidth.AddTo(grid, 1, 0);
+    m_stripSpacing.AddTo(grid, 2, 0);
+    grid->addWidget(m_laidCaption, 3, 0);
+    grid->addWidget(m_laid, 3, 1, 1, 2);
+    grid->setColumnStretch(3, 1);
+    for (const FieldRow* row : {&m_plies, &m_stripWidth, &m_stripSpacing})
+        connect(row->field, &CNumEdit::textChanged, this, &CFabricPage::ShowShearFabricLaid);
+    return m_shearLaidGroup;
+}
+
 QGroupBox* CFabricPage::CreatePositionControls(const PageControls& controls)
 {
     QGroupBox* group = controls.Group(QStringLiteral("position"));
@@ -256,25 +285,41 @@ void CFabricPage::BindFields()
         ConnectLayerRow(i);
     }
     BindField(m_alphaf, project.Alphaf, kAngleGroup, InputRanges::kAngle);
+    m_plies.field->BindCount(&project.nAft, "%d");
+    m_plies.field->SetRange(InputRanges::kPlies.minimum, InputRanges::kPlies.maximum, false);
+    BindField(m_stripWidth.field, project.bAft, kDistanceGroup, InputRanges::kFabricDimension);
+    BindField(m_stripSpacing.field, project.sAft, kDistanceGroup, InputRanges::kFabricDimension);
 }
 
-// A new ply count only changes the picture; a new width or offset is first brought back
-// inside the section by its own rule.
+// A new ply count only changes the picture; a typed width or offset is first brought back
+// inside the section by its own rule, saying so.
 void CFabricPage::ConnectLayerRow(std::size_t index)
 {
     const LayerFields& layer = kLayers[index];
     const LayerRow& row = m_layers[index];
     connect(row.plies, &CNumEdit::textChanged, this, &CFabricPage::Redraw);
-    const auto clampOnChange = [this](CNumEdit* field, FabricDimension rule) {
-        connect(field, &CNumEdit::textChanged, this, [this, field, rule] {
-            if (ClampFabricDimension(m_context.project, rule))
-                field->Refresh();
-            Redraw();
-        });
+    const auto clampWhenTyped = [this](CNumEdit* field, FabricDimension rule) {
+        connect(field, &CNumEdit::textChanged, this, &CFabricPage::Redraw);
+        connect(field, &CNumEdit::Committed, this, [this, field, rule] { KeepInsideSection(field, rule); });
     };
-    clampOnChange(row.width, layer.width.rule);
+    clampWhenTyped(row.width, layer.width.rule);
     if (layer.offset)
-        clampOnChange(row.offset, layer.offset->rule);
+        clampWhenTyped(row.offset, layer.offset->rule);
+}
+
+// The page's rule is the plausibility check's: the reason is the one a file or the command
+// line would be refused with, and the value stored the most the section takes.
+void CFabricPage::KeepInsideSection(CNumEdit* field, FabricDimension rule)
+{
+    const double limit = FabricDimensionLimit(m_context.project, rule);
+    if (!ClampFabricDimension(m_context.project, rule))
+        return;
+    field->Refresh();
+    InputProblem beyond{FromQt(field->objectName().mid(QStringLiteral("field_").size())),
+                        InputProblemText::kFabricOutside};
+    beyond.limit = limit;
+    const std::string reduced = FillPlaceholders(GetText(kValueReducedText), {UnitOf(kDistanceGroup).Format(limit, 0, true)});
+    field->Explain(ToQt(DescribeInputProblem(beyond) + " " + reduced));
 }
 
 void CFabricPage::RefreshFields()
@@ -284,6 +329,8 @@ void CFabricPage::RefreshFields()
             if (field)
                 field->Refresh();
     m_alphaf->Refresh();
+    for (const FieldRow* row : {&m_plies, &m_stripWidth, &m_stripSpacing})
+        row->field->Refresh();
 }
 
 void CFabricPage::UpdateTexts()
@@ -300,7 +347,27 @@ void CFabricPage::UpdateTexts()
     RefreshFields();
     m_alphafUnit->setText(UnitText(kAngleGroup));
     m_verify->setText(LanguageText(7));
+    UpdateShearLaidTexts();
     UpdateCrossSections();
+}
+
+void CFabricPage::UpdateShearLaidTexts()
+{
+    m_shearLaidGroup->setTitle(LanguageText(kShearLaidTitle));
+    const std::array<std::pair<const FieldRow*, long>, 3> rows{{{&m_plies, 318}, {&m_stripWidth, 319}, {&m_stripSpacing, 320}}};
+    for (const auto& [row, caption] : rows)
+        row->caption->setText(LanguageText(caption));
+    m_stripWidth.unit->setText(UnitText(kDistanceGroup));
+    m_stripSpacing.unit->setText(UnitText(kDistanceGroup));
+    m_laidCaption->setText(LanguageText(321));
+    ShowShearFabricLaid();
+}
+
+// Af/sf of the fabric laid, as the shear check reads it.
+void CFabricPage::ShowShearFabricLaid()
+{
+    const double laid = ShearFabricLaid(m_context.project);
+    m_laid->setText(laid < 0.0 ? LanguageText(kNotGivenText) : FormatInUnit(kAreaGroup, laid, true) + QStringLiteral("/m"));
 }
 
 void CFabricPage::UpdateHeaders()
@@ -310,18 +377,22 @@ void CFabricPage::UpdateHeaders()
     m_sectionHeader->setText(UnitHeader(LanguageText(54), kAreaGroup));
 }
 
+// The section may have changed on another page since this one was last shown: a layer
+// it no longer holds is marked by the plausibility check, not cut unseen, and the
+// arrangement it no longer offers is already reset by the derivation.
 void CFabricPage::OnPageActivated()
 {
-    CProjectData& project = m_context.project;
-    // The section may have changed on another page since this one was last shown.
-    KeepArrangementAllowed(project);
     ShowLayersOfShape();
-    ClampAllFabricDimensions(project);
     RefreshFields();
     Redraw();
     RebuildArrangementList();
-    m_joints->setEnabled(project.Fissuration != 2);
+    m_joints->setEnabled(m_context.project.Fissuration != 2);
     update();
+}
+
+void CFabricPage::ShowDerivedValues()
+{
+    RebuildArrangementList();
 }
 
 // Hidden rows keep their values in the record.
@@ -370,21 +441,19 @@ void CFabricPage::RebuildArrangementList()
     UpdateArrangementValues();
 }
 
+// zf and SigmaFu follow once the record is derived again (ShowDerivedValues).
 void CFabricPage::ChooseArrangement(int index)
 {
     m_context.project.VAKDisposition =
         index < 0 ? 0 : static_cast<std::uint8_t>(m_arrangements->itemData(index).toUInt());
-    UpdateArrangementValues();
+    if (const auto picture = ShearPicture(m_context.project.SectionType, m_context.project.VAKDisposition))
+        m_arrangementPicture->SetSvg(*picture);
 }
 
-// zf and SigmaFu are derived values, but the record keeps them for the shear check and
-// the project file.
+// zf and SigmaFu as derived from the arrangement and the section.
 void CFabricPage::UpdateArrangementValues()
 {
-    CProjectData& project = m_context.project;
-    const ArrangementValues values = ArrangementValuesOf(project);
-    project.zf = values.zf;
-    project.SigmaFu = values.SigmaFu;
+    const CProjectData& project = m_context.project;
     if (const auto picture = ShearPicture(project.SectionType, project.VAKDisposition))
         m_arrangementPicture->SetSvg(*picture);
     m_zf->setText(FormatInUnit(kDistanceGroup, project.zf, true));

@@ -3,6 +3,8 @@
 // and the zf and SigmaFu it gives), the section position, and the verification button.
 #pragma once
 
+#include "PageControls.h"
+#include "engine/FabricLayout.h"
 #include "shell/CPage.h"
 
 #include <array>
@@ -11,7 +13,6 @@
 struct AppContext;
 class CNumEdit;
 class CPictureView;
-class PageControls;
 class QComboBox;
 class QGridLayout;
 class QGroupBox;
@@ -27,6 +28,7 @@ public:
 
     void UpdateTexts() override;
     void OnPageActivated() override;
+    void ShowDerivedValues() override;
 
     static constexpr std::size_t kLayerCount = 6;
 
@@ -43,16 +45,20 @@ private:
     QGroupBox* CreateLayerControls(const PageControls& controls);
     LayerRow CreateLayerRow(const PageControls& controls, std::size_t index, QGridLayout* grid);
     QGroupBox* CreateShearControls(const PageControls& controls);
+    QGroupBox* CreateShearLaidControls(const PageControls& controls);
     QGroupBox* CreatePositionControls(const PageControls& controls);
     QLayout* CreatePictures(const PageControls& controls);
     void BindFields();
     void ConnectLayerRow(std::size_t index);
+    void KeepInsideSection(CNumEdit* field, FabricDimension rule);
     void RefreshFields();
 
     void ShowLayersOfShape();
     void Redraw();
     void UpdateCrossSections();
     void UpdateHeaders();
+    void UpdateShearLaidTexts();
+    void ShowShearFabricLaid();
     void RebuildArrangementList();
     void UpdateArrangementValues();
     void ChooseArrangement(int index);
@@ -78,6 +84,12 @@ private:
     QLabel* m_zf = nullptr;
     QLabel* m_sigmaFu = nullptr;
     CPictureView* m_arrangementPicture = nullptr;
+    QGroupBox* m_shearLaidGroup = nullptr;
+    FieldRow m_plies;
+    FieldRow m_stripWidth;
+    FieldRow m_stripSpacing;
+    QLabel* m_laidCaption = nullptr;
+    QLabel* m_laid = nullptr;
     QLabel* m_positionsCaption = nullptr;
     QComboBox* m_positions = nullptr;
     QPushButton* m_verify = nullptr;

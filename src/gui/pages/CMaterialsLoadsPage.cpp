@@ -1,7 +1,6 @@
 // Materials and loads page.
 #include "CMaterialsLoadsPage.h"
 
-#include "engine/SectionGeometry.h"
 #include "project/CProjectData.h"
 #include "shell/AppContext.h"
 
@@ -117,8 +116,6 @@ CMaterialsLoadsPage::CMaterialsLoadsPage(AppContext& context, QWidget* parent) :
     auto* layout = new QHBoxLayout(this);
     layout->addLayout(left);
     layout->addLayout(right);
-    m_atCentroid->setChecked(context.project.EffortsAuCDG);
-    ApplyCentroidRule();
     UpdateTexts();
 }
 
@@ -156,7 +153,7 @@ QLayout* CMaterialsLoadsPage::CreatePointOfApplication(const PageControls& contr
     m_atCentroid = controls.Check(QStringLiteral("EffortsAuCDG"));
     m_zp = controls.Row(QStringLiteral("zp :"), QStringLiteral("zp"));
     m_zp.field->BindValue(&m_context.project.zp, GetUnit(kDistanceGroup));
-    connect(m_atCentroid, &QCheckBox::clicked, this, &CMaterialsLoadsPage::ApplyCentroidRule);
+    connect(m_atCentroid, &QCheckBox::clicked, this, &CMaterialsLoadsPage::OnAtCentroidClicked);
 
     auto* grid = new QGridLayout;
     grid->addWidget(m_signs, 0, 0, 3, 1);
@@ -218,21 +215,26 @@ void CMaterialsLoadsPage::ConnectList(QComboBox* list, std::uint8_t CProjectData
     });
 }
 
-// With the forces at the centroid, zp is derived from the section and cannot be typed.
-void CMaterialsLoadsPage::ApplyCentroidRule()
+// With the forces at the centroid, zp is derived from the section: shown, not typed.
+void CMaterialsLoadsPage::OnAtCentroidClicked(bool checked)
 {
-    CProjectData& p = m_context.project;
-    p.EffortsAuCDG = m_atCentroid->isChecked();
-    if (p.EffortsAuCDG) {
-        PlaceForcesAtCentroid(p);
-        m_zp.field->Refresh();
-    }
-    m_zp.field->setEnabled(!p.EffortsAuCDG);
+    m_context.project.EffortsAuCDG = checked;
+    m_zp.field->setEnabled(!checked);
 }
 
+// A level being typed is never replaced under the user's hands.
+void CMaterialsLoadsPage::ShowDerivedValues()
+{
+    if (!m_context.project.EffortsAuCDG)
+        return;
+    m_zp.field->Refresh();
+    m_zp.field->setEnabled(false);
+}
+
+// The section may have changed on another page: its centroid is already derived.
 void CMaterialsLoadsPage::OnPageActivated()
 {
-    ApplyCentroidRule();
+    ShowDerivedValues();
     m_signs->SetSvg(kSignConvention);
     update();
 }

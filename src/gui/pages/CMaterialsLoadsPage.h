@@ -20,6 +20,7 @@ public:
     void UpdateTexts() override;
     // The geometry may have changed on the section page: zp follows the centroid.
     void OnPageActivated() override;
+    void ShowDerivedValues() override;
 
     static constexpr int kLoadBlocks = 2;     // before and after strengthening
     static constexpr int kLoadColumns = 3;    // M, N, V
@@ -32,7 +33,7 @@ private:
     QGroupBox* CreateCombinations(const PageControls& controls);
     QLayout* CreateDuration(const PageControls& controls);
     void ConnectList(QComboBox* list, std::uint8_t CProjectData::*choice);
-    void ApplyCentroidRule();
+    void OnAtCentroidClicked(bool checked);
     void UpdateMaterialTexts();
     void UpdateLoadTexts();
     void UpdateCombinationTexts();

@@ -10,23 +10,24 @@
 #include <QLineEdit>
 #include <QStyle>
 
+#include <algorithm>
+
 namespace {
 
 struct IdentificationRow {
     long captionKey;
     std::string CProjectData::*text;
     const char* name;
-    int width;     // default, in dialog units
-    int maxLength; // characters
+    int width; // default, in dialog units
 };
 
 // The two names are long enough for a title; the codes and the engineer's name are short.
 const std::array<IdentificationRow, CProjectPage::kTextCount> kRows{{
-    {20, &CProjectData::Projet, "Projet", 172, 45},
-    {21, &CProjectData::NomSection, "NomSection", 172, 45},
-    {22, &CProjectData::Affaire, "Affaire", 64, 15},
-    {23, &CProjectData::Note, "Note", 64, 15},
-    {24, &CProjectData::Ingenieur, "Ingenieur", 64, 15},
+    {20, &CProjectData::Projet, "Projet", 172},
+    {21, &CProjectData::NomSection, "NomSection", 172},
+    {22, &CProjectData::Affaire, "Affaire", 64},
+    {23, &CProjectData::Note, "Note", 64},
+    {24, &CProjectData::Ingenieur, "Ingenieur", 64},
 }};
 
 // The version line stands apart below the texts, in dialog units.
@@ -36,9 +37,18 @@ QLineEdit* NewTextField(QWidget* page, const DialogUnits& units, const Identific
 {
     auto* text = new QLineEdit(page);
     text->setObjectName(QStringLiteral("text_") + row.name);
-    text->setMaxLength(row.maxLength);
+    text->setMaxLength(static_cast<int>(TextLengthLimit(row.name)));
     text->setMinimumWidth(units.X(row.width));
     return text;
+}
+
+// A longer text from a file or the command line is shown whole, never cut to the field's
+// length: typing may then go up to its own length.
+void ShowText(QLineEdit* field, const std::string& text, const char* name)
+{
+    const int length = static_cast<int>(text.size()); // one character a byte
+    field->setMaxLength(std::max(static_cast<int>(TextLengthLimit(name)), length));
+    field->setText(ToQt(text));
 }
 
 } // namespace
@@ -92,6 +102,6 @@ void CProjectPage::UpdateTexts()
 {
     for (std::size_t i = 0; i < kRows.size(); ++i) {
         m_captions[i]->setText(LanguageText(kRows[i].captionKey));
-        m_texts[i]->setText(ToQt(m_context.project.*kRows[i].text));
+        ShowText(m_texts[i], m_context.project.*kRows[i].text, kRows[i].name);
     }
 }

@@ -138,8 +138,7 @@ void CSectionPage::BindFields()
 // Every field that changes the drawing redraws it; bn and the inclination do not show.
 void CSectionPage::ConnectHandlers()
 {
-    connect(m_b.field, &QLineEdit::textChanged, this, &CSectionPage::OnWidthChanged);
-    for (const FieldRow* row : {&m_h, &m_bs, &m_hs, &m_bi, &m_hi, &m_transverseArea})
+    for (const FieldRow* row : {&m_b, &m_h, &m_bs, &m_hs, &m_bi, &m_hi, &m_transverseArea})
         connect(row->field, &QLineEdit::textChanged, this, &CSectionPage::RedrawSection);
     for (std::size_t i = 0; i < m_areas.size(); ++i) {
         connect(m_areas[i].field, &QLineEdit::textChanged, this, &CSectionPage::RedrawSection);
@@ -215,30 +214,18 @@ void CSectionPage::RedrawSection()
     m_drawing->SetDrawing(DrawSection(m_context.project, DrawMode::Section));
 }
 
-// The field's change notification: while typing, b still holds the previous value; the
-// redisplay after the commit brings the new one.
-void CSectionPage::OnWidthChanged()
-{
-    if (!m_context.project.LargeurNette)
-        CopyWidthIntoNetWidth();
-    RedrawSection();
-}
-
+// Without a net width of its own, bn follows b, as derived: it is shown, not typed.
 void CSectionPage::OnNetWidthClicked(bool checked)
 {
-    if (checked) {
-        m_context.project.LargeurNette = true;
-        m_bn.field->setEnabled(true);
-        return;
-    }
-    m_context.project.LargeurNette = false;
-    CopyWidthIntoNetWidth();
+    m_context.project.LargeurNette = checked;
+    m_bn.field->setEnabled(checked);
 }
 
-// Without a separate net width, the shear works on the full web width.
-void CSectionPage::CopyWidthIntoNetWidth()
+// A net width being typed is never replaced under the user's hands.
+void CSectionPage::ShowDerivedValues()
 {
-    m_context.project.bn = m_context.project.b;
+    if (m_context.project.LargeurNette)
+        return;
     m_bn.field->Refresh();
     m_bn.field->setEnabled(false);
 }

@@ -16,6 +16,7 @@ class CSectionPage : public CPage {
 public:
     CSectionPage(AppContext& context, QWidget* parent = nullptr);
     void UpdateTexts() override;
+    void ShowDerivedValues() override;
 
     // Shows the flange fields and the picture that the section type needs.
     void UpdateSectionShape();
@@ -33,9 +34,7 @@ private:
     void UpdateConcreteTexts();
     void UpdateSteelTexts();
     void UpdateTransverseTexts();
-    void OnWidthChanged();
     void OnNetWidthClicked(bool checked);
-    void CopyWidthIntoNetWidth();
     std::array<const FieldRow*, 7> DimensionRows() const;
 
     AppContext& m_context;

@@ -19,7 +19,10 @@ constexpr long kSteelTitle = 402;
 constexpr long kFabricTitle = 403;
 constexpr long kPropertiesTitle = 404;
 constexpr long kShearForceTitle = 405;
+constexpr long kLaidCaption = 321;
+constexpr long kNotGivenText = 322;
 const QColor kNeededColour(0, 128, 0);
+const QColor kShortColour(128, 0, 0);
 
 // Section properties are printed in SI with 6 decimals, the strut angle in degrees with 3,
 // whatever the current units.
@@ -127,4 +130,18 @@ void CShearResultsPage::CreateFabricSection(Prompts& prompts)
         label->setText(WithUnit(kAreaGroup, r.Afsf) + "/m");
         label->SetBold(true).SetTextColour(kNeededColour);
     }
+    CreateFabricLaid(prompts);
+}
+
+// The section per length laid, or "not given"; when the shear needs fabric, in green if it
+// covers the need and in dark red if it does not.
+void CShearResultsPage::CreateFabricLaid(Prompts& prompts)
+{
+    const EluResult& r = m_project.Elu;
+    QGroupBox* box = m_groups[kFabric];
+    auto* label = new CHyperLink(prompts, box);
+    AddValueRow(box, GridOf(box), 3, kValueColumn, ToQt(GetText(kLaidCaption)), QStringLiteral("AfsfLaid"), label);
+    label->setText(r.AfsfLaid < 0.0 ? ToQt(GetText(kNotGivenText)) : WithUnit(kAreaGroup, r.AfsfLaid) + "/m");
+    if (r.bNoFabricShear == 0.0 && r.Afsf >= 0.0)
+        label->SetBold(true).SetTextColour(r.bShearOk != 0 ? kNeededColour : kShortColour);
 }

@@ -1,6 +1,6 @@
 // The shear results: the section properties, the acting shear force, the contributions of
 // the concrete, the transverse steel and the fabric, and the fabric section per length
-// that the shear needs.
+// that the shear needs beside the one laid.
 #pragma once
 
 #include <QWidget>
@@ -25,6 +25,7 @@ private:
     void CreateGroups();
     void CreateValues();
     void CreateFabricSection(Prompts& prompts);
+    void CreateFabricLaid(Prompts& prompts);
 
     const CProjectData& m_project;
     std::array<QGroupBox*, kGroupCount> m_groups{};

@@ -15,6 +15,7 @@
 #include "pages/CDeterminationPage.h"
 #include "pages/CFabricPage.h"
 #include "pages/COptionsDialog.h"
+#include "engine/DerivedValues.h"
 #include "project/CProjectData.h"
 #include "results/SaveCommand.h"
 #include "shell/CFormulaEvaluator.h"
@@ -178,8 +179,8 @@ void CMainDialog::HookEdits()
     const auto edited = [this] { OnEdited(); };
     for (CNumEdit* field : m_tabs->findChildren<CNumEdit*>()) {
         connect(field, &CNumEdit::Committed, this, edited, Qt::QueuedConnection);
-        connect(field, &CNumEdit::Refused, this,
-                [this](const QString& message) { statusBar()->showMessage(message, kMessageTime); });
+        for (auto said : {&CNumEdit::Refused, &CNumEdit::Explained})
+            connect(field, said, this, [this](const QString& message) { statusBar()->showMessage(message, kMessageTime); });
     }
     for (QComboBox* list : m_tabs->findChildren<QComboBox*>())
         connect(list, &QComboBox::activated, this, edited, Qt::QueuedConnection);
@@ -190,7 +191,7 @@ void CMainDialog::HookEdits()
             continue;
         connect(text, &QLineEdit::editingFinished, this, edited, Qt::QueuedConnection);
         connect(text, &QLineEdit::inputRejected, this,
-                [this] { statusBar()->showMessage(Text(kCharacterRefusedText), kMessageTime); });
+                [this, text] { statusBar()->showMessage(InputRejectedMessage(text), kMessageTime); });
     }
     // The verification stores the joint choice of its page.
     for (QPushButton* button : m_tabs->findChildren<QPushButton*>())
@@ -218,8 +219,13 @@ bool CMainDialog::CommitPendingEdit()
     return CNumEdit::CommitFocused(this);
 }
 
+// The core derives the values that follow from the inputs; the pages show them.
 void CMainDialog::OnEdited()
 {
+    for (const InputProblem& change : DeriveValues(m_context.project))
+        statusBar()->showMessage(ToQt(DescribeInputProblem(change)), kMessageTime);
+    for (CPage* page : m_pages)
+        page->ShowDerivedValues();
     if (m_document.NoteEdits())
         ShowStateOfRecord();
 }

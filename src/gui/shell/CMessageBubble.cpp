@@ -1,6 +1,8 @@
 // Message bubble next to a control.
 #include "CMessageBubble.h"
 
+#include <QEvent>
+
 #include <algorithm>
 
 namespace {
@@ -20,7 +22,15 @@ CMessageBubble::CMessageBubble(QWidget* anchor) : QLabel(anchor->window()), m_an
     setAutoFillBackground(true);
     // Clicks go to the controls underneath, as if the bubble were not there.
     setAttribute(Qt::WA_TransparentForMouseEvents);
+    anchor->installEventFilter(this);
     hide();
+}
+
+bool CMessageBubble::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_anchor && event->type() == QEvent::Hide)
+        hide();
+    return QLabel::eventFilter(watched, event);
 }
 
 // One line when the text is short enough; wrapped at the widest width otherwise.

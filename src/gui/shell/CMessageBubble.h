@@ -15,6 +15,10 @@ public:
     // Shows the text below the anchor, or above it where the window ends.
     void ShowText(const QString& text);
 
+protected:
+    // The bubble goes with its anchor: a page switched away takes its fields' bubbles.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void PlaceNextToAnchor();
 

@@ -14,6 +14,7 @@
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QStringList>
+#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
@@ -29,6 +30,8 @@ constexpr int kLeastDigits = 8;
 // QLineEdit's own space on each side of its text, in pixels.
 constexpr int kTextSideMargin = 2;
 constexpr double kLargestCount = 65535;
+// How long an explanation stays next to its field, in milliseconds: as a status message.
+constexpr int kExplanationTime = 8000;
 
 QString& MessageTitle()
 {
@@ -196,23 +199,43 @@ void CNumEdit::Refuse(const QString& reason)
     emit Refused(reason);
 }
 
-void CNumEdit::ShowRefusal()
+void CNumEdit::ShowInBubble(const QString& html)
 {
     if (!m_bubble || m_bubble->parentWidget() != window()) {
         delete m_bubble;
         m_bubble = new CMessageBubble(this);
         m_bubble->setObjectName(QStringLiteral("bubble_") + RecordFieldName(objectName()));
     }
-    const QString title = MessageTitle().isEmpty() ? QString() : "<b>" + MessageTitle().toHtmlEscaped() + "</b><br>";
-    m_bubble->ShowText(title + m_refusal.toHtmlEscaped());
+    m_bubble->ShowText(html);
 }
 
+void CNumEdit::ShowRefusal()
+{
+    const QString title = MessageTitle().isEmpty() ? QString() : "<b>" + MessageTitle().toHtmlEscaped() + "</b><br>";
+    ShowInBubble(title + m_refusal.toHtmlEscaped());
+}
+
+// The user has moved on: the bubble goes after a while, or as soon as the field is edited
+// again or hidden; a refusal shown since stays.
+void CNumEdit::Explain(const QString& message)
+{
+    const QString html = message.toHtmlEscaped();
+    ShowInBubble(html);
+    QPointer<CMessageBubble> bubble = m_bubble;
+    QTimer::singleShot(kExplanationTime, this, [bubble, html] {
+        if (bubble && bubble->text() == html)
+            bubble->hide();
+    });
+    emit Explained(message);
+}
+
+// An explanation in the bubble outlives the refresh that follows its value's commit.
 void CNumEdit::ClearRefusal()
 {
-    if (m_bubble)
-        m_bubble->hide();
     if (m_refusal.isEmpty())
         return;
+    if (m_bubble)
+        m_bubble->hide();
     m_refusal.clear();
     UpdateMark();
 }

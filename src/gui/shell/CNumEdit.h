@@ -33,6 +33,9 @@ public:
     void SetAcceptsBarTerms(bool accepts);
     // Enter presses this button once the value is stored, instead of moving to the next field.
     void SetEnterButton(QAbstractButton* button);
+    // Says next to the field what became of the value just stored (reduced to what the
+    // section takes, ...), without refusing it; the message also goes out by Explained.
+    void Explain(const QString& message);
     // Marks the field as holding a value the plausibility check refuses, with the message as
     // its tooltip; an empty message clears the mark. The mark survives Refresh.
     void SetProblem(const QString& message);
@@ -58,6 +61,8 @@ signals:
     void Committed();
     // A typed value was refused; the message says why (for the status bar).
     void Refused(const QString& message);
+    // A typed value was stored otherwise than typed; the message says how and why.
+    void Explained(const QString& message);
 
 protected:
     void focusInEvent(QFocusEvent* event) override;
@@ -75,6 +80,7 @@ private:
     EntryResult Read() const;
     void Store(double value);
     void Refuse(const QString& reason);
+    void ShowInBubble(const QString& html);
     void ShowRefusal();
     void ClearRefusal();
     void UpdateMark();

@@ -21,4 +21,7 @@ public:
     virtual void UpdateTexts() = 0;
     // The page has just been shown by a tab switch.
     virtual void OnPageActivated() {}
+    // The record's derived values (DerivedValues.h) have just been derived again after a
+    // change: the page shows those it shows. It never derives them itself.
+    virtual void ShowDerivedValues() {}
 };

@@ -8,6 +8,7 @@
 #include "project/CProjectData.h"
 #include "results/SaveCommand.h"
 #include "base/FileHelpers.h"
+#include "engine/DerivedValues.h"
 #include "shell/Languages.h"
 #include "shell/RecentFiles.h"
 
@@ -33,6 +34,7 @@ constexpr long kOpened = 558;
 
 CProjectDocument::CProjectDocument(AppContext& context, QWidget* window) : m_context(context), m_window(window)
 {
+    DeriveValues(context.project);
     m_history.Reset(TakeSnapshot(context.project));
 }
 
@@ -62,9 +64,12 @@ void CProjectDocument::AdoptRecordAsShown()
     m_history.Amend(TakeSnapshot(m_context.project));
 }
 
-// The pages redisplay the new record, and may derive values as they do.
+// The new record is derived before the pages redisplay it; an input its section no longer
+// allows is changed, and said.
 void CProjectDocument::Replaced()
 {
+    for (const InputProblem& change : DeriveValues(m_context.project))
+        emit Message(ToQt(DescribeInputProblem(change)));
     emit RecordReplaced();
     AdoptRecordAsShown();
     emit StateChanged();
@@ -129,9 +134,9 @@ bool CProjectDocument::Open(const QString& path)
         return false;
     }
     Adopt(QDir::toNativeSeparators(absolute));
+    emit Message(TextWith(kOpened, {m_path}));
     m_history.Reset(TakeSnapshot(m_context.project));
     Replaced();
-    emit Message(TextWith(kOpened, {m_path}));
     // A file may hold work in progress: it opens, and what cannot be calculated is said.
     TellInputProblems(m_context, m_window, CheckUse::Everything);
     return true;

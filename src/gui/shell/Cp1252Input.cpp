@@ -5,6 +5,7 @@
 #include "QtText.h"
 #include "base/Cp1252.h"
 #include "shell/Languages.h"
+#include "shell/StringHelpers.h"
 
 #include <QLineEdit>
 #include <QValidator>
@@ -24,7 +25,20 @@ public:
     }
 };
 
+constexpr long kTooLongText = 409; // "%s: %s characters at most; ..."
+const QString kTextPrefix = QStringLiteral("text_");
+
 } // namespace
+
+QString InputRejectedMessage(const QLineEdit* edit)
+{
+    if (edit->maxLength() <= 0 || edit->text().size() < edit->maxLength())
+        return ToQt(GetText(kCharacterRefusedText));
+    QString field = edit->objectName();
+    if (field.startsWith(kTextPrefix))
+        field = field.mid(kTextPrefix.size());
+    return ToQt(FillPlaceholders(GetText(kTooLongText), {FromQt(field), std::to_string(edit->maxLength())}));
+}
 
 void AcceptOnlyCp1252(QLineEdit* edit)
 {
@@ -32,7 +46,7 @@ void AcceptOnlyCp1252(QLineEdit* edit)
     auto* bubble = new CMessageBubble(edit);
     bubble->setObjectName(QStringLiteral("bubble_") + edit->objectName());
     QObject::connect(edit, &QLineEdit::inputRejected, bubble,
-                     [bubble] { bubble->ShowText(ToQt(GetText(kCharacterRefusedText)).toHtmlEscaped()); });
+                     [bubble, edit] { bubble->ShowText(InputRejectedMessage(edit).toHtmlEscaped()); });
     QObject::connect(edit, &QLineEdit::textEdited, bubble, &QWidget::hide);
     QObject::connect(edit, &QLineEdit::editingFinished, bubble, &QWidget::hide);
 }

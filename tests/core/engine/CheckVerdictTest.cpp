@@ -19,7 +19,8 @@ namespace {
 constexpr const char* kTexts = "370|Pas de VAK n\xE9" "cessaire.\n"
                                "580|Avant renforcement : %s\n"
                                "581|Apr\xE8s renforcement : %s\n"
-                               "582|VAK n\xE9" "cessaire : Af/sf = %s\n";
+                               "322|non renseign\xE9\n"
+                               "582|VAK n\xE9" "cessaire : Af/sf = %s ; VAK pos\xE9 : %s\n";
 
 class CheckVerdictTest : public testing::Test {
 protected:
@@ -130,16 +131,23 @@ TEST_F(CheckVerdictTest, ShearVerdictSaysWhatIsNeeded)
         const char* name;
         double noFabric;
         double Afsf;
+        double laid;
         std::uint8_t shearOk;
         std::uint8_t areaCode;
         std::uint8_t areaDecimals;
         std::string expected;
     };
     const Case cases[] = {
-        {"concrete and steel suffice", 1.0, 0.0, 1, 12, 2, "Pas de VAK n\xE9" "cessaire."},
-        {"fabric provided", 0.0, 1.02e-4, 1, 12, 2, "VAK n\xE9" "cessaire : Af/sf = 1.02 cm\xB2/m"},
-        {"fabric in the current area unit", 0.0, 1.02e-4, 1, 13, 0, "VAK n\xE9" "cessaire : Af/sf = 102 mm\xB2/m"},
-        {"no arrangement: the check's own message", 0.0, -1.0, 0, 12, 2, "no arrangement"},
+        {"concrete and steel suffice", 1.0, 0.0, -1.0, 1, 12, 2, "Pas de VAK n\xE9" "cessaire."},
+        {"fabric laid covers the need", 0.0, 1.02e-4, 3.44e-4, 1, 12, 2,
+         "VAK n\xE9" "cessaire : Af/sf = 1.02 cm\xB2/m ; VAK pos\xE9 : 3.44 cm\xB2/m"},
+        {"fabric in the current area unit", 0.0, 1.02e-4, 3.44e-4, 1, 13, 0,
+         "VAK n\xE9" "cessaire : Af/sf = 102 mm\xB2/m ; VAK pos\xE9 : 344 mm\xB2/m"},
+        {"fabric laid short: the check's message, then both", 0.0, 1.02e-4, 0.5e-4, 0, 12, 2,
+         "no arrangement\nVAK n\xE9" "cessaire : Af/sf = 1.02 cm\xB2/m ; VAK pos\xE9 : 0.50 cm\xB2/m"},
+        {"fabric laid not given", 0.0, 1.02e-4, -1.0, 0, 12, 2,
+         "no arrangement\nVAK n\xE9" "cessaire : Af/sf = 1.02 cm\xB2/m ; VAK pos\xE9 : non renseign\xE9"},
+        {"no arrangement: the check's own message", 0.0, -1.0, -1.0, 0, 12, 2, "no arrangement"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -148,6 +156,7 @@ TEST_F(CheckVerdictTest, ShearVerdictSaysWhatIsNeeded)
         p.SectionPosition = 1; // the shear is checked on the strengthened section alone
         p.Elu.bNoFabricShear = c.noFabric;
         p.Elu.Afsf = c.Afsf;
+        p.Elu.AfsfLaid = c.laid;
         p.Elu.bShearOk = c.shearOk;
         p.Elu.VerifELUTMessage = "no arrangement";
         EXPECT_EQ(VerdictOfCheck(p, Check::Shear), c.expected);
@@ -160,6 +169,9 @@ TEST_F(CheckVerdictTest, SectionFailingBeforeStrengtheningAfterARun)
     // The I section: the factored moment is beyond the bare section's range, and the
     // strengthened section fails on the anchorage of its fabric.
     CProjectData p = Reference::ISection();
+    p.nAft = 1; // strips 0.10 m wide every 0.30 m: 2.87 cm²/m
+    p.bAft = 0.1;
+    p.sAft = 0.3;
     Verify(p);
     ASSERT_EQ(p.EluBefore.bOk, 0);
     ASSERT_EQ(p.Elu.bOk, 0);
@@ -169,8 +181,9 @@ TEST_F(CheckVerdictTest, SectionFailingBeforeStrengtheningAfterARun)
     EXPECT_FALSE(CheckPassed(p, Check::Fundamental));
     ASSERT_EQ(p.Elu.bShearOk, 1);
     ASSERT_EQ(p.Elu.bNoFabricShear, 0.0);
-    EXPECT_EQ(VerdictOfCheck(p, Check::Shear),
-              "VAK n\xE9" "cessaire : Af/sf = " + UnitOf(kAreaGroup).Format(p.Elu.Afsf, 0, true) + "/m");
+    EXPECT_EQ(VerdictOfCheck(p, Check::Shear), "VAK n\xE9" "cessaire : Af/sf = " +
+                                                   UnitOf(kAreaGroup).Format(p.Elu.Afsf, 0, true) +
+                                                   "/m ; VAK pos\xE9 : 2.87 cm\xB2/m");
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // the capacity): an area it finds makes the checks pass and 3 % less does not, "no fabric
 // needed" passes bare, and where it finds no solution no area at zAf passes.
 #include "engine/Determination.h"
+#include "engine/DerivedValues.h"
 #include "engine/FabricSearch.h"
 #include "engine/SectionGeometry.h"
 #include "project/CProjectData.h"
@@ -71,7 +72,7 @@ CProjectData Record(Spread& spread, int index)
     p.MG1 = sign * spread.Uniform(0.0, 0.35) * capacity;
     p.MQ2 = sign * spread.Uniform(0.1, 2.5) * capacity / p.gQ2;
     p.NG1 = spread.Uniform(-0.02, 0.08) * p.b * p.h * p.fc;
-    PlaceForcesAtCentroid(p);
+    DeriveValues(p);
     return p;
 }
 

@@ -1,11 +1,11 @@
 // Fabric determination: service bisection and its statuses, the ultimate search, and
 // the areas found checked against the verification.
 #include "engine/Determination.h"
+#include "engine/DerivedValues.h"
 #include "engine/CSectionAnalyzer.h"
 #include "engine/FabricSearch.h"
 #include "engine/MaterialLaws.h"
 #include "engine/MomentRange.h"
-#include "engine/SectionGeometry.h"
 #include "engine/UltimateDetermination.h"
 #include "engine/Verification.h"
 #include "project/CProjectData.h"
@@ -39,7 +39,7 @@ CProjectData LoadedRectangle(double MG2, double NG2)
     CProjectData p = Reference::Rectangle();
     p.MG2 = MG2;
     p.NG2 = NG2;
-    PlaceForcesAtCentroid(p);
+    DeriveValues(p);
     return p;
 }
 
@@ -177,8 +177,7 @@ TEST(Determination, NoAdmissiblePlaneIsNeverNoFabricNeeded)
         SCOPED_TRACE(c.name);
         CProjectData p = Reference::Rectangle();
         c.spoil(p);
-        BuildSteelLayers(p);
-        PlaceForcesAtCentroid(p);
+        DeriveValues(p);
         for (Combination combination : {Combination::Fundamental, Combination::Accidental}) {
             const UltimateLoads loads = CombineUltimate(p, combination);
             CxFlcSolution solution;

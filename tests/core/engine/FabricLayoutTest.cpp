@@ -37,17 +37,6 @@ TEST(FabricLayout, ArrangementsAllowedByTheGeometry)
     }
 }
 
-TEST(FabricLayout, ArrangementNoLongerAllowedFallsBackToNone)
-{
-    CProjectData p = Section(kRectangle, 1.0);
-    p.VAKDisposition = 3;
-    KeepArrangementAllowed(p);
-    EXPECT_EQ(p.VAKDisposition, 3);
-    p.h = 0.15;
-    KeepArrangementAllowed(p);
-    EXPECT_EQ(p.VAKDisposition, 0);
-}
-
 TEST(FabricLayout, LengthAndStressOfEachArrangement)
 {
     struct Case { const char* name; CProjectData p; std::uint8_t code; double zf; double sigma; };
@@ -94,19 +83,14 @@ TEST(FabricLayout, FlangeLayersOfEachShape)
 {
     CProjectData p = Section(kISection, 1.2);
     p.b = 0.3; p.bs = 1.0; p.bi = 0.6;
-    p.bAfs3 = 0.5; p.bAfi3 = 0.5;
-    ClampAllFabricDimensions(p);
-    EXPECT_NEAR(p.bAfs3, 0.35, 1e-12);
-    EXPECT_NEAR(p.bAfi3, 0.15, 1e-12);
+    EXPECT_NEAR(FabricDimensionLimit(p, FabricDimension::bAfs3), 0.35, 1e-12);
+    EXPECT_NEAR(FabricDimensionLimit(p, FabricDimension::bAfi3), 0.15, 1e-12);
     p.SectionType = kRectangle;
-    ClampAllFabricDimensions(p);
-    EXPECT_EQ(p.bAfs3, 0.0);
-    EXPECT_EQ(p.bAfi3, 0.0);
+    EXPECT_EQ(FabricDimensionLimit(p, FabricDimension::bAfs3), 0.0);
+    EXPECT_EQ(FabricDimensionLimit(p, FabricDimension::bAfi3), 0.0);
     p.SectionType = kTSection;
     p.bs = 0.3 + 1e-9; // the flange overhangs by less than the negligible length
-    p.bAfs3 = 0.2;
-    ClampAllFabricDimensions(p);
-    EXPECT_EQ(p.bAfs3, 0.0);
+    EXPECT_EQ(FabricDimensionLimit(p, FabricDimension::bAfs3), 0.0);
 }
 
 TEST(FabricLayout, CrossSections)

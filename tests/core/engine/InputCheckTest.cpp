@@ -48,8 +48,9 @@ const Case kCases[] = {
     {"negative steel area", ISection, [](CProjectData& p) { p.As1 = -1.0; }, "As1", kOutOfRange},
     {"steel below the section", ISection, [](CProjectData& p) { p.zAs1 = -1.0; }, "zAs1", kOutOfRange},
     {"steel above the section", Rectangle, [](CProjectData& p) { p.zAs2 = 0.85; }, "zAs2", kSteelOutside},
-    {"zero net width", Rectangle, [](CProjectData& p) { p.bn = 0.0; }, "bn", kOutOfRange},
-    {"net width above the width", Rectangle, [](CProjectData& p) { p.bn = 0.5; }, "bn", kNetWidthTooLarge},
+    {"zero net width", Rectangle, [](CProjectData& p) { p.LargeurNette = true; p.bn = 0.0; }, "bn", kOutOfRange},
+    {"net width above the width", Rectangle, [](CProjectData& p) { p.LargeurNette = true; p.bn = 0.5; }, "bn",
+     kNetWidthTooLarge},
     {"flange thicker than the beam", TSection, [](CProjectData& p) { p.hs = 1.5; }, "hs", kFlangeTooThick},
     {"flange as thick as the beam", TSection, [](CProjectData& p) { p.hs = 0.9; }, "hs", kFlangeTooThick},
     {"negative flange width", TSection, [](CProjectData& p) { p.bs = -1.0; }, "bs", kOutOfRange},
@@ -61,6 +62,10 @@ const Case kCases[] = {
     {"face layer wider than its face", Rectangle, [](CProjectData& p) { p.bAfi1 = 0.5; }, "bAfi1", kFabricOutside},
     {"band 4.2 m above a 0.8 m beam", Rectangle,
      [](CProjectData& p) { p.nAfi2 = 1; p.bAfi2 = 0.1; p.eAfi2 = 4.2; }, "bAfi2", kFabricOutside},
+    {"band deeper than the flange it lies on", TSection, [](CProjectData& p) { p.bAfs2 = 0.85; }, "bAfs2",
+     kFabricOutside},
+    {"bands of a rectangle that overlap", Rectangle,
+     [](CProjectData& p) { p.nAfs2 = p.nAfi2 = 1; p.bAfs2 = p.bAfi2 = 0.5; }, "bAfi2", kFabricOutside},
     {"negative band offset", TSection, [](CProjectData& p) { p.eAfi2 = -0.1; }, "eAfi2", kOutOfRange},
     {"flange layer wider than the overhang", ISection, [](CProjectData& p) { p.bAfi3 = 0.2; }, "bAfi3",
      kFabricOutside},
@@ -69,11 +74,12 @@ const Case kCases[] = {
      kChoiceOutOfList},
     {"arrangement 255", Rectangle, [](CProjectData& p) { p.VAKDisposition = 255; }, "VAKDisposition",
      kChoiceOutOfList},
-    {"arrangement of a T on a rectangle", Rectangle, [](CProjectData& p) { p.VAKDisposition = 4; },
-     "VAKDisposition", kArrangementNotOffered},
     {"section position 7", Rectangle, [](CProjectData& p) { p.SectionPosition = 7; }, "SectionPosition",
      kChoiceOutOfList},
     {"fibre angle above pi", Rectangle, [](CProjectData& p) { p.Alphaf = 3.2; }, "Alphaf", kOutOfRange},
+    {"six plies of shear fabric", Rectangle, [](CProjectData& p) { p.nAft = 6; }, "nAft", kOutOfRange},
+    {"shear strips wider than their spacing", Rectangle,
+     [](CProjectData& p) { p.nAft = 1; p.bAft = 0.3; p.sAft = 0.2; }, "bAft", kStripWiderThanSpacing},
 };
 
 bool Names(const std::vector<InputProblem>& problems, const char* field, long key)
@@ -148,7 +154,8 @@ TEST(InputCheck, DescriptionFillsTheFieldAndTheRangeInTheDisplayUnits)
 {
     CLanguages& languages = AppLanguages();
     CLanguageTexts texts;
-    texts.LoadFromBytes("388|%s : hors du domaine admis, de %s \xE0 %s.\n390|%s : table trop \xE9paisse.\n");
+    texts.LoadFromBytes("388|%s : hors du domaine admis, de %s \xE0 %s.\n390|%s : table trop \xE9paisse.\n"
+                        "394|%s : d\xE9" "borde, %s au plus.\n");
     languages.Append(texts, "Fran\xE7" "ais", "", "");
     languages.SetCurrentIndex(0);
     CProjectData p = Reference::TSection();
@@ -160,9 +167,13 @@ TEST(InputCheck, DescriptionFillsTheFieldAndTheRangeInTheDisplayUnits)
     p.h = 0.9;
     p.hs = 1.0;
     const std::string flange = DescribeInputProblem(FindInputProblems(p, CheckUse::Verification).front());
+    p.hs = 0.15;
+    p.bAfs2 = 0.85; // room beside the flange: hs - eAfs2 = 0.13 m
+    const std::string band = DescribeInputProblem(FindInputProblems(p, CheckUse::Verification).front());
     languages.Clear();
     EXPECT_EQ(range, "h : hors du domaine admis, de 0.001 m \xE0 100.000 m.");
     EXPECT_EQ(flange, "hs : table trop \xE9paisse.");
+    EXPECT_EQ(band, "bAfs2 : d\xE9" "borde, 0.130 m au plus.");
 }
 
 TEST(InputCheck, VerificationRefusesAnImplausibleRecordAndKeepsNoOldFigure)
@@ -230,6 +241,13 @@ TEST(InputCheck, GeometricRulesOfEachKindOfLayer)
          [](const CProjectData& p) { return FabricLayerOnSection(p, Place::TopBand); }, false},
         {"band running past the upper face", Rectangle, [](CProjectData& p) { p.bAfi2 = 0.5; p.eAfi2 = 0.4; },
          [](const CProjectData& p) { return FabricLayerOnSection(p, Place::BottomBand); }, false},
+        {"T band within its flange's side", TSection, [](CProjectData& p) { p.bAfs2 = 0.13; },
+         [](const CProjectData& p) { return FabricLayerOnSection(p, Place::TopBand); }, true},
+        {"T band deeper than its flange", TSection, [](CProjectData& p) { p.bAfs2 = 0.14; },
+         [](const CProjectData& p) { return FabricLayerOnSection(p, Place::TopBand); }, false},
+        {"bands of a rectangle meeting", Rectangle,
+         [](CProjectData& p) { p.nAfs2 = p.nAfi2 = 1; p.bAfs2 = p.bAfi2 = 0.4; p.eAfs2 = p.eAfi2 = 0.0; },
+         [](const CProjectData& p) { return FabricLayerOnSection(p, Place::BottomBand); }, true},
         {"band of negative height", Rectangle, [](CProjectData& p) { p.bAfi2 = -0.1; },
          [](const CProjectData& p) { return FabricLayerOnSection(p, Place::BottomBand); }, false},
         {"T flange layer within the overhang", TSection, [](CProjectData& p) { p.bAfs3 = 0.45; },

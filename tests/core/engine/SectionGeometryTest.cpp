@@ -92,8 +92,7 @@ TEST(SectionGeometry, UnknownShapeOrEmptySection)
 TEST(MaterialLaws, ValuesForC30AndFe500)
 {
     CProjectData p;
-    ComputeTensileStrength(p);
-    EXPECT_DOUBLE_EQ(p.ftj, 2.4);
+    EXPECT_DOUBLE_EQ(Material::TensileStrength(p.fc), 2.4);
     EXPECT_DOUBLE_EQ(Material::ServiceConcreteLimit(30.0), 18.0);
     EXPECT_NEAR(Material::ServiceConcreteModulus(CProjectData::Es), 13333.33, 0.01);
     EXPECT_DOUBLE_EQ(Material::UltimateConcreteStrength(30.0, 2, Material::kGammaBFundamental), 17.0);
@@ -179,17 +178,4 @@ TEST(SectionGeometry, FabricLayersThatTakeNoPart)
     BuildFabricLayers(p);
     ASSERT_EQ(p.FabricLayers.size(), 1u);
     EXPECT_EQ(p.FabricLayers[0].name, "Afs2");
-}
-
-TEST(SectionGeometry, ForcesAtTheCentroid)
-{
-    CProjectData p = Shape(kTSection, 0.3, 0.8, 1.0, 0.15);
-    p.zp = 0.1;
-    p.EffortsAuCDG = false;
-    PlaceForcesAtCentroid(p);
-    EXPECT_EQ(p.zp, 0.1);
-    p.EffortsAuCDG = true;
-    PlaceForcesAtCentroid(p);
-    EXPECT_DOUBLE_EQ(p.zp, ComputeCentroid(p));
-    EXPECT_GT(p.zp, 0.4) << "the flange lifts the centroid";
 }

@@ -90,13 +90,22 @@ TEST(ShearCheck, ShearForceEqualToTheResistanceNeedsNoFabric)
 TEST(ShearCheck, FabricRequirementAgainstTheArrangement)
 {
     // With β = 45° and fibres at 90°, F = SigmaFu zf = 100 MN/m per m²/m; no concrete, no
-    // steel: V = 0.1 MN needs 0.001 m²/m.
-    struct Case { const char* name; std::uint8_t arrangement; double afsf; std::uint8_t ok; const char* verdict; };
+    // steel: V = 0.1 MN needs 0.001 m²/m. Laid: 2 faces x plies x 0.43 mm x width / spacing.
+    struct Case {
+        const char* name;
+        std::uint8_t arrangement;
+        std::uint16_t plies;
+        double afsf;
+        std::uint8_t ok;
+        const char* verdict;
+    };
     const Case cases[] = {
-        {"arrangement 1 supplies 10 plies", 1, 0.001, 1, "#371#"},
-        {"arrangement 2 supplies 2 plies (0.00086)", 2, -1.0, 0, "#384#"},
-        {"no arrangement", 0, -1.0, 0, "#372#"},
-        {"unknown arrangement", 9, -1.0, 0, "#384#"},
+        {"arrangement 1, 2 plies laid (0.001032)", 1, 2, 0.001, 1, "#371#"},
+        {"arrangement 1, 1 ply laid (0.000516)", 1, 1, 0.001, 0, "#375#"},
+        {"arrangement 1, nothing laid", 1, 0, 0.001, 0, "#374#"},
+        {"arrangement 2 supplies 2 plies (0.00086)", 2, 2, -1.0, 0, "#384#"},
+        {"no arrangement", 0, 2, -1.0, 0, "#372#"},
+        {"unknown arrangement", 9, 2, -1.0, 0, "#384#"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -106,6 +115,9 @@ TEST(ShearCheck, FabricRequirementAgainstTheArrangement)
         p.SigmaFu = 100.0;
         p.zf = 1.0;
         p.VAKDisposition = c.arrangement;
+        p.nAft = c.plies;
+        p.bAft = 0.3;
+        p.sAft = 0.5;
         CheckShear(p);
         EXPECT_EQ(p.Elu.bNoFabricShear, 0.0);
         EXPECT_NEAR(p.Elu.Afsf, c.afsf, 1e-15);
@@ -131,13 +143,37 @@ TEST(ShearCheck, ArrangementWithoutResistanceAndUnreadableForces)
 TEST(ShearCheck, DirectionOfTheShearForceDoesNotMatter)
 {
     CProjectData up = ShearInputs(1.2, 0.5);
-    CProjectData down = ShearInputs(-1.2, 0.5);
+    up.nAft = 5;
+    up.bAft = up.sAft = 0.2;
+    CProjectData down = up;
+    down.Elu.VElu = -1.2;
     CheckShear(up);
     CheckShear(down);
     EXPECT_EQ(down.Elu.Afsf, up.Elu.Afsf);
     EXPECT_EQ(down.Elu.Tau_u, up.Elu.Tau_u);
     EXPECT_EQ(down.Elu.VerifELUTMessage, up.Elu.VerifELUTMessage);
     EXPECT_EQ(up.Elu.VerifELUTMessage, "#371#");
+}
+
+TEST(ShearCheck, FabricLaidIsGivenByItsPliesWidthAndSpacing)
+{
+    struct Case { const char* name; std::uint16_t plies; double width; double spacing; double laid; };
+    const Case cases[] = {
+        {"continuous sheet of 3 plies", 3, 0.25, 0.25, 2 * 3 * 0.00043},
+        {"strips 0.1 m every 0.4 m", 1, 0.1, 0.4, 2 * 0.00043 * 0.25},
+        {"no plies: not given", 0, 0.1, 0.4, -1.0},
+        {"no width: not given", 2, 0.0, 0.4, -1.0},
+        {"no spacing: not given", 2, 0.1, 0.0, -1.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CProjectData p;
+        p.nAft = c.plies;
+        p.bAft = c.width;
+        p.sAft = c.spacing;
+        EXPECT_NEAR(ShearFabricLaid(p), c.laid, 1e-15);
+        EXPECT_EQ(ShearFabricLaidGiven(p), c.laid >= 0.0);
+    }
 }
 
 TEST(ShearCheck, MaximaOfTheArrangements)

@@ -102,6 +102,8 @@ TEST(Verification, AFailingCheckDoesNotStopTheOthers)
     CProjectData p = Reference::Rectangle();
     p.MG1 = 2.0; // beyond the service limits before strengthening, and beyond the ultimate range
     p.VQ2 = 0.5;
+    p.nAft = 2;
+    p.bAft = p.sAft = 0.1; // continuous: 17.2 cm²/m
     Verify(p);
     EXPECT_EQ(p.Els.VerifELSMessage, "#365#");
     EXPECT_EQ(p.Elu.VerifELUMessage, "#367#");

@@ -463,6 +463,17 @@ TEST_F(ReportBuilderTest, ShearBlock)
         Build(p);
         EXPECT_EQ(Value("Afsf"), c.expected);
     }
+
+    // The fabric laid: its plies, strips and spacing, and the section per length they give.
+    EXPECT_EQ(Value("ShearFabricLaid"), "#322#") << "not given";
+    EXPECT_EQ(Value("AfsfLaid"), "#322#");
+    p.nAft = 2;
+    p.bAft = 0.1;
+    p.sAft = 0.4;
+    p.Elu.AfsfLaid = 4.3e-4;
+    Build(p);
+    EXPECT_EQ(Value("AfsfLaid"), "4.30 cm\xB2/m");
+    EXPECT_EQ(Value("ShearFabricLaid"), "#323#");
 }
 
 TEST_F(ReportBuilderTest, VerdictFlagsOfEachCheckAndOfTheWhole)
@@ -513,13 +524,14 @@ TEST_F(ReportBuilderTest, VerdictsSayWhichStateFails)
         p.Els.bOk = p.EluBefore.bOk = p.EluABefore.bOk = 1;
         p.Elu.bShearOk = 1;
         p.Elu.Afsf = 1.12e-4;
+        p.Elu.AfsfLaid = 2.87e-4;
         p.Elu.VerifELUTMessage = "shear";
     };
     const EditCase cases[] = {
         {"strengthened section only",
          [](CProjectData&) {},
          {{"VerifELSMessage", "service now"}, {"VerifELUMessage", "fundamental now"},
-          {"VerifELUAMessage", "accidental now"}, {"VerifELUTMessage", "Fabric required: Af/sf = 1.12 cm\xB2/m"}}},
+          {"VerifELUAMessage", "accidental now"}, {"VerifELUTMessage", "VAK needed: Af/sf = 1.12 cm\xB2/m; VAK laid: 2.87 cm\xB2/m"}}},
         {"both sections",
          [](CProjectData& p) { p.SectionPosition = 1; },
          {{"VerifELSMessage", "Before strengthening: service before"},
@@ -629,7 +641,7 @@ TEST_F(ReportBuilderTest, FixedNamesInOrderAfterAFullVerification)
 
     const std::vector<std::string> fixed = {
         "Projet", "NomSection", "Affaire", "Note", "Ingenieur", "Date", "SectionType", "bAtSt", "AtSt", "Alphas",
-        "Alphaf", "RepriseBeton", "bVAKDisposition", "VAKDisposition", "zf", "SigmaFu", "SectionPosition", "bi",
+        "Alphaf", "RepriseBeton", "bVAKDisposition", "VAKDisposition", "zf", "SigmaFu", "ShearFabricLaid", "SectionPosition", "bi",
         "hi", "bs", "hs", "bn", "b", "h", "fc", "fe", "Fissuration", "TypeArmatures", "gG1", "gQ1", "gG2", "gQ2",
         "gG3", "gQ3", "DureeChargement", "zp", "MG1", "MQ1", "MG2", "MQ2", "NG1", "NQ1", "NG2", "NQ2", "VG1",
         "VQ1", "VG2", "VQ2", "VerifELSMessage", "SigmabcMax", "SigmaAsMin", "SigmaAsMax", "SigmaAfMax", "N1Els",
@@ -638,7 +650,7 @@ TEST_F(ReportBuilderTest, FixedNamesInOrderAfterAFullVerification)
         "hCompEluA", "EpsbcEluA", "SigbcEluA", "zbcEluA", "zAftEluA", "VerifELUMessage", "NElu", "MElu", "dzElu",
         "MminElu", "MmaxElu", "hCompElu", "EpsbcElu", "SigbcElu", "zbcElu", "zAftElu", "VerifELUTMessage",
         "Asection", "Ssection", "Isection", "Vb", "Vs", "V", "Sigma_xu", "Sigma_m", "Sigma_f", "Tau_u", "Beta_u",
-        "k", "Afsf", "UnitD", "UnitA", "UM", "UF", "US", "UEps", "bVerifELS", "bVerifELU", "bVerifELUA",
+        "k", "Afsf", "AfsfLaid", "UnitD", "UnitA", "UM", "UF", "US", "UEps", "bVerifELS", "bVerifELU", "bVerifELUA",
         "bVerifELUT", "bVerifOk", "ePli", "Ef", "EpsAfu", "fAfu", "CoefAf", "GammaB", "GammaBA", "GammaS",
         "GammaSA", "n", "SectionPicture", "DiagramPictureElu", "DiagramPictureEluA"};
     std::set<std::string> fixedUpper;

@@ -2,7 +2,6 @@
 // the golden notes kept beside the tests (written with a fixed date), and the section
 // picture they carry. Set VAK_UPDATE_GOLDEN=1 to rewrite the golden notes after a
 // deliberate change of a template, of the report variables or of the section drawing.
-#include "engine/SectionGeometry.h"
 #include "engine/Verification.h"
 #include "note/CReportBuilder.h"
 #include "project/CProjectData.h"
@@ -59,7 +58,6 @@ std::string WriteExampleNote(const NoteCase& c, const std::function<void(CProjec
     EXPECT_TRUE(project.Load(VAK_EXAMPLES "/" + std::string(c.example)));
     if (edit)
         edit(project);
-    PlaceForcesAtCentroid(project);
     Verify(project);
     TempDir dir;
     const std::string notePath = dir.File("note.rtf");

@@ -31,6 +31,26 @@ TEST(EditHistory, SnapshotsRestoreEveryInputAndNothingElse)
     EXPECT_EQ(target.bVerifOk, 1) << "results are not inputs";
 }
 
+TEST(EditHistory, DerivedValuesAreNoInputs)
+{
+    CProjectData p;
+    p.EffortsAuCDG = true;
+    p.LargeurNette = false;
+    const std::string inputs = TakeSnapshot(p);
+    p.ftj = 2.4;
+    p.zf = 0.7;
+    p.SigmaFu = 840.0;
+    p.zp = 0.5;
+    p.bn = 0.3;
+    EXPECT_EQ(TakeSnapshot(p), inputs) << "derived values do not make a change";
+    p.EffortsAuCDG = false;
+    p.LargeurNette = true;
+    CProjectData typed = p;
+    typed.zp = 0.45;
+    typed.bn = 0.25;
+    EXPECT_NE(TakeSnapshot(typed), TakeSnapshot(p)) << "a level and a net width typed are inputs";
+}
+
 TEST(EditHistory, UndoAndRedoWalkTheStates)
 {
     CEditHistory history;

@@ -64,6 +64,7 @@ CProjectData Sample()
     p.VAKDisposition = 5; p.zf = 0.9; p.SigmaFu = 780.0; p.Alphaf = 1.4; p.RepriseBeton = 2;
     p.SectionPosition = 1;
     p.Projet = "Pont \xE0 poutres"; p.NomSection = "S1"; p.Affaire = "A-12"; p.Note = "N3"; p.Ingenieur = "J. Dupont";
+    p.nAft = 2; p.bAft = 0.1; p.sAft = 0.3;
     return p;
 }
 
@@ -84,12 +85,13 @@ Bytes Layout(const CProjectData& p, std::int32_t version)
     b.I32(p.VAKDisposition).F64(p.zf).F64(p.SigmaFu).F64(p.Alphaf).U8(p.RepriseBeton);
     if (version >= 2) b.U8(p.SectionPosition);
     if (version >= 3) b.Text(p.Projet).Text(p.NomSection).Text(p.Affaire).Text(p.Note).Text(p.Ingenieur);
+    if (version >= 4) b.U16(p.nAft).F64(p.bAft).F64(p.sAft);
     return b;
 }
 
 void ExpectSameInputs(const CProjectData& a, const CProjectData& b)
 {
-    EXPECT_EQ(Layout(a, 3).Str(), Layout(b, 3).Str());
+    EXPECT_EQ(Layout(a, 4).Str(), Layout(b, 4).Str());
 }
 
 std::string Saved(const CProjectData& p, const TempDir& dir)
@@ -108,28 +110,30 @@ TEST(ProjectFile, SavedBytesFollowTheLayout)
     TempDir dir;
     const CProjectData sample = Sample();
     const std::string bytes = Saved(sample, dir);
-    EXPECT_EQ(bytes, Layout(sample, 3).Str());
+    EXPECT_EQ(bytes, Layout(sample, 4).Str());
     EXPECT_EQ(bytes.substr(419, 4), std::string("\x05\x00\x00\x00", 4)) << "the arrangement widened to 32 bits";
     EXPECT_EQ(bytes[448], 1) << "SectionPosition";
-    EXPECT_EQ(Saved(CProjectData(), dir).size(), 454u) << "a new project with empty texts";
+    EXPECT_EQ(Saved(CProjectData(), dir).size(), 472u) << "a new project with empty texts";
 }
 
 TEST(ProjectFile, EveryVersionLoads)
 {
     TempDir dir;
     const CProjectData sample = Sample();
-    for (std::int32_t version : {1, 2, 3}) {
+    for (std::int32_t version : {1, 2, 3, 4}) {
         SCOPED_TRACE(version);
         CProjectData loaded;
         loaded.SectionPosition = 0;
         loaded.Projet = "before";
+        loaded.nAft = 5; // the shear fabric laid of an earlier project is not this file's
         ASSERT_TRUE(loaded.Load(dir.Write("v.vak", Layout(sample, version).Str())));
         EXPECT_EQ(Layout(loaded, 1).Str().substr(8), Layout(sample, 1).Str().substr(8));
         EXPECT_EQ(loaded.SectionPosition, version >= 2 ? 1 : 0);
         EXPECT_EQ(loaded.Projet, version >= 3 ? sample.Projet : "before");
+        EXPECT_EQ(loaded.nAft, version >= 4 ? sample.nAft : 0) << "not given before version 4";
     }
     CProjectData reloaded;
-    ASSERT_TRUE(reloaded.Load(dir.Write("v3.vak", Layout(sample, 3).Str())));
+    ASSERT_TRUE(reloaded.Load(dir.Write("v4.vak", Layout(sample, 4).Str())));
     ExpectSameInputs(reloaded, sample);
 }
 
@@ -138,10 +142,10 @@ TEST(ProjectFile, ForeignFilesAreRefusedUntouched)
     TempDir dir;
     const CProjectData sample = Sample();
     struct Case { const char* name; std::string bytes; };
-    std::string version4 = Layout(sample, 3).Str();
-    version4[4] = 4;
+    std::string version5 = Layout(sample, 4).Str();
+    version5[4] = 5;
     const Case cases[] = {
-        {"version 4", version4},
+        {"version 5", version5},
         {"version 0", Bytes().Raw("VAK ").I32(0).Str() + Layout(sample, 3).Str().substr(8)},
         {"another signature", "PK\x03\x04" + Layout(sample, 3).Str().substr(4)},
         {"lower-case signature", "vak " + Layout(sample, 3).Str().substr(4)},
@@ -161,7 +165,7 @@ TEST(ProjectFile, ForeignFilesAreRefusedUntouched)
 TEST(ProjectFile, CutFileLeavesTheRecordUntouched)
 {
     TempDir dir;
-    const std::string whole = Layout(Sample(), 3).Str();
+    const std::string whole = Layout(Sample(), 4).Str();
     for (std::size_t length : {std::size_t{8}, std::size_t{178 + 7 * 8 + 3}, std::size_t{448}, whole.size() - 1}) {
         SCOPED_TRACE(length);
         CProjectData p;

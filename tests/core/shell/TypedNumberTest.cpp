@@ -47,7 +47,7 @@ protected:
             texts.push_back("formula error " + std::to_string(code));
         SetFormulaMessages(texts);
         CLanguageTexts language;
-        language.LoadFromBytes("388|%s: outside, from %s to %s.\n803|" + kBarsOutOfPlace + "\n");
+        language.LoadFromBytes("388|%s: outside, from %s to %s.\n407|%s: whole.\n803|" + kBarsOutOfPlace + "\n");
         AppLanguages().Append(language, "Test", "", "");
         AppLanguages().SetCurrentIndex(0);
     }
@@ -336,7 +336,7 @@ TEST_F(TypedNumber, CountFields)
     const NumberField field = CountField();
     struct Case { const char* text; double expected; };
     const Case accepted[] = {
-        {"2.9", 2}, {"0", 0}, {"65535", 65535}, {"", 0}, {"2*3", 6}, {"7/2", 3}, {"65534.9", 65534},
+        {"2", 2}, {"0", 0}, {"65535", 65535}, {"", 0}, {"2*3", 6}, {"6/2", 3}, {"3.0", 3},
     };
     for (const Case& c : accepted) {
         SCOPED_TRACE(c.text);
@@ -349,6 +349,8 @@ TEST_F(TypedNumber, CountFields)
     const Refusal refused[] = {
         {"70000", beyond16Bits}, {"-1", beyond16Bits}, {"-0.5", beyond16Bits},
         {"65535.5", beyond16Bits}, {"65536", beyond16Bits}, {"300*300", beyond16Bits},
+        // A count is never cut without a word: 2.9 plies are not 2.
+        {"2.9", "nAfs1: whole."}, {"7/2", "nAfs1: whole."}, {"65534.9", "nAfs1: whole."},
         {"2D16", kBarsOutOfPlace},
         {"1+", FormulaMessage(CFormulaEvaluator::kSyntax)},
         {"2 ", FormulaMessage(CFormulaEvaluator::kSyntax)},
