@@ -182,6 +182,36 @@ TEST(Batch, BadRowsAreNamedWithTheirLineAndTheOthersRun)
     EXPECT_EQ(Lines(messages).at(0), "vak-cli: stdin:3: unreadable value 'abc' for field MQ2");
 }
 
+// A column of a derived value is told of once, and its cells replaced; a case whose shape
+// no longer offers the arrangement is calculated with none, and said with its line.
+TEST(Batch, DerivedColumnsAreReplacedAndSaidOnce)
+{
+    TempDir dir;
+    const std::string cases = dir.Write("cases.csv",
+                                        "zf,SectionType\n"
+                                        "7,1\n"
+                                        "9,0\n");
+    const std::string errors = dir.File("errors.txt");
+    const CliRun run = CliWithErrorsIn("batch --jsonl --lang 2 --cases " + Quoted(cases) + " " + Example("t-section.vak"), errors);
+    const std::vector<nlohmann::json> rows = JsonLines(run.out);
+    ASSERT_EQ(rows.size(), 2u) << run.out;
+    const CliRun file = Cli("batch --jsonl " + Example("t-section.vak"));
+    nlohmann::json unchanged = JsonLines(file.out).at(0);
+    unchanged.erase("file");
+    nlohmann::json first = rows[0];
+    first.erase("line");
+    EXPECT_EQ(first, unchanged) << "the zf of the table plays no part";
+    EXPECT_NE(rows[1]["result"], "error");
+    std::string messages;
+    ASSERT_TRUE(ReadWholeFile(errors, messages));
+    EXPECT_EQ(Lines(messages), (std::vector<std::string>{
+                                   "vak-cli: zf is derived (from the shear arrangement and the section): the value set "
+                                   "is replaced",
+                                   "vak-cli: " + cases + ":3: VAKDisposition: this shear arrangement is not offered "
+                                   "for this section: none is kept.",
+                               }));
+}
+
 TEST(Batch, TheNumberOfThreadsDoesNotChangeTheOutput)
 {
     TempDir dir;

@@ -238,6 +238,38 @@ TEST(Cli, ImplausibleRecordsExitWithTwoAndNameEachField)
     }
 }
 
+// A value the calculation derives is replaced, and said; the figures are those of the
+// project as the program derives it.
+TEST(Cli, DerivedValuesSetAreReplacedAndSaid)
+{
+    TempDir dir;
+    const std::string errors = dir.File("errors.txt");
+    const std::string laid = " --set VQ2=0.2 --set VAKDisposition=2 --set nAft=1 --set bAft=0.1 --set sAft=0.2";
+    const CliRun derived = Cli("verify " + Example("rectangle.vak") + laid + " --json --lang 2");
+    const CliRun stale = CliWithErrorsIn("verify " + Example("rectangle.vak") + laid +
+                                             " --set zf=7 --set SigmaFu=5000 --set ftj=0 --json --lang 2",
+                                         errors);
+    EXPECT_EQ(stale.status, derived.status);
+    const nlohmann::json figures = nlohmann::json::parse(stale.out);
+    EXPECT_EQ(figures["EluFundamentalAfter"], nlohmann::json::parse(derived.out)["EluFundamentalAfter"]);
+    EXPECT_DOUBLE_EQ(figures["zf"].get<double>(), 0.7) << "U bands: h - 0.1 m";
+    EXPECT_NEAR(figures["SigmaFu"].get<double>(), 465.116, 0.001);
+    std::string messages;
+    ASSERT_TRUE(ReadWholeFile(errors, messages));
+    EXPECT_NE(messages.find("vak-cli: zf is derived (from the shear arrangement and the section): the value set "
+                            "is replaced by 0.7\n"),
+              std::string::npos)
+        << messages;
+    EXPECT_NE(messages.find("vak-cli: ftj is derived (from fc)"), std::string::npos) << messages;
+
+    // A shape that no longer offers the file's arrangement: reset, said, and calculated.
+    const CliRun reshaped = CliWithErrorsIn("verify " + Example("t-section.vak") + " --set SectionType=0 --lang 2", errors);
+    EXPECT_NE(reshaped.status, 2);
+    ASSERT_TRUE(ReadWholeFile(errors, messages));
+    EXPECT_EQ(messages,
+              "vak-cli: VAKDisposition: this shear arrangement is not offered for this section: none is kept.\n");
+}
+
 TEST(Cli, JsonOfARefusedRecordCarriesItsProblems)
 {
     // A damaged file may hold numbers that are not numbers; the command line cannot set them.

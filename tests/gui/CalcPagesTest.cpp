@@ -203,7 +203,7 @@ TEST_F(CalcPagesTest, RefreshShowsAChangedRecordWithoutWritingIntoIt)
     EXPECT_EQ(SectionDrawing(), PictureToSvg(DrawSection(project, DrawMode::Section)));
 }
 
-TEST_F(CalcPagesTest, ProjectTextsAreCopiedAsTypedAndCutAtTheirLimits)
+TEST_F(CalcPagesTest, ProjectTextsAreCopiedAsTypedAndStopAtTheirLimitsSayingSo)
 {
     struct Case {
         const char* field;
@@ -219,7 +219,19 @@ TEST_F(CalcPagesTest, ProjectTextsAreCopiedAsTypedAndCutAtTheirLimits)
         edit.clear();
         QTest::keyClicks(&edit, QString(c.limit + 5, QChar('x')));
         EXPECT_EQ(project.*c.text, std::string(static_cast<std::size_t>(c.limit), 'x'));
+        const auto* bubble = page.findChild<QLabel*>(QStringLiteral("bubble_text_") + c.field);
+        ASSERT_NE(bubble, nullptr);
+        EXPECT_TRUE(bubble->isVisible());
+        EXPECT_TRUE(bubble->text().startsWith(QString::fromLatin1(c.field) + " : " + QString::number(c.limit)))
+            << bubble->text().toStdString();
     }
+    // A pasted text that goes beyond is cut, and said.
+    auto& code = Child<QLineEdit>("text_Affaire");
+    code.clear();
+    code.insert(QStringLiteral("0123456789ABCDEFGHIJ"));
+    EXPECT_EQ(project.Affaire, "0123456789ABCDE");
+    EXPECT_EQ(code.text(), QStringLiteral("0123456789ABCDE"));
+    EXPECT_EQ(page.findChild<QLabel*>("bubble_text_Affaire")->text(), InputRejectedMessage(&code).toHtmlEscaped());
     auto& name = Child<QLineEdit>("text_Projet");
     name.clear();
     // Key by key, with accents that QTest::keyClicks cannot send.
@@ -249,6 +261,7 @@ TEST_F(CalcPagesTest, ProjectTextsShowTheRecordWithoutCuttingIt)
     project.Ingenieur = "Ing\xE9nieur";
     page.UpdateTexts();
     EXPECT_EQ(Child<QLineEdit>("text_Ingenieur").text(), QStringLiteral("Ing\u00e9nieur"));
+    EXPECT_EQ(Child<QLineEdit>("text_Projet").text(), QString(60, QChar('p'))) << "shown whole";
     EXPECT_EQ(project.Projet.size(), 60u);
     EXPECT_EQ(Label("label_version").text(), "VAK Version 1.00");
 }

@@ -7,12 +7,16 @@
 #include "shell/CNumEdit.h"
 #include "shell/CVerdictStatus.h"
 #include "shell/QtText.h"
+#include "shell/StringHelpers.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QDir>
 #include <QMenuBar>
+#include <QLabel>
 #include <QPushButton>
+#include <QStatusBar>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
 
@@ -298,6 +302,28 @@ TEST_F(MainDialogTest, StatusBarShowsTheVerdictsOfEachChange)
     Type("fc", "0"); // stored, but the calculation refuses it
     EXPECT_EQ(verdicts->VerdictOf(0), CVerdictStatus::Verdict::NotComputed);
     EXPECT_EQ(before.MG1, project.MG1) << "the status bar verifies a copy";
+}
+
+// The program derives after each edit; the pages show. An arrangement the section no
+// longer offers is reset, and the status bar says so.
+TEST_F(MainDialogTest, DerivedValuesFollowEachEdit)
+{
+    ShowActive(window);
+    ASSERT_TRUE(window.OpenFile(QString::fromStdString(kExample))); // 0.40 x 0.80 m, wrapped
+    FindChild<QTabBar>(window, "tabs").setCurrentIndex(1);
+    Type("b", "0.3");
+    EXPECT_EQ(project.bn, 0.3);
+    EXPECT_EQ(FindChild<CNumEdit>(window, "field_bn").text(), "0.300");
+    Type("h", "1.2");
+    EXPECT_DOUBLE_EQ(project.zp, 0.6);
+    EXPECT_DOUBLE_EQ(project.zf, 0.9 * 1.2);
+    project.VAKDisposition = 3; // side bands, which need two anchorage lengths of height
+    Type("h", "0.15");
+    EXPECT_EQ(project.VAKDisposition, 0);
+    EXPECT_EQ(window.statusBar()->currentMessage(), ToQt(FillPlaceholders(GetText(398), {"VAKDisposition"})));
+    Tabs().setCurrentIndex(2);
+    EXPECT_EQ(FindChild<QComboBox>(window, "list_VAKDisposition").currentIndex(), 0);
+    EXPECT_EQ(FindChild<QLabel>(window, "value_zf").text(), "0.000 m");
 }
 
 TEST_F(MainDialogTest, HelpOpensTheCurrentLanguagesDocumentOrSaysWhere)

@@ -11,9 +11,17 @@
 #include "project/CProjectData.h"
 #include "shell/Languages.h"
 
-#include <limits>
 
 namespace {
+
+// The records start afresh, so that no figure of an earlier run stays to be read as this
+// record's.
+void ResetRecords(CProjectData& p)
+{
+    p.bVerifOk = 0;
+    p.Els = p.ElsBefore = ElsResult();
+    p.Elu = p.EluA = p.EluBefore = p.EluABefore = EluResult();
+}
 
 // The records start from the fabric's service limit and the elastic lever arm I/S.
 void PrepareRecords(CProjectData& p)
@@ -25,34 +33,18 @@ void PrepareRecords(CProjectData& p)
         record->dzElu = leverArm;
 }
 
-void RefuseCheck(ElsResult& record, const std::string& verdict)
-{
-    record = ElsResult();
-    record.VerifELSMessage = verdict;
-}
-
-void RefuseCheck(EluResult& record, const std::string& verdict)
-{
-    record = EluResult();
-    record.VerifELUMessage = verdict;
-}
-
-// Every check of an implausible record fails with the same verdict, and no figure of
-// an earlier run stays to be read as this record's.
+// Every check of an implausible record fails with the same verdict. The derived values
+// stay: they follow the inputs as they stand, whatever they are.
 void Refuse(CProjectData& p)
 {
     const std::string verdict = GetText(InputProblemText::kCalculationRefused);
-    p.bVerifOk = 0;
-    p.SteelLayers.clear();
-    p.FabricLayers.clear();
-    p.zG = p.Asection = p.Ssection = p.Isection = std::numeric_limits<double>::quiet_NaN();
-    RefuseCheck(p.Els, verdict);
-    RefuseCheck(p.Elu, verdict);
-    RefuseCheck(p.EluA, verdict);
+    p.Els.VerifELSMessage = verdict;
+    p.Elu.VerifELUMessage = verdict;
+    p.EluA.VerifELUMessage = verdict;
     if (p.SectionPosition == 1) {
-        RefuseCheck(p.ElsBefore, verdict);
-        RefuseCheck(p.EluBefore, verdict);
-        RefuseCheck(p.EluABefore, verdict);
+        p.ElsBefore.VerifELSMessage = verdict;
+        p.EluBefore.VerifELUMessage = verdict;
+        p.EluABefore.VerifELUMessage = verdict;
     }
     p.Elu.VerifELUTMessage = verdict;
     p.Elu.Afsf = -1.0;
@@ -63,6 +55,7 @@ void Refuse(CProjectData& p)
 void Verify(CProjectData& p)
 {
     DeriveValues(p);
+    ResetRecords(p);
     if (!FindInputProblems(p, CheckUse::Verification).empty()) {
         Refuse(p);
         return;

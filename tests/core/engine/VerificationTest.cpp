@@ -86,8 +86,8 @@ TEST(Verification, RecordsBeforeStrengtheningOnlyWithSectionPositionOne)
     p.ElsBefore.N1Els = 123.0;
     p.EluBefore.MElu = 456.0;
     Verify(p);
-    EXPECT_EQ(p.ElsBefore.N1Els, 123.0);
-    EXPECT_EQ(p.EluBefore.MElu, 456.0);
+    EXPECT_EQ(p.ElsBefore.N1Els, 0.0) << "no figure of an earlier run stays";
+    EXPECT_EQ(p.EluBefore.MElu, 0.0);
 
     p.SectionPosition = 1;
     Verify(p);
