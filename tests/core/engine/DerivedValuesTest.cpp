@@ -6,12 +6,15 @@
 #include "engine/SectionGeometry.h"
 #include "engine/Verification.h"
 #include "project/CProjectData.h"
+#include "project/ProjectFields.h"
 
 #include "fixtures/ReferenceSections.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
+#include <variant>
 
 namespace {
 
@@ -91,6 +94,27 @@ TEST(DerivedValues, AnArrangementTheSectionNoLongerOffersIsResetAndSaid)
     p.h = 0.0;
     EXPECT_TRUE(DeriveValues(p).empty());
     EXPECT_EQ(p.VAKDisposition, 3);
+}
+
+// The record's list of derived fields and the derivation agree: a derived value given
+// otherwise is replaced, and an input is never touched.
+TEST(DerivedValues, ExactlyTheDerivedFieldsAreWritten)
+{
+    for (bool atCentroid : {true, false}) {
+        for (const ProjectField& field : ProjectFields()) {
+            const auto* number = std::get_if<double CProjectData::*>(&field.member);
+            if (!number)
+                continue;
+            SCOPED_TRACE(std::string(field.name) + (atCentroid ? " at the centroid" : ""));
+            CProjectData p = TSection();
+            p.EffortsAuCDG = atCentroid;
+            DeriveValues(p);
+            const double derived = p.**number;
+            p.**number = derived + 0.125;
+            DeriveValues(p);
+            EXPECT_EQ(p.**number, IsDerivedField(p, field.name) ? derived : derived + 0.125);
+        }
+    }
 }
 
 // The same inputs give the same figures, whatever derived values the record brought.
