@@ -48,8 +48,8 @@ json EluJson(const EluResult& r)
             {"AfTens", r.AfTens}, {"bTens", r.bTens}, {"FfElu", r.FfElu}, {"zFfElu", r.zFfElu},
             {"Tau_af", r.Tau_af}, {"Tau_ef", r.Tau_ef}, {"zAftElu", r.zAftElu}, {"dzElu", r.dzElu},
             {"Tau_u", r.Tau_u}, {"Sigma_xu", r.Sigma_xu}, {"Beta_u", r.Beta_u}, {"k", r.k},
-            {"Vs", r.Vs}, {"Vb", r.Vb}, {"bNoFabricShear", r.bNoFabricShear}, {"Afsf", r.Afsf}, {"AfsfLaid", r.AfsfLaid},
-            {"VfReq", r.VfReq},
+            {"Vs", r.Vs}, {"Vb", r.Vb}, {"bNoFabricShear", r.bNoFabricShear}, {"Afsf", r.Afsf},
+            {"AfsfLaid", r.AfsfLaid}, {"VfReq", r.VfReq},
             {"VerifELUMessage", Text(r.VerifELUMessage)}, {"VerifELUTMessage", Text(r.VerifELUTMessage)},
             {"bOk", r.bOk}, {"bShearOk", r.bShearOk}};
 }

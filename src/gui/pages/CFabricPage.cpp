@@ -318,7 +318,8 @@ void CFabricPage::KeepInsideSection(CNumEdit* field, FabricDimension rule)
     InputProblem beyond{FromQt(field->objectName().mid(QStringLiteral("field_").size())),
                         InputProblemText::kFabricOutside};
     beyond.limit = limit;
-    const std::string reduced = FillPlaceholders(GetText(kValueReducedText), {UnitOf(kDistanceGroup).Format(limit, 0, true)});
+    const std::string limitText = UnitOf(kDistanceGroup).Format(limit, 0, true);
+    const std::string reduced = FillPlaceholders(GetText(kValueReducedText), {limitText});
     field->Explain(ToQt(DescribeInputProblem(beyond) + " " + reduced));
 }
 
@@ -354,7 +355,8 @@ void CFabricPage::UpdateTexts()
 void CFabricPage::UpdateShearLaidTexts()
 {
     m_shearLaidGroup->setTitle(LanguageText(kShearLaidTitle));
-    const std::array<std::pair<const FieldRow*, long>, 3> rows{{{&m_plies, 318}, {&m_stripWidth, 319}, {&m_stripSpacing, 320}}};
+    const std::array<std::pair<const FieldRow*, long>, 3> rows{
+        {{&m_plies, 318}, {&m_stripWidth, 319}, {&m_stripSpacing, 320}}};
     for (const auto& [row, caption] : rows)
         row->caption->setText(LanguageText(caption));
     m_stripWidth.unit->setText(UnitText(kDistanceGroup));
@@ -367,7 +369,8 @@ void CFabricPage::UpdateShearLaidTexts()
 void CFabricPage::ShowShearFabricLaid()
 {
     const double laid = ShearFabricLaid(m_context.project);
-    m_laid->setText(laid < 0.0 ? LanguageText(kNotGivenText) : FormatInUnit(kAreaGroup, laid, true) + QStringLiteral("/m"));
+    m_laid->setText(laid < 0.0 ? LanguageText(kNotGivenText)
+                               : FormatInUnit(kAreaGroup, laid, true) + QStringLiteral("/m"));
 }
 
 void CFabricPage::UpdateHeaders()
@@ -446,6 +449,12 @@ void CFabricPage::ChooseArrangement(int index)
 {
     m_context.project.VAKDisposition =
         index < 0 ? 0 : static_cast<std::uint8_t>(m_arrangements->itemData(index).toUInt());
+    ShowArrangementPicture();
+}
+
+// A code the shape does not have keeps the picture shown.
+void CFabricPage::ShowArrangementPicture()
+{
     if (const auto picture = ShearPicture(m_context.project.SectionType, m_context.project.VAKDisposition))
         m_arrangementPicture->SetSvg(*picture);
 }
@@ -454,8 +463,7 @@ void CFabricPage::ChooseArrangement(int index)
 void CFabricPage::UpdateArrangementValues()
 {
     const CProjectData& project = m_context.project;
-    if (const auto picture = ShearPicture(project.SectionType, project.VAKDisposition))
-        m_arrangementPicture->SetSvg(*picture);
+    ShowArrangementPicture();
     m_zf->setText(FormatInUnit(kDistanceGroup, project.zf, true));
     m_sigmaFu->setText(FormatInUnit(kStressGroup, project.SigmaFu, true));
 }

@@ -62,6 +62,7 @@ private:
     void RebuildArrangementList();
     void UpdateArrangementValues();
     void ChooseArrangement(int index);
+    void ShowArrangementPicture();
     void ChooseSectionPosition(int index);
     void ChooseJoint(int index);
     void RunVerification();

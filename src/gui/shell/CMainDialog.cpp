@@ -179,8 +179,9 @@ void CMainDialog::HookEdits()
     const auto edited = [this] { OnEdited(); };
     for (CNumEdit* field : m_tabs->findChildren<CNumEdit*>()) {
         connect(field, &CNumEdit::Committed, this, edited, Qt::QueuedConnection);
+        const auto tell = [this](const QString& message) { statusBar()->showMessage(message, kMessageTime); };
         for (auto said : {&CNumEdit::Refused, &CNumEdit::Explained})
-            connect(field, said, this, [this](const QString& message) { statusBar()->showMessage(message, kMessageTime); });
+            connect(field, said, this, tell);
     }
     for (QComboBox* list : m_tabs->findChildren<QComboBox*>())
         connect(list, &QComboBox::activated, this, edited, Qt::QueuedConnection);
