@@ -3,6 +3,7 @@
 
 #include "CSectionAnalyzer.h"
 #include "DerivedValues.h"
+#include "DeterminationCheck.h"
 #include "InputCheck.h"
 #include "LoadCombinations.h"
 #include "MaterialLaws.h"
@@ -13,17 +14,62 @@
 #include "project/CProjectData.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
-// Largest service area tried (m²) and the width at which its bisection stops.
+// Largest service area tried (m²) and the width of the bracket at which its search stops.
 constexpr double kMaxServiceArea = 1.0;
 constexpr double kServiceAreaTolerance = 1e-8;
+// Steps of the service area search: with a halving at least every third step, far more
+// than a bracket of 1 m² needs to narrow to the tolerance.
+constexpr int kMaxServiceSteps = 100;
 
-// Bounds included: the determination looks for the least area that carries M.
-bool Carries(const MomentRangeResult& range, double M)
+// One end of the bracket of the service area search: the area and the margin of M inside
+// its moment range.
+struct BracketEnd {
+    double area;
+    double margin;
+};
+
+// The next area to try: false position on the margins, kept half the tolerance inside the
+// bracket so that each try narrows it; the middle when false position stalls.
+double NextArea(const BracketEnd& fails, const BracketEnd& passes, bool stalled)
 {
-    return range.status == RangeStatus::Ok && range.Mmin <= M && M <= range.Mmax;
+    const double middle = (fails.area + passes.area) / 2.0;
+    const double area = passes.area - passes.margin * (passes.area - fails.area) / (passes.margin - fails.margin);
+    const double room = kServiceAreaTolerance / 2.0;
+    // Also refuses an area that is not a number.
+    if (stalled || !(area > fails.area && area < passes.area))
+        return middle;
+    return std::clamp(area, fails.area + room, passes.area - room);
+}
+
+// The least area that carries M, to the tolerance, between an area that fails and one that
+// passes: false position (Illinois: the margin of an end kept twice in a row is halved),
+// which needs far fewer moment ranges than halving the bracket, with a halving whenever two
+// tries have not halved it. None when a moment range fails.
+std::optional<double> LeastCarriedArea(FabricJudge& judge, BracketEnd fails, BracketEnd passes)
+{
+    double widths[2] = {2.0 * kMaxServiceArea, 2.0 * kMaxServiceArea}; // of the last two brackets
+    int lastMoved = 0; // +1 when the passing end moved last, -1 the failing one
+    for (int step = 0; passes.area - fails.area > kServiceAreaTolerance; ++step) {
+        if (step == kMaxServiceSteps)
+            return std::nullopt;
+        const double width = passes.area - fails.area;
+        const double area = NextArea(fails, passes, width > widths[0] / 2.0);
+        widths[0] = widths[1];
+        widths[1] = width;
+        const RangeJudgement judgement = judge.JudgeRange(area);
+        if (!judgement.obtained)
+            return std::nullopt;
+        const int moved = judgement.inside ? 1 : -1;
+        if (moved == lastMoved)
+            (judgement.inside ? fails : passes).margin /= 2.0;
+        (judgement.inside ? passes : fails) = {area, judgement.margin};
+        lastMoved = moved;
+    }
+    return passes.area;
 }
 
 class Determination {
@@ -54,69 +100,67 @@ private:
 
     void RecordArea(double area) { m_r.Af_max = std::max(m_r.Af_max, area); }
 
+    // Phase 1 is the service check's own: the same loads, model, range and solver, so that
+    // its plane is the one on which the check glues the fabric.
     DeterminationStatus Service()
     {
-        const CProjectData& p = m_p;
-        m_r.N1Det = p.gG1 * p.NG1 + p.gQ1 * p.NQ1;
-        m_r.M1Det = p.gG1 * p.MG1 + p.gQ1 * p.MQ1;
-        m_r.N2Det = p.gG1 * p.NG2 + p.gQ1 * p.NQ2 + m_r.N1Det;
-        m_r.M2Det = p.gG1 * p.MG2 + p.gQ1 * p.MQ2 + m_r.M1Det;
+        const ServiceLoads loads = CombineService(m_p);
+        m_r.N1Det = loads.N1;
+        m_r.M1Det = loads.M1;
+        m_r.N2Det = loads.N2;
+        m_r.M2Det = loads.M2;
         CSectionAnalyzer bare;
         bare.BuildForState(m_p, LimitState::Service, ModelPurpose::Determination);
         m_r.SolDetEls1.bInvalid = 1;
         m_r.SolDetEls2.bInvalid = 1;
 
-        const MomentRangeResult range = MomentRange(bare, p.zp, m_r.N1Det, kRangeTolerance);
+        const MomentRangeResult range = MomentRange(bare, m_p.zp, m_r.N1Det, kRangeTolerance);
         m_r.M1minDet = range.Mmin;
         m_r.M1maxDet = range.Mmax;
         if (range.status != RangeStatus::Ok)
             return kPhase1RangeFailed;
         if (!IsInside(range, m_r.M1Det))
             return kPhase1OutOfRange;
-        if (!SolveEls(bare, p.zp, m_r.N1Det, m_r.M1Det, m_r.SolDetEls1)) {
+        if (!SolveEls(bare, m_p.zp, m_r.N1Det, m_r.M1Det, m_r.SolDetEls1)) {
             m_r.SolDetEls1.bInvalid = 1;
             return kPhase1NotSolved;
         }
-        return ServicePhase2();
+        // Under an unchanged normal force the bare range of all the loads is the phase-1 one.
+        return ServicePhase2(m_r.N2Det == m_r.N1Det ? range : MomentRange(bare, m_p.zp, m_r.N2Det, kRangeTolerance));
     }
 
-    // Fabric glued at zAf on the phase-1 strain, as the first layer, its area found by bisection.
-    DeterminationStatus ServicePhase2()
+    // All the loads: on the bare section, as the check judges the record without fabric;
+    // otherwise with fabric glued at zAf on the phase-1 strain, the least area that the
+    // check's own phase-2 model carries, then confirmed.
+    DeterminationStatus ServicePhase2(const MomentRangeResult& bare)
     {
-        const double gluedStrain = m_r.SolDetEls1.StrainPlane.Value(m_p.zAf);
-        CSectionAnalyzer model;
-        model.AddFabricEls(m_p.zAf, 0.0, m_r.SigmaAfMaxDet, CProjectData::Ef, gluedStrain);
-        model.BuildForState(m_p, LimitState::Service, ModelPurpose::Verification);
-        const MomentRangeResult bare = MomentRange(model, m_p.zp, m_r.N2Det, kRangeTolerance);
+        RefreshVerificationLimits();
         if (bare.status != RangeStatus::Ok)
             return kNoSolution;
-        if (Carries(bare, m_r.M2Det))
+        if (IsInside(bare, m_r.M2Det))
             return kNoFabricNeeded;
-        if (!CarriesWithArea(model, kMaxServiceArea))
+        FabricJudge judge = FabricJudge::Service(m_p, m_r.SolDetEls1, m_r.SigmaAfMaxDet, m_r.N2Det, m_r.M2Det);
+        const RangeJudgement largest = judge.JudgeRange(kMaxServiceArea);
+        if (!largest.inside)
             return kNoSolution;
-        double low = 0.0;
-        double high = kMaxServiceArea;
-        while (high - low > kServiceAreaTolerance) {
-            const double middle = (low + high) / 2.0;
-            model.SetLayerArea(0, middle);
-            const MomentRangeResult range = MomentRange(model, m_p.zp, m_r.N2Det, kRangeTolerance);
-            if (range.status != RangeStatus::Ok)
-                return kNoSolution;
-            (Carries(range, m_r.M2Det) ? high : low) = middle;
-        }
-        model.SetLayerArea(0, high);
-        if (!SolveEls(model, m_p.zp, m_r.N2Det, m_r.M2Det, m_r.SolDetEls2)) {
-            m_r.SolDetEls2.bInvalid = 1;
+        // The bare margin stands for that of no fabric at all, which fails as surely.
+        const BracketEnd none{0.0, std::min(m_r.M2Det - bare.Mmin, bare.Mmax - m_r.M2Det)};
+        const std::optional<double> least = LeastCarriedArea(judge, none, {kMaxServiceArea, largest.margin});
+        if (!least)
             return kNoSolution;
-        }
-        RecordArea(high);
+        const std::optional<double> area = ConfirmArea(judge, *least, m_r.SolDetEls2);
+        if (!area)
+            return kNoSolution;
+        PutFabricFirst(m_r.SolDetEls2, *area);
+        RecordArea(*area);
         return kAreaFound;
     }
 
-    bool CarriesWithArea(CSectionAnalyzer& model, double area) const
+    // A service build for the verification writes the limits of its records, which then
+    // follow the record as the determination read it (ftj included).
+    void RefreshVerificationLimits()
     {
-        model.SetLayerArea(0, area);
-        return Carries(MomentRange(model, m_p.zp, m_r.N2Det, kRangeTolerance), m_r.M2Det);
+        CSectionAnalyzer().BuildForState(m_p, LimitState::Service, ModelPurpose::Verification);
     }
 
     DeterminationStatus Ultimate(Combination combination, double& N, double& M, CxFlcSolution& solution)

@@ -1,6 +1,7 @@
 // The fabric determination: the fabric area needed at the level zAf for the service
-// state (bisection on the area) and for both ultimate states (least-fabric search along
-// the boundary of the admissible planes), and the largest of them, Af_max.
+// state (a bracketing search on the area) and for both ultimate states (least-fabric
+// search along the boundary of the admissible planes), each confirmed by the
+// verification's check of its state (DeterminationCheck.h), and the largest, Af_max.
 #pragma once
 
 class CProjectData;

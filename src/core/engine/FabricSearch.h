@@ -9,8 +9,10 @@ class CSectionAnalyzer;
 class CxFlcSolution;
 class CxLine;
 
-// Tolerance of the search on the areas (m²) and on the bisections.
-constexpr double kSearchTolerance = 1e-6;
+// Tolerance of the search on the areas (m²) and on the bisections: fine enough that the
+// area found falls short of what the verification accepts by a hair only (the check
+// confirms it and raises it), at the cost of a few more planes per edge.
+constexpr double kSearchTolerance = 1e-9;
 // Objective of a search that met no admissible plane it could balance.
 constexpr double kNoObjective = 1e300;
 

@@ -2,10 +2,13 @@
 #include "UltimateDetermination.h"
 
 #include "CSectionAnalyzer.h"
+#include "DeterminationCheck.h"
 #include "FabricSearch.h"
 #include "MomentRange.h"
 #include "NewtonSolver.h"
 #include "project/CProjectData.h"
+
+#include <optional>
 
 namespace {
 
@@ -42,6 +45,34 @@ DeterminationStatus SearchFabric(const CSectionAnalyzer& model, double zp, doubl
     return kAreaFound;
 }
 
+// An empty fabric layer at the opposite face, second, where the record lists it.
+void InsertOppositeFace(CxFlcSolution& s, double level, const CxPolynomeCurve& fabricLaw)
+{
+    const double strain = s.StrainPlane.Value(level);
+    s.zLayer.insert(s.zLayer.begin() + 1, level);
+    s.AreaLayer.insert(s.AreaLayer.begin() + 1, 0.0);
+    s.EpsLayer.insert(s.EpsLayer.begin() + 1, strain);
+    s.SigLayer.insert(s.SigLayer.begin() + 1, fabricLaw.Value(strain));
+}
+
+// The area found at zAf as the verification's bending check judges it, raised when that
+// refuses it; the solution then holds the check's plane of the area confirmed.
+DeterminationStatus Confirm(const CProjectData& p, Combination combination, double N, double M, double oppositeFace,
+                            CxFlcSolution& solution)
+{
+    FabricJudge judge = FabricJudge::Ultimate(p, combination, N, M);
+    CxFlcSolution plane;
+    const std::optional<double> area = ConfirmArea(judge, solution.AreaLayer[0], plane);
+    if (!area)
+        return kNoSolution;
+    PutFabricFirst(plane, *area);
+    InsertOppositeFace(plane, oppositeFace, judge.FabricLaw());
+    // The record keeps what the search's best plane needed.
+    plane.Objective = solution.Objective;
+    solution = std::move(plane);
+    return kAreaFound;
+}
+
 } // namespace
 
 DeterminationStatus DetermineUltimate(CProjectData& p, Combination combination, double N, double M,
@@ -59,7 +90,9 @@ DeterminationStatus DetermineUltimate(CProjectData& p, Combination combination, 
     model.AddFabricUnknown(p.zAf, 0.0, CProjectData::CoefAf, CProjectData::Ef);
     model.AddFabricUnknown(oppositeFace, 0.0, CProjectData::CoefAf, CProjectData::Ef);
     model.BuildForState(p, state, ModelPurpose::Determination);
-    const DeterminationStatus status = SearchFabric(model, p.zp, N, M, solution);
+    DeterminationStatus status = SearchFabric(model, p.zp, N, M, solution);
+    if (status == kAreaFound)
+        status = Confirm(p, combination, N, M, oppositeFace, solution);
     if (status != kNoFabricNeeded && status != kAreaFound)
         solution.bInvalid = 1;
     return status;

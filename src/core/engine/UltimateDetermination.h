@@ -1,7 +1,8 @@
 // The fabric an ultimate state needs at the level zAf: none when the bare section
 // passes the verification's bending test; otherwise the least fabric found along the
 // boundary of the admissible planes, at zAf and the opposite face, or at zAf alone when
-// the opposite face would need some.
+// the opposite face would need some, then confirmed by the verification's bending check
+// and raised while that refuses it (DeterminationCheck.h).
 #pragma once
 
 #include "project/DeterminationResult.h"
@@ -11,8 +12,9 @@ class CProjectData;
 class CxFlcSolution;
 
 // Fills solution for the factored loads (N, M) of the combination: with no fabric needed,
-// the bare section's plane; with an area found, the plane with the fabric at zAf (its
-// real area in AreaLayer[0]) and at the opposite face (AreaLayer[1], 0), then the steel.
-// The solution is invalid when the status is a failure.
+// the bare section's plane; with an area found, the check's plane of the area confirmed
+// at zAf (its real area in AreaLayer[0]), an empty layer at the opposite face
+// (AreaLayer[1], 0), then the steel. The solution is invalid when the status is a failure,
+// kNoSolution too when no raise of the area found passes the check.
 DeterminationStatus DetermineUltimate(CProjectData& project, Combination combination, double N, double M,
                                       CxFlcSolution& solution);

@@ -9,7 +9,8 @@
 // Outcome of one state of the determination.
 enum DeterminationStatus : std::uint8_t {
     kNoFabricNeeded = 0,
-    kNoSolution = 1,        // no area up to the limit, a solver failed, or fabric also needed opposite
+    kNoSolution = 1,        // no area up to the limit, a solver failed, fabric also needed opposite,
+                            // or the checks refuse the area found even raised by a few percent
     kAreaFound = 2,
     kPhase1RangeFailed = 3, // service only: phase-1 moment range not obtained
     kPhase1OutOfRange = 4,  // service only: the section fails before strengthening
@@ -35,10 +36,10 @@ struct DeterminationResult {
     double NuDet = 0.0;
     double MuDet = 0.0;
     std::uint8_t StatusDetElu = 0;
-    CxFlcSolution SolDetElu;    // AreaLayer[0] holds the fabric area found
+    CxFlcSolution SolDetElu;    // AreaLayer[0] holds the fabric area found, confirmed by the check
     double NuDetA = 0.0;
     double MuDetA = 0.0;
     std::uint8_t StatusDetEluA = 0;
     CxFlcSolution SolDetEluA;
-    double Af_max = -1.0;       // largest area found; -1.0 when none
+    double Af_max = -1.0;       // largest area found and confirmed; -1.0 when none
 };

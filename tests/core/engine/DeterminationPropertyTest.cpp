@@ -1,11 +1,11 @@
 // The determination agrees with the verification over a seeded spread of plausible
 // sections (rectangle, T and I; fabric under the tensioned face; loads from small to past
-// the capacity): an area it finds makes the checks pass and 3 % less does not, "no fabric
-// needed" passes bare, and where it finds no solution no area at zAf passes.
+// the capacity): an area it finds makes the checks pass exactly as found and 3 % less
+// does not, "no fabric needed" passes bare, and where it finds no solution no area at zAf
+// passes. The spread is wide enough to meet the corners of the laws where the search and
+// the checks part, which the determination's own confirmation must absorb.
 #include "engine/Determination.h"
 #include "engine/DerivedValues.h"
-#include "engine/FabricSearch.h"
-#include "engine/SectionGeometry.h"
 #include "project/CProjectData.h"
 
 #include "fixtures/DeterminationChecks.h"
@@ -22,7 +22,7 @@ namespace {
 
 using namespace DeterminationChecks;
 
-constexpr int kRecordCount = 120;
+constexpr int kRecordCount = 2000;
 constexpr std::uint32_t kSeed = 20240611;
 // Areas tried where the determination finds none: up to the service search's own limit.
 constexpr double kTriedAreas[] = {1e-5, 1e-4, 1e-3, 1e-2, 1e-1, 1.0};
@@ -82,20 +82,17 @@ struct State {
     std::function<std::uint8_t(const DeterminationResult&)> status;
     std::function<double(const DeterminationResult&)> area;
     std::function<bool(const CProjectData&, double)> passes;
-    double tolerance; // of the area found
 };
 
 const State kStates[] = {
     {"service", [](const DeterminationResult& d) { return d.StatusDetEls; },
-     [](const DeterminationResult& d) { return d.SolDetEls2.AreaLayer[0]; }, ServicePasses, 0.0},
+     [](const DeterminationResult& d) { return d.SolDetEls2.AreaLayer[0]; }, ServicePasses},
     {"fundamental", [](const DeterminationResult& d) { return d.StatusDetElu; },
      [](const DeterminationResult& d) { return d.SolDetElu.AreaLayer[0]; },
-     [](const CProjectData& p, double area) { return BendingPasses(p, Combination::Fundamental, area); },
-     kSearchTolerance * CProjectData::CoefAf},
+     [](const CProjectData& p, double area) { return BendingPasses(p, Combination::Fundamental, area); }},
     {"accidental", [](const DeterminationResult& d) { return d.StatusDetEluA; },
      [](const DeterminationResult& d) { return d.SolDetEluA.AreaLayer[0]; },
-     [](const CProjectData& p, double area) { return BendingPasses(p, Combination::Accidental, area); },
-     kSearchTolerance * CProjectData::CoefAf},
+     [](const CProjectData& p, double area) { return BendingPasses(p, Combination::Accidental, area); }},
 };
 
 void ExpectAgreement(const State& state, const CProjectData& determined)
@@ -108,7 +105,7 @@ void ExpectAgreement(const State& state, const CProjectData& determined)
         break;
     case kAreaFound: {
         const double area = state.area(d);
-        EXPECT_TRUE(state.passes(determined, area + state.tolerance)) << "the area found fails: " << area;
+        EXPECT_TRUE(state.passes(determined, area)) << "the area found fails: " << area;
         EXPECT_FALSE(state.passes(determined, kShortFraction * area)) << "less than the area found passes: " << area;
         break;
     }
@@ -134,7 +131,8 @@ TEST(DeterminationProperty, AgreesWithTheVerification)
             ++outcomes[state.name][state.status(p.Determination)];
         }
     }
-    // The spread reaches every outcome of the fundamental state, so that each rule is tried.
-    for (int status : {kNoFabricNeeded, kAreaFound, kNoSolution})
-        EXPECT_GT(outcomes["fundamental"][status], 0) << "status " << status;
+    // The spread reaches every outcome of each state, so that each rule is tried.
+    for (const State& state : kStates)
+        for (int status : {kNoFabricNeeded, kAreaFound, kNoSolution})
+            EXPECT_GT(outcomes[state.name][status], 0) << state.name << ", status " << status;
 }

@@ -1,11 +1,14 @@
-// Fabric determination: service bisection and its statuses, the ultimate search, and
-// the areas found checked against the verification.
+// Fabric determination: the service search and its statuses, the ultimate search, and
+// the areas found confirmed by the verification.
 #include "engine/Determination.h"
 #include "engine/DerivedValues.h"
+#include "engine/DeterminationCheck.h"
 #include "engine/CSectionAnalyzer.h"
 #include "engine/FabricSearch.h"
 #include "engine/MaterialLaws.h"
 #include "engine/MomentRange.h"
+#include "engine/ServiceCheck.h"
+#include "engine/UltimateCheck.h"
 #include "engine/UltimateDetermination.h"
 #include "engine/Verification.h"
 #include "project/CProjectData.h"
@@ -31,6 +34,40 @@ CProjectData BendingBeam()
     p.zp = 0.5;
     p.zAf = 0.0;
     return p;
+}
+
+// 0.2 x 1.0 m rectangle in hogging under compression, 20 cm² at the top, fabric sought at
+// the top face: the search's least fabric leaves the steel near the corner of its plain
+// law, which the check's law rounds off, so that the check asks for a little more.
+CProjectData HoggingBeam()
+{
+    CProjectData p;
+    p.b = p.bn = 0.2; p.h = 1.0; p.fc = 35.0;
+    p.As1 = 4.5e-4; p.zAs1 = 0.05;
+    p.As2 = 20e-4; p.zAs2 = 0.95;
+    p.MG1 = -0.06; p.MQ2 = -0.73; p.NG1 = 0.58;
+    p.zAf = 1.0;
+    DeriveValues(p);
+    return p;
+}
+
+// The area the fundamental search finds alone, before the determination confirms it, on
+// the determination's own model: the least fabric at zAf and the bottom face, or at zAf
+// alone when the bottom face would need some. -1 when the search fails.
+double SearchedArea(CProjectData p)
+{
+    const UltimateLoads loads = CombineUltimate(p, Combination::Fundamental);
+    CSectionAnalyzer model;
+    model.AddFabricUnknown(p.zAf, 0.0, CProjectData::CoefAf, CProjectData::Ef);
+    model.AddFabricUnknown(0.0, 0.0, CProjectData::CoefAf, CProjectData::Ef);
+    model.BuildForState(p, LimitState::Fundamental, ModelPurpose::Determination);
+    CxFlcSolution searched;
+    if (!FindFabricArea(model, p.zp, loads.N, loads.M, searched, kSearchTolerance))
+        return -1.0;
+    const bool atLevelAlone = searched.AreaLayer[1] != 0.0;
+    if (atLevelAlone && !FindFabricAreaAtLevel(model, p.zp, loads.N, loads.M, searched, kSearchTolerance))
+        return -1.0;
+    return searched.AreaLayer[0] * CProjectData::CoefAf;
 }
 
 // The reference rectangle with its added permanent loads replaced, forces at the centroid.
@@ -62,7 +99,7 @@ TEST(Determination, LoadsTheBareSectionCarries)
     EXPECT_EQ(d.SigmaAfMaxDet, -450.0);
 }
 
-TEST(Determination, ServiceAreaIsTheUpperEndOfTheBisection)
+TEST(Determination, ServiceAreaIsTheUpperEndOfItsBracket)
 {
     CProjectData p = BendingBeam();
     Determine(p);
@@ -74,13 +111,26 @@ TEST(Determination, ServiceAreaIsTheUpperEndOfTheBisection)
     EXPECT_NEAR(d.SolDetEls2.N, d.N2Det, 1e-4);
     EXPECT_NEAR(d.SolDetEls2.M, d.M2Det, 1e-4);
 
+    // The phase-2 model of the check: the fabric glued on the phase-1 plane, after the steel.
     CSectionAnalyzer model;
+    model.BuildFromRecord(p, LimitState::Service, ModelPurpose::Verification);
     model.AddFabricEls(0.0, area, -450.0, CProjectData::Ef, d.SolDetEls1.StrainPlane.Value(0.0));
-    model.BuildForState(p, LimitState::Service, ModelPurpose::Verification);
-    const MomentRangeResult range = MomentRange(model, p.zp, d.N2Det, kRangeTolerance);
-    EXPECT_LE(d.M2Det, range.Mmax) << "the reported area carries M2";
-    model.SetLayerArea(0, area - 2e-8);
+    const int fabric = static_cast<int>(model.Layers().size()) - 1;
+    EXPECT_TRUE(IsInside(MomentRange(model, p.zp, d.N2Det, kRangeTolerance), d.M2Det)) << "the area carries M2";
+    model.SetLayerArea(fabric, area - 2e-8);
     EXPECT_GT(d.M2Det, MomentRange(model, p.zp, d.N2Det, kRangeTolerance).Mmax) << "a smaller one does not";
+
+    // The record holds the check's own planes of both phases.
+    CProjectData checked = WithFabricAtLevel(p, area);
+    ElsResult record;
+    record.SigmaAfMax = d.SigmaAfMaxDet;
+    CheckEls(checked, record, true);
+    ASSERT_EQ(record.bOk, 1);
+    EXPECT_EQ(d.SolDetEls1.StrainPlane.a, record.Sol1.StrainPlane.a);
+    EXPECT_EQ(d.SolDetEls1.StrainPlane.b, record.Sol1.StrainPlane.b);
+    EXPECT_EQ(d.SolDetEls2.StrainPlane.a, record.Sol2.StrainPlane.a);
+    EXPECT_EQ(d.SolDetEls2.StrainPlane.b, record.Sol2.StrainPlane.b);
+    EXPECT_EQ(d.SolDetEls2.SigLayer[0], record.Sol2.SigLayer.back()) << "the fabric first";
 }
 
 TEST(Determination, ServiceStatuses)
@@ -115,13 +165,10 @@ TEST(Determination, AreasFoundMakeTheVerificationPass)
     EXPECT_EQ(d.Af_max, std::max(ultimate, service));
     EXPECT_EQ(d.SolDetElu.AreaLayer[1], 0.0) << "nothing on the opposite face";
 
-    // The search settles within its area tolerance, on the effective (divided) areas; the
-    // service bisection reports the upper end of its bracket, which always suffices. The
-    // areas are larger than a face layer of this beam can hold: the checks run on the
-    // fabric layer list directly.
+    // Both areas are confirmed by the checks as reported. The areas are larger than a face
+    // layer of this beam can hold: the checks run on the fabric layer list directly.
     using namespace DeterminationChecks;
-    const double ultimateTolerance = kSearchTolerance * CProjectData::CoefAf;
-    EXPECT_TRUE(BendingPasses(p, Combination::Fundamental, ultimate + ultimateTolerance));
+    EXPECT_TRUE(BendingPasses(p, Combination::Fundamental, ultimate));
     EXPECT_FALSE(BendingPasses(p, Combination::Fundamental, 0.97 * ultimate));
     EXPECT_TRUE(ServicePasses(p, service));
     EXPECT_FALSE(ServicePasses(p, 0.97 * service));
@@ -156,9 +203,38 @@ TEST(Determination, FundamentalOutcomesAgreeWithTheBendingCheck)
         const double area = d.SolDetElu.AreaLayer[0];
         EXPECT_EQ(d.SolDetElu.AreaLayer[1], 0.0) << "nothing on the opposite face";
         EXPECT_GE(d.Af_max, area);
-        EXPECT_TRUE(BendingPasses(c.p, Combination::Fundamental, area + kSearchTolerance * CProjectData::CoefAf));
+        EXPECT_TRUE(BendingPasses(c.p, Combination::Fundamental, area));
         EXPECT_FALSE(BendingPasses(c.p, Combination::Fundamental, 0.97 * area));
     }
+}
+
+TEST(Determination, AnAreaTheCheckRefusesIsRaisedAndItsPlaneKept)
+{
+    using DeterminationChecks::BendingPasses;
+    CProjectData p = HoggingBeam();
+    Determine(p);
+    const DeterminationResult& d = p.Determination;
+    ASSERT_EQ(d.StatusDetElu, kAreaFound);
+    const double area = d.SolDetElu.AreaLayer[0];
+    const double searched = SearchedArea(p);
+    ASSERT_GT(searched, 0.0);
+    EXPECT_FALSE(BendingPasses(p, Combination::Fundamental, searched)) << "the search alone falls short";
+    EXPECT_TRUE(BendingPasses(p, Combination::Fundamental, area));
+    EXPECT_GT(area, searched);
+    EXPECT_LT(area, 1.01 * searched) << "raised by a little";
+    EXPECT_GE(d.Af_max, area);
+
+    // The record holds the check's own plane of that area, the fabric first.
+    CProjectData checked = WithFabricAtLevel(p, area);
+    EluResult record;
+    CheckElu(checked, record, Combination::Fundamental, true);
+    ASSERT_TRUE(record.Sol.IsValid());
+    EXPECT_EQ(d.SolDetElu.StrainPlane.a, record.Sol.StrainPlane.a);
+    EXPECT_EQ(d.SolDetElu.StrainPlane.b, record.Sol.StrainPlane.b);
+    EXPECT_EQ(d.SolDetElu.Fbc, record.Sol.Fbc);
+    EXPECT_EQ(d.SolDetElu.SigLayer[0], record.Sol.SigLayer.back());
+    EXPECT_EQ(d.SolDetElu.AreaLayer[1], 0.0);
+    EXPECT_EQ(d.SolDetElu.SigLayer[2], record.Sol.SigLayer[0]) << "the steel after the fabric layers";
 }
 
 TEST(Determination, NoAdmissiblePlaneIsNeverNoFabricNeeded)

@@ -1,0 +1,65 @@
+// How the determination confirms the fabric area it found: the record with one face layer
+// of that area at zAf, judged as the verification's check of the state judges it (the
+// check's own model, moment range and Newton solver), and raised while that judgement
+// fails. The checks add the fabric after the steel; the determination's records list it
+// first.
+#pragma once
+
+#include "CSectionAnalyzer.h"
+#include "LoadCombinations.h"
+
+#include <optional>
+
+class CProjectData;
+class CxFlcSolution;
+
+// The record with one face layer of the given area at zAf, as wide as its face (none for
+// a zero area), as the checks read it.
+CProjectData WithFabricAtLevel(CProjectData project, double area);
+
+// What the moment range under N says of M with a fabric area.
+struct RangeJudgement {
+    bool obtained = false;
+    bool inside = false; // strictly, as the checks require
+    double margin = 0.0; // the distance from M to the nearer end, negative outside
+};
+
+// The check of one state with the face layer at zAf, its area varying.
+class FabricJudge {
+public:
+    // Phase 2 of the service check, the fabric glued on the phase-1 plane; the phase-1
+    // plane must be the one the check finds.
+    static FabricJudge Service(const CProjectData& project, const CxFlcSolution& phase1, double sigmaAfMax,
+                               double N, double M);
+    // The bending part of the ultimate check of the combination.
+    static FabricJudge Ultimate(const CProjectData& project, Combination combination, double N, double M);
+
+    RangeJudgement JudgeRange(double area);
+    // The moment range obtained, M strictly inside it and the plane solved, into solution.
+    bool Passes(double area, CxFlcSolution& solution);
+    // The fabric layer's law, the same at any level of the face.
+    const CxPolynomeCurve& FabricLaw() const { return m_model.Layers().back().law; }
+
+private:
+    using Solver = bool (*)(const CSectionAnalyzer&, double, double, double, CxFlcSolution&);
+
+    FabricJudge(CSectionAnalyzer model, double zp, double N, double M, double partialFactor, Solver solve);
+    void SetArea(double area);
+
+    CSectionAnalyzer m_model;
+    double m_zp;
+    double m_N;
+    double m_M;
+    double m_partialFactor; // the check's model holds the area divided by it
+    Solver m_solve;
+    double m_insideArea = -1.0; // the last area whose range held M, not walked again
+};
+
+// The area found when the judge passes it, else the first that passes of the area raised
+// by relative steps doubling from a hair to a few percent. The solution holds the check's
+// plane of the area returned; none, and the solution invalid, when no step passes.
+std::optional<double> ConfirmArea(FabricJudge& judge, double found, CxFlcSolution& solution);
+
+// The check's solution as the determination's records list it: the fabric layer (the
+// check's last) first, with the area given.
+void PutFabricFirst(CxFlcSolution& solution, double area);
