@@ -2,6 +2,7 @@
 #include "BatchReport.h"
 
 #include "DeterminationSummary.h"
+#include "JsonReport.h"
 #include "engine/CheckVerdict.h"
 #include "project/CProjectData.h"
 
@@ -52,6 +53,7 @@ void AddVerification(json& row, const CProjectData& p)
     row["Afsf"] = Area(p.Elu.Afsf);
     row["AfsfLaid"] = Area(p.Elu.AfsfLaid);
     AddUltimate(row, p.EluA, "A");
+    row.update(MarginsJson(p));
 }
 
 void AddDetermination(json& row, const CProjectData& p)

@@ -1,9 +1,12 @@
 // JSON forms of the result records, field by field under their own names.
 #include "JsonReport.h"
 
+#include "engine/CheckMargins.h"
 #include "engine/InputCheck.h"
 #include "project/CProjectData.h"
 #include "base/Cp1252.h"
+
+#include <cmath>
 
 using json = nlohmann::ordered_json;
 
@@ -67,15 +70,38 @@ json SolutionJson(const CxFlcSolution& s)
             {"SigTensMin", s.SigTensMin}, {"EpsMin", s.EpsMin}, {"hComp", s.hComp}, {"bInvalid", s.bInvalid}};
 }
 
+// A ratio not computed is null; one beyond any bound (its limit zero, or on the other side
+// of zero) is "inf", which JSON has no number for.
+json RatioJson(double ratio)
+{
+    if (std::isfinite(ratio))
+        return ratio;
+    return ratio > 0.0 ? json("inf") : json();
+}
+
+json MarginsJson(const CProjectData& p)
+{
+    const CheckMargins margins = ComputeCheckMargins(p);
+    json ratios = json::object();
+    for (int item = 0; item < CheckMargins::kItemCount; ++item) {
+        const auto key = static_cast<CheckMargins::Item>(item);
+        ratios[MarginKey(key)] = RatioJson(margins[key].ratio);
+    }
+    ratios["GoverningRatio"] = RatioJson(margins.Governing());
+    return ratios;
+}
+
 json VerificationJson(const CProjectData& p)
 {
-    return {{"bVerifOk", p.bVerifOk}, {"ftj", p.ftj}, {"bn", p.bn}, {"zp", p.zp}, {"zf", p.zf},
+    json report = {{"bVerifOk", p.bVerifOk}, {"ftj", p.ftj}, {"bn", p.bn}, {"zp", p.zp}, {"zf", p.zf},
             {"SigmaFu", p.SigmaFu}, {"VAKDisposition", p.VAKDisposition}, {"zG", p.zG},
             {"Asection", p.Asection}, {"Ssection", p.Ssection}, {"Isection", p.Isection},
             {"SteelLayers", SteelLayersJson(p)}, {"FabricLayers", FabricLayersJson(p)},
             {"ElsAfter", ElsJson(p.Els)}, {"ElsBefore", ElsJson(p.ElsBefore)},
             {"EluFundamentalAfter", EluJson(p.Elu)}, {"EluAccidentalAfter", EluJson(p.EluA)},
             {"EluFundamentalBefore", EluJson(p.EluBefore)}, {"EluAccidentalBefore", EluJson(p.EluABefore)}};
+    report.update(MarginsJson(p));
+    return report;
 }
 
 json DeterminationJson(const CProjectData& p)

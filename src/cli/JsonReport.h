@@ -12,7 +12,10 @@ class CxFlcSolution;
 struct InputProblem;
 
 nlohmann::ordered_json SolutionJson(const CxFlcSolution& solution);
+// Every record, then the margins of the checks under keys ending in "Ratio", the largest
+// as "GoverningRatio" (null when not computed).
 nlohmann::ordered_json VerificationJson(const CProjectData& project);
+nlohmann::ordered_json MarginsJson(const CProjectData& project);
 nlohmann::ordered_json DeterminationJson(const CProjectData& project);
 // Each problem of the plausibility check: its field and its message in the current language.
 nlohmann::ordered_json InputProblemsJson(const std::vector<InputProblem>& problems);

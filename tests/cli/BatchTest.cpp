@@ -55,7 +55,9 @@ std::string LoadTable(int rows)
 
 const char* const kVerificationColumns =
     "file,result,ELS,ELUFundamental,Shear,ELUAccidental,N2Els,M2Els,M2minEls,M2maxEls,NElu,MElu,MminElu,MmaxElu,"
-    "VElu,Afsf,AfsfLaid,NEluA,MEluA,MminEluA,MmaxEluA,error";
+    "VElu,Afsf,AfsfLaid,NEluA,MEluA,MminEluA,MmaxEluA,ElsConcreteRatio,ElsSteelRatio,ElsFabricRatio,"
+    "ElsMomentRatio,EluMomentRatio,EluInterfaceRatio,EluAMomentRatio,EluAInterfaceRatio,ShearRatio,"
+    "ShearFabricMaximumRatio,ShearFabricLaidRatio,GoverningRatio,error";
 
 } // namespace
 
@@ -253,7 +255,7 @@ TEST(Batch, CsvAndJsonLinesHoldTheSameColumns)
             EXPECT_EQ(values[k], expected) << columns[k];
         }
     }
-    EXPECT_EQ(lines[3], "4,error,,,,,,,,,,,,,,,,,,,,unreadable value 'x' for field MG2");
+    EXPECT_EQ(lines[3], "4,error" + std::string(columns.size() - 2, ',') + "unreadable value 'x' for field MG2");
     EXPECT_EQ(rows[2].size(), 3u) << "an error row holds its line, its result and the error: " << rows[2];
 
     const CliRun files = Cli("batch " + project);

@@ -418,7 +418,8 @@ TEST_F(ResultsTest, FabricSectionForShearByNeed)
         const auto* label = Page("shearPage")->findChild<CHyperLink*>("Afsf");
         EXPECT_EQ(label->text(), c.expected);
         EXPECT_EQ(label->font().bold(), c.highlighted);
-        EXPECT_EQ(label->palette().color(QPalette::WindowText), c.highlighted ? kGreen : normal);
+        EXPECT_EQ(label->palette().color(QPalette::WindowText),
+                  !c.highlighted ? normal : c.messageColour == kGreen ? kGreen : kDarkRed);
         EXPECT_EQ(Page("shearPage")->findChild<CHyperLink*>("AfsfLaid")->text(), c.laid);
         ShowTab(kShearTab);
         ExpectMessage(c.message, c.messageColour);

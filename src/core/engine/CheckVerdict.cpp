@@ -1,6 +1,7 @@
 // Verdicts of the checks in words.
 #include "CheckVerdict.h"
 
+#include "ShearCheck.h"
 #include "VerdictTexts.h"
 #include "project/CProjectData.h"
 #include "project/CUnitTable.h"
@@ -13,6 +14,7 @@ constexpr long kBeforeStrengthening = 580; // "Before strengthening: %s"
 constexpr long kAfterStrengthening = 581;  // "After strengthening: %s"
 constexpr long kFabricRequired = 582;      // "Fabric required: Af/sf = %s; laid: %s"
 constexpr long kNotGiven = 322;
+constexpr long kAboveMaximum = 410;        // "Fabric needed: Af/sf = %s > the arrangement's maximum %s"
 
 // The verdict a bending record left: its message and whether it passed.
 struct RecordVerdict {
@@ -72,24 +74,36 @@ std::string FabricRequiredAndLaid(const EluResult& r)
     return FillPlaceholders(GetText(kFabricRequired), {PerLength(r.Afsf), laid});
 }
 
+// What the shear needs against what limits it: the arrangement's maximum when it is
+// passed, else what is laid.
+std::string FabricNeed(const CProjectData& p)
+{
+    const EluResult& r = p.Elu;
+    const double maximum = MaxShearFabric(p.VAKDisposition);
+    if (r.Afsf > maximum)
+        return FillPlaceholders(GetText(kAboveMaximum), {PerLength(r.Afsf), PerLength(maximum)});
+    return FabricRequiredAndLaid(r);
+}
+
 // The shear check leaves Afsf at -1 and bShearOk clear when no arrangement can supply the
 // fabric; bNoFabricShear set when the concrete and the steel suffice.
-std::string ShearVerdict(const EluResult& r)
+std::string ShearVerdict(const CProjectData& p)
 {
+    const EluResult& r = p.Elu;
     if (r.bNoFabricShear != 0.0 && r.bShearOk != 0)
         return GetText(Verdict::kShearNoFabric);
     if (!(r.Afsf >= 0.0))
         return r.VerifELUTMessage;
     if (r.bShearOk == 0)
-        return r.VerifELUTMessage + "\n" + FabricRequiredAndLaid(r);
-    return FabricRequiredAndLaid(r);
+        return r.VerifELUTMessage + "\n" + FabricNeed(p);
+    return FabricNeed(p);
 }
 
 } // namespace
 
 std::string VerdictOfCheck(const CProjectData& project, Check check)
 {
-    return check == Check::Shear ? ShearVerdict(project.Elu) : BendingVerdict(project, check);
+    return check == Check::Shear ? ShearVerdict(project) : BendingVerdict(project, check);
 }
 
 bool CheckPassed(const CProjectData& project, Check check)

@@ -16,9 +16,9 @@ enum class Check { Service, Fundamental, Accidental, Shear };
 //   record>", or both, on two lines separated by '\n', before first.
 // - Shear: "no fabric needed" when the concrete and the steel carry the force; the fabric
 //   section per length that the shear requires and the one laid (current area unit, then
-//   "/m"; "not given") when the arrangement can supply it, after the record's failure
-//   message on a line of its own when the fabric laid does not cover it; the record's
-//   failure message otherwise.
+//   "/m"; "not given") when the arrangement can supply it, or the need beside the
+//   arrangement's maximum when it passes it, after the record's failure message on a
+//   line of its own when the check fails; the record's failure message otherwise.
 std::string VerdictOfCheck(const CProjectData& project, Check check);
 
 // Whether the check passed: with SectionPosition 1, in both states.

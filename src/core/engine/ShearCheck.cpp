@@ -52,6 +52,16 @@ long FabricLaidVerdict(const EluResult& r)
     return r.AfsfLaid >= r.Afsf ? Verdict::kShearFabricProvided : Verdict::kShearFabricShort;
 }
 
+// The fabric section per length required of an arrangement that can supply some, kept
+// beyond its maximum too: the need is what the user must see.
+long FabricVerdict(CProjectData& p, double perSection)
+{
+    EluResult& r = p.Elu;
+    r.Afsf = r.VfReq / perSection;
+    // Written so that a requirement that is not a number fails too.
+    return r.Afsf <= MaxShearFabric(p.VAKDisposition) ? FabricLaidVerdict(r) : Verdict::kShearAboveMaximum;
+}
+
 } // namespace
 
 double MaxShearFabric(unsigned arrangement)
@@ -74,29 +84,23 @@ void CheckShear(CProjectData& p)
     r.Beta_u = StrutAngle(r.Tau_u, r.Sigma_xu);
     r.Vs = p.AtSt * p.fe / kGammaS * z * std::sin(r.Beta_u + p.Alphas) / std::sin(r.Beta_u);
     r.k = ConcreteFactor(p, r.NElu, r.Sigma_xu);
-    r.Afsf = 0.0;
     r.Vb = p.bn * z * r.k * p.ftj / 3.0;
     r.VfReq = V - r.Vb - r.Vs;
     r.AfsfLaid = ShearFabricLaid(p);
+    // An arrangement whose resistance per unit section is not positive supplies nothing.
+    const double perSection = std::sin(p.Alphaf + r.Beta_u) * p.SigmaFu * p.zf / std::sin(r.Beta_u);
+    const bool supplies = p.VAKDisposition != 0 && perSection > 0.0;
+    const double usableLaid = std::min(std::max(r.AfsfLaid, 0.0), MaxShearFabric(p.VAKDisposition));
+    r.VfLaid = supplies ? usableLaid * perSection : 0.0;
 
     long verdict = Verdict::kShearNoFabric;
     r.bShearOk = 1;
     r.bNoFabricShear = 1.0;
+    r.Afsf = 0.0;
     if (!(V <= r.Vb + r.Vs)) {
+        r.Afsf = -1.0; // none until an arrangement can supply it
         r.bNoFabricShear = 0.0;
-        const double perSection = std::sin(p.Alphaf + r.Beta_u) * p.SigmaFu * p.zf / std::sin(r.Beta_u);
-        // An arrangement whose resistance per unit section is not positive supplies nothing.
-        if (p.VAKDisposition == 0 || !(perSection > 0.0)) {
-            verdict = Verdict::kShearNoArrangement;
-        } else {
-            r.Afsf = r.VfReq / perSection;
-            // Written so that a requirement that is not a number fails too.
-            verdict = r.Afsf <= MaxShearFabric(p.VAKDisposition) ? FabricLaidVerdict(r)
-                                                                  : Verdict::kShearAboveMaximum;
-        }
-        // No fabric section meets the requirement: none is shown.
-        if (verdict == Verdict::kShearNoArrangement || verdict == Verdict::kShearAboveMaximum)
-            r.Afsf = -1.0;
+        verdict = supplies ? FabricVerdict(p, perSection) : Verdict::kShearNoArrangement;
         if (verdict != Verdict::kShearFabricProvided) {
             r.bShearOk = 0;
             p.bVerifOk = 0;

@@ -38,6 +38,7 @@ struct EluResult {
     double Afsf = 0.0;           // fabric section per length required (m²/m); -1.0 when impossible
     double VfReq = 0.0;          // share of V left for the fabric
     double AfsfLaid = -1.0;      // fabric section per length laid (m²/m); -1.0 when not given
+    double VfLaid = 0.0;         // share of V the fabric laid carries, within the arrangement's maximum
 
     std::string VerifELUMessage;
     std::string VerifELUTMessage;

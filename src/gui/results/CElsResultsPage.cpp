@@ -1,6 +1,7 @@
 // Service-state results page.
 #include "CElsResultsPage.h"
 
+#include "CMarginsBox.h"
 #include "CResultsList.h"
 #include "ResultPageParts.h"
 #include "engine/StrainProfile.h"
@@ -42,6 +43,7 @@ constexpr int kFirstValueRow = 1;
 constexpr int kValueRows = 6;
 constexpr int kListRow = kFirstValueRow + kValueRows;
 constexpr int kLimitsRow = kListRow + 1;
+constexpr int kMarginsRow = kLimitsRow + 1;
 
 CElsResultsPage::Phase FirstPhase(const ElsResult& r)
 {
@@ -71,6 +73,12 @@ CElsResultsPage::CElsResultsPage(const CProjectData& project, Prompts& prompts, 
     const Side right = CreateSide(grid, PairColumn(1), prompts, 2, kPhase2Header);
     grid->setRowStretch(kListRow, 1);
     grid->addWidget(CreateLimits(units), kLimitsRow, 0, 1, PairColumn(2) - 1);
+    using Item = CheckMargins::Item;
+    grid->addWidget(new CMarginsBox(ComputeCheckMargins(project),
+                                    {Item::kServiceConcrete, Item::kServiceSteel, Item::kServiceFabric,
+                                     Item::kServiceMoment},
+                                    this),
+                    kMarginsRow, 0, 1, PairColumn(2) - 1);
     // Phase 2 is the state of the strengthened section under all the loads; without a plane
     // there is no picture, nor the gap before it.
     const std::optional<StrainProfile> profile = ServiceProfile(project, 2, true);

@@ -1,6 +1,7 @@
 // Ultimate-state results page.
 #include "CEluResultsPage.h"
 
+#include "CMarginsBox.h"
 #include "CResultsList.h"
 #include "ResultPageParts.h"
 #include "engine/StrainProfile.h"
@@ -58,6 +59,13 @@ void CEluResultsPage::CreateControls(const DialogUnits& units)
     body->addLayout(NewProfileColumn(this, units, QStringLiteral("profile"),
                                      UltimateProfile(m_project, m_combination, true), m_project.SectionPosition == 1));
     layout->addLayout(body, 1);
+    using Item = CheckMargins::Item;
+    const bool fundamental = m_combination == Combination::Fundamental;
+    layout->addWidget(new CMarginsBox(
+        ComputeCheckMargins(m_project),
+        {fundamental ? Item::kUltimateMoment : Item::kAccidentalMoment,
+         fundamental ? Item::kUltimateInterface : Item::kAccidentalInterface},
+        this));
 }
 
 QLayout* CEluResultsPage::CreateValues(const DialogUnits& units)

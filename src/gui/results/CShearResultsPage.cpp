@@ -1,6 +1,7 @@
 // Shear results page.
 #include "CShearResultsPage.h"
 
+#include "CMarginsBox.h"
 #include "ResultPageParts.h"
 #include "pages/CHyperLink.h"
 #include "project/CProjectData.h"
@@ -78,7 +79,11 @@ void CShearResultsPage::CreateGroups()
         layout->addWidget(box, g.row, g.column, 1, g.columns);
         m_groups[g.group] = box;
     }
-    layout->setRowStretch(3, 1);
+    using Item = CheckMargins::Item;
+    layout->addWidget(new CMarginsBox(ComputeCheckMargins(m_project),
+                                      {Item::kShearForce, Item::kShearFabricMaximum, Item::kShearFabricLaid}, this),
+                      3, 0, 1, 2);
+    layout->setRowStretch(4, 1);
 }
 
 void CShearResultsPage::CreateValues()
@@ -127,8 +132,9 @@ void CShearResultsPage::CreateFabricSection(Prompts& prompts)
     if (r.bNoFabricShear != 0.0) {
         label->setText(WithUnit(kAreaGroup, 0.0) + "/m");
     } else if (r.Afsf >= 0.0) {
+        // Needed: green when the arrangement supplies it and the fabric laid covers it.
         label->setText(WithUnit(kAreaGroup, r.Afsf) + "/m");
-        label->SetBold(true).SetTextColour(kNeededColour);
+        label->SetBold(true).SetTextColour(r.bShearOk != 0 ? kNeededColour : kShortColour);
     }
     CreateFabricLaid(prompts);
 }

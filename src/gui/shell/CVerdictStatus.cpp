@@ -2,6 +2,7 @@
 #include "CVerdictStatus.h"
 
 #include "QtText.h"
+#include "engine/CheckMargins.h"
 #include "engine/CheckVerdict.h"
 #include "engine/InputCheck.h"
 #include "engine/Verification.h"
@@ -19,6 +20,7 @@ constexpr long kPassedText = 551;
 constexpr long kFailedText = 552;
 constexpr long kNotComputedText = 553;
 constexpr long kNameAndVerdict = 559;
+constexpr long kGoverningRatioText = 411; // "Largest ratio: %s"
 const QColor kPassedColour(0, 128, 0);
 const QColor kFailedColour(128, 0, 0);
 
@@ -57,6 +59,9 @@ CVerdictStatus::CVerdictStatus(QWidget* parent) : QWidget(parent)
         m_labels[i]->setObjectName(QStringLiteral("verdict_%1").arg(i));
         layout->addWidget(m_labels[i]);
     }
+    m_governingLabel = new QLabel(this);
+    m_governingLabel->setObjectName(QStringLiteral("verdict_ratio"));
+    layout->addWidget(m_governingLabel);
     UpdateTexts();
 }
 
@@ -66,8 +71,10 @@ void CVerdictStatus::ShowVerdictsOf(const CProjectData& project)
     if (FindInputProblems(copy, CheckUse::Verification).empty()) {
         Verify(copy);
         m_verdicts = Verdicts(copy);
+        m_governing = ComputeCheckMargins(copy).Governing();
     } else {
         m_verdicts.fill(Verdict::NotComputed);
+        m_governing = std::numeric_limits<double>::quiet_NaN();
     }
     UpdateTexts();
 }
@@ -84,4 +91,17 @@ void CVerdictStatus::UpdateTexts()
                                                                             : QWidget::palette().color(QPalette::PlaceholderText));
         m_labels[i]->setPalette(palette);
     }
+    ShowGoverningRatio();
+}
+
+// Beyond 1 a quantity passes its limit: dark red; within, green; not computed, a dash.
+void CVerdictStatus::ShowGoverningRatio()
+{
+    const bool computed = m_governing == m_governing;
+    m_governingLabel->setText(TextWith(kGoverningRatioText, {ToQt(FormatRatio(m_governing))}));
+    QPalette palette = m_governingLabel->palette();
+    palette.setColor(QPalette::WindowText, !computed           ? QWidget::palette().color(QPalette::PlaceholderText)
+                                           : m_governing > 1.0 ? kFailedColour
+                                                               : kPassedColour);
+    m_governingLabel->setPalette(palette);
 }

@@ -20,6 +20,7 @@ constexpr const char* kTexts = "370|Pas de VAK n\xE9" "cessaire.\n"
                                "580|Avant renforcement : %s\n"
                                "581|Apr\xE8s renforcement : %s\n"
                                "322|non renseign\xE9\n"
+                               "410|VAK n\xE9" "cessaire : Af/sf = %s > maximum %s\n"
                                "582|VAK n\xE9" "cessaire : Af/sf = %s ; VAK pos\xE9 : %s\n";
 
 class CheckVerdictTest : public testing::Test {
@@ -147,6 +148,8 @@ TEST_F(CheckVerdictTest, ShearVerdictSaysWhatIsNeeded)
          "no arrangement\nVAK n\xE9" "cessaire : Af/sf = 1.02 cm\xB2/m ; VAK pos\xE9 : 0.50 cm\xB2/m"},
         {"fabric laid not given", 0.0, 1.02e-4, -1.0, 0, 12, 2,
          "no arrangement\nVAK n\xE9" "cessaire : Af/sf = 1.02 cm\xB2/m ; VAK pos\xE9 : non renseign\xE9"},
+        {"beyond the arrangement's maximum: the need and the maximum", 0.0, 50.0e-4, -1.0, 0, 12, 2,
+         "no arrangement\nVAK n\xE9" "cessaire : Af/sf = 50.00 cm\xB2/m > maximum 43.00 cm\xB2/m"},
         {"no arrangement: the check's own message", 0.0, -1.0, -1.0, 0, 12, 2, "no arrangement"},
     };
     for (const Case& c : cases) {
@@ -154,6 +157,7 @@ TEST_F(CheckVerdictTest, ShearVerdictSaysWhatIsNeeded)
         AppUnits().Choose(kAreaGroup, c.areaCode, c.areaDecimals);
         CProjectData p;
         p.SectionPosition = 1; // the shear is checked on the strengthened section alone
+        p.VAKDisposition = 1;  // wrapped: 43 cm²/m at most
         p.Elu.bNoFabricShear = c.noFabric;
         p.Elu.Afsf = c.Afsf;
         p.Elu.AfsfLaid = c.laid;

@@ -103,9 +103,9 @@ TEST(ShearCheck, FabricRequirementAgainstTheArrangement)
         {"arrangement 1, 2 plies laid (0.001032)", 1, 2, 0.001, 1, "#371#"},
         {"arrangement 1, 1 ply laid (0.000516)", 1, 1, 0.001, 0, "#375#"},
         {"arrangement 1, nothing laid", 1, 0, 0.001, 0, "#374#"},
-        {"arrangement 2 supplies 2 plies (0.00086)", 2, 2, -1.0, 0, "#384#"},
+        {"arrangement 2 supplies 2 plies (0.00086): the need is kept", 2, 2, 0.001, 0, "#384#"},
         {"no arrangement", 0, 2, -1.0, 0, "#372#"},
-        {"unknown arrangement", 9, 2, -1.0, 0, "#384#"},
+        {"unknown arrangement", 9, 2, 0.001, 0, "#384#"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -523,6 +523,7 @@ TEST_F(ReportBuilderTest, VerdictsSayWhichStateFails)
         p.EluABefore.VerifELUMessage = "accidental before";
         p.Els.bOk = p.EluBefore.bOk = p.EluABefore.bOk = 1;
         p.Elu.bShearOk = 1;
+        p.VAKDisposition = 1;
         p.Elu.Afsf = 1.12e-4;
         p.Elu.AfsfLaid = 2.87e-4;
         p.Elu.VerifELUTMessage = "shear";

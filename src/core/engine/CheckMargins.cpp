@@ -1,0 +1,179 @@
+// The margins of the checks.
+#include "CheckMargins.h"
+
+#include "ShearCheck.h"
+#include "UltimateCheck.h"
+#include "project/CProjectData.h"
+#include "project/NumberFormat.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+using Item = CheckMargins::Item;
+
+constexpr double kLargestRatioShown = 100.0;
+
+// A value of the limit's sign measured against it; a value beyond a zero limit, or on its
+// far side, is infinitely beyond. Not computed when neither is a number.
+Margin Against(double value, double limit)
+{
+    Margin margin;
+    margin.value = value;
+    margin.limit = limit;
+    if (value == 0.0)
+        margin.ratio = 0.0;
+    else if (value / limit > 0.0)
+        margin.ratio = value / limit;
+    else if (std::isfinite(value) && std::isfinite(limit))
+        margin.ratio = std::numeric_limits<double>::infinity();
+    return margin;
+}
+
+// The candidate replaces the margin when it is computed and nearer its limit.
+void KeepWorse(Margin& margin, const Margin& candidate)
+{
+    if (candidate.Computed() && !(margin.ratio >= candidate.ratio))
+        margin = candidate;
+}
+
+// A stress against the limit on its side: compression against the positive one, tension
+// against the negative one; none for a zero stress or a side without a limit.
+Margin StressAgainst(double stress, double compressionLimit, double tensionLimit)
+{
+    if (stress > 0.0 && compressionLimit > 0.0)
+        return Against(stress, compressionLimit);
+    if (stress < 0.0 && tensionLimit < 0.0)
+        return Against(stress, tensionLimit);
+    return {};
+}
+
+// M within [Mmin, Mmax]. A range about zero measures M from zero to the bound on its side;
+// a range beside zero (a large axial force) from its middle to the nearer bound.
+Margin MomentWithin(double M, double Mmin, double Mmax)
+{
+    if (!(Mmin <= Mmax))
+        return {};
+    if (Mmin <= 0.0 && 0.0 <= Mmax)
+        return M >= 0.0 ? Against(M, Mmax) : Against(M, Mmin);
+    const double middle = (Mmin + Mmax) / 2.0;
+    Margin margin;
+    margin.value = M;
+    margin.limit = M >= middle ? Mmax : Mmin;
+    margin.ratio = std::abs(M - middle) / ((Mmax - Mmin) / 2.0);
+    return margin;
+}
+
+bool Solved(const CxFlcSolution& solution) { return solution.bInvalid == 0; }
+
+class MarginFinder {
+public:
+    explicit MarginFinder(const CProjectData& p) : m_p(p) {}
+
+    CheckMargins Find()
+    {
+        Service(m_p.Els, true);
+        Ultimate(m_p.Elu, Item::kUltimateMoment, Item::kUltimateInterface, true);
+        Ultimate(m_p.EluA, Item::kAccidentalMoment, Item::kAccidentalInterface, true);
+        if (m_p.SectionPosition == 1) {
+            Service(m_p.ElsBefore, false);
+            Ultimate(m_p.EluBefore, Item::kUltimateMoment, Item::kUltimateInterface, false);
+            Ultimate(m_p.EluABefore, Item::kAccidentalMoment, Item::kAccidentalInterface, false);
+        }
+        Shear(m_p.Elu);
+        return m_margins;
+    }
+
+private:
+    Margin& At(Item item) { return m_margins.items[item]; }
+
+    void Service(const ElsResult& r, bool withFabric)
+    {
+        if (r.bRange1Done)
+            KeepWorse(At(Item::kServiceMoment), MomentWithin(r.M1Els, r.M1minEls, r.M1maxEls));
+        if (r.bRange2Done)
+            KeepWorse(At(Item::kServiceMoment), MomentWithin(r.M2Els, r.M2minEls, r.M2maxEls));
+        for (const CxFlcSolution* phase : {&r.Sol1, &r.Sol2})
+            if (Solved(*phase))
+                ServiceStresses(r, *phase);
+        if (withFabric && Solved(r.Sol2))
+            FabricStresses(r, r.Sol2);
+    }
+
+    void ServiceStresses(const ElsResult& r, const CxFlcSolution& s)
+    {
+        KeepWorse(At(Item::kServiceConcrete), StressAgainst(s.Sigbc, r.SigmabcMax, 0.0));
+        const std::size_t steel = std::min(m_p.SteelLayers.size(), s.SigLayer.size());
+        for (std::size_t j = 0; j < steel; ++j)
+            KeepWorse(At(Item::kServiceSteel), StressAgainst(s.SigLayer[j], r.SigmaAsMax, r.SigmaAsMin));
+    }
+
+    // The fabric follows the steel in the phase-2 plane; it takes no compression.
+    void FabricStresses(const ElsResult& r, const CxFlcSolution& s)
+    {
+        for (std::size_t j = m_p.SteelLayers.size(); j < s.SigLayer.size(); ++j)
+            KeepWorse(At(Item::kServiceFabric), StressAgainst(s.SigLayer[j], 0.0, r.SigmaAfMax));
+    }
+
+    // The interface stresses of the strengthened section: by anchorage length at an
+    // anchorage end, by shear flow elsewhere, as the check reads them.
+    void Ultimate(const EluResult& r, Item moment, Item interface, bool withFabric)
+    {
+        if (r.bRangeDone)
+            KeepWorse(At(moment), MomentWithin(r.MElu, r.MminElu, r.MmaxElu));
+        if (!withFabric || !Solved(r.Sol))
+            return;
+        for (double stress : m_p.SectionPosition == 1 ? r.Tau_af : r.Tau_ef)
+            KeepWorse(At(interface), Against(std::abs(stress), kInterfaceStressLimit));
+    }
+
+    // Only what the shear check computed (its strut angle is π/6 at least once it ran): the
+    // fabric's margins when fabric is needed.
+    void Shear(const EluResult& r)
+    {
+        if (!(r.Beta_u > 0.0))
+            return;
+        KeepWorse(At(Item::kShearForce), Against(std::abs(r.VElu), r.Vb + r.Vs + r.VfLaid));
+        if (r.bNoFabricShear != 0.0 || !(r.Afsf >= 0.0))
+            return;
+        KeepWorse(At(Item::kShearFabricMaximum), Against(r.Afsf, MaxShearFabric(m_p.VAKDisposition)));
+        if (r.AfsfLaid > 0.0)
+            KeepWorse(At(Item::kShearFabricLaid), Against(r.Afsf, r.AfsfLaid));
+    }
+
+    const CProjectData& m_p;
+    CheckMargins m_margins;
+};
+
+} // namespace
+
+double CheckMargins::Governing() const
+{
+    double largest = std::numeric_limits<double>::quiet_NaN();
+    for (const Margin& margin : items)
+        if (margin.Computed() && !(largest >= margin.ratio))
+            largest = margin.ratio;
+    return largest;
+}
+
+const char* MarginKey(CheckMargins::Item item)
+{
+    static constexpr std::array<const char*, CheckMargins::kItemCount> kKeys{
+        "ElsConcreteRatio", "ElsSteelRatio",  "ElsFabricRatio",   "ElsMomentRatio",
+        "EluMomentRatio",   "EluInterfaceRatio", "EluAMomentRatio", "EluAInterfaceRatio",
+        "ShearRatio",       "ShearFabricMaximumRatio", "ShearFabricLaidRatio"};
+    return kKeys[item];
+}
+
+CheckMargins ComputeCheckMargins(const CProjectData& verified)
+{
+    return MarginFinder(verified).Find();
+}
+
+std::string FormatRatio(double ratio)
+{
+    if (ratio >= kLargestRatioShown)
+        return "> 100";
+    return FormatFinite("%.2lf", ratio);
+}

@@ -1,0 +1,57 @@
+// How far each check of a verified record stands from its limits: the governing quantity
+// beside its limit and their ratio, 1 at the limit and above 1 beyond it. One function
+// computes them for the results window, the note, the status bar, vak-cli and batch.
+#pragma once
+
+#include <array>
+#include <limits>
+#include <string>
+
+class CProjectData;
+
+// A quantity against the limit it must not pass. Not computed (every member not a number)
+// when the check did not reach the quantity: a refused record, a plane not found.
+struct Margin {
+    double value = std::numeric_limits<double>::quiet_NaN();
+    double limit = std::numeric_limits<double>::quiet_NaN();
+    double ratio = std::numeric_limits<double>::quiet_NaN();
+
+    bool Computed() const { return ratio == ratio; }
+    // Beyond its limit; a ratio not computed is not "beyond", its check says why it failed.
+    bool Exceeded() const { return Computed() && ratio > 1.0; }
+};
+
+// The margins of the checks, the worse of the two states when the section is checked
+// before strengthening too.
+struct CheckMargins {
+    enum Item {
+        kServiceConcrete,     // σbc against 0.6 fc, both phases
+        kServiceSteel,        // the steel stress nearest its limit, in tension or compression
+        kServiceFabric,       // the fabric's tension against its service limit
+        kServiceMoment,       // M2 within the service moment range at N2
+        kUltimateMoment,      // MElu within Mmin ... Mmax at NElu, fundamental
+        kUltimateInterface,   // the largest interface stress against 2 MPa, fundamental
+        kAccidentalMoment,
+        kAccidentalInterface,
+        kShearForce,          // V against Vb + Vs + the share of the fabric laid
+        kShearFabricMaximum,  // Af/sf required against the arrangement's maximum
+        kShearFabricLaid,     // Af/sf required against the fabric laid
+        kItemCount
+    };
+
+    std::array<Margin, kItemCount> items;
+
+    const Margin& operator[](Item item) const { return items[item]; }
+    // The largest ratio computed; not a number when none was.
+    double Governing() const;
+};
+
+// The key of an item in the JSON of vak-cli and in batch rows ("ElsSteelRatio").
+const char* MarginKey(CheckMargins::Item item);
+
+// The margins of a record after Verify.
+CheckMargins ComputeCheckMargins(const CProjectData& verified);
+
+// A ratio with two decimals ("0.87"); "> 100" for one of 100 or more, infinite included,
+// which no one reads further; "-" when not computed.
+std::string FormatRatio(double ratio);
