@@ -4,6 +4,7 @@
 #include "ShearCheck.h"
 #include "UltimateCheck.h"
 #include "project/CProjectData.h"
+#include "project/CUnitTable.h"
 #include "project/NumberFormat.h"
 
 #include <algorithm>
@@ -14,6 +15,7 @@ namespace {
 using Item = CheckMargins::Item;
 
 constexpr double kLargestRatioShown = 100.0;
+constexpr long kFirstCaptionText = 413; // one text an item, in the order of the items
 
 // A value of the limit's sign measured against it; a value beyond a zero limit, or on its
 // far side, is infinitely beyond. Not computed when neither is a number.
@@ -169,6 +171,47 @@ const char* MarginKey(CheckMargins::Item item)
 CheckMargins ComputeCheckMargins(const CProjectData& verified)
 {
     return MarginFinder(verified).Find();
+}
+
+long MarginCaptionText(CheckMargins::Item item) { return kFirstCaptionText + item; }
+
+int MarginUnitGroup(CheckMargins::Item item)
+{
+    switch (item) {
+    case Item::kServiceMoment:
+    case Item::kUltimateMoment:
+    case Item::kAccidentalMoment: return kMomentGroup;
+    case Item::kShearForce: return kForceGroup;
+    case Item::kShearFabricMaximum:
+    case Item::kShearFabricLaid: return kAreaGroup;
+    default: return kStressGroup;
+    }
+}
+
+bool MarginPerLength(CheckMargins::Item item)
+{
+    return item == Item::kShearFabricMaximum || item == Item::kShearFabricLaid;
+}
+
+std::vector<CheckMargins::Item> MarginItems(MarginCheck check)
+{
+    switch (check) {
+    case MarginCheck::Service:
+        return {Item::kServiceConcrete, Item::kServiceSteel, Item::kServiceFabric, Item::kServiceMoment};
+    case MarginCheck::Fundamental: return {Item::kUltimateMoment, Item::kUltimateInterface};
+    case MarginCheck::Accidental: return {Item::kAccidentalMoment, Item::kAccidentalInterface};
+    case MarginCheck::Shear: return {Item::kShearForce, Item::kShearFabricMaximum, Item::kShearFabricLaid};
+    }
+    return {};
+}
+
+std::optional<CheckMargins::Item> GoverningItem(const CheckMargins& margins, MarginCheck check)
+{
+    std::optional<Item> governing;
+    for (Item item : MarginItems(check))
+        if (margins[item].Computed() && (!governing || margins[item].ratio > margins[*governing].ratio))
+            governing = item;
+    return governing;
 }
 
 std::string FormatRatio(double ratio)

@@ -5,7 +5,9 @@
 
 #include <array>
 #include <limits>
+#include <optional>
 #include <string>
+#include <vector>
 
 class CProjectData;
 
@@ -48,6 +50,17 @@ struct CheckMargins {
 
 // The key of an item in the JSON of vak-cli and in batch rows ("ElsSteelRatio").
 const char* MarginKey(CheckMargins::Item item);
+// The language text that names an item ("Contrainte des aciers").
+long MarginCaptionText(CheckMargins::Item item);
+// The unit group of an item's value and limit; Af/sf is an area per metre of beam.
+int MarginUnitGroup(CheckMargins::Item item);
+bool MarginPerLength(CheckMargins::Item item);
+
+// The items of each check, in the order the results and the note list them.
+enum class MarginCheck { Service, Fundamental, Accidental, Shear };
+std::vector<CheckMargins::Item> MarginItems(MarginCheck check);
+// The item of the check with the largest ratio computed; none when none was.
+std::optional<CheckMargins::Item> GoverningItem(const CheckMargins& margins, MarginCheck check);
 
 // The margins of a record after Verify.
 CheckMargins ComputeCheckMargins(const CProjectData& verified);

@@ -9,6 +9,8 @@
 #include "engine/InteractionDiagram.h"
 #include "engine/MaterialLaws.h"
 #include "engine/ShearCheck.h"
+#include "engine/UltimateCheck.h"
+#include "note/MarginVariables.h"
 #include "project/CProjectData.h"
 #include "project/CUnitTable.h"
 #include "project/NumberFormat.h"
@@ -108,7 +110,16 @@ std::string ThinLength(double value)
     return precise.Format(value, 0, true);
 }
 
-std::string InterfaceStressText(double stress) { return stress == 0.0 ? kBlank : Number(kStressGroup, stress); }
+// An interface stress beyond the limit says so beside it, in every format the note takes.
+std::string InterfaceStressText(double stress)
+{
+    if (stress == 0.0)
+        return kBlank;
+    const std::string text = Number(kStressGroup, stress);
+    if (!(std::abs(stress) > kInterfaceStressLimit))
+        return text;
+    return text + " > " + Number(kStressGroup, kInterfaceStressLimit);
+}
 
 // "plies: 2, strips 0.100 m wide every 0.300 m", or "not given".
 std::string ShearFabricLaidText(const CProjectData& p)
@@ -625,6 +636,7 @@ void CReportBuilder::Build(CTemplateProcessor& processor) const
     variables.AddConstants();
     variables.AddSectionPicture();
     variables.AddDiagramPictures();
+    AddMarginVariables(m_project, processor);
 }
 
 TemplateResult WriteNote(const CProjectData& project, const std::string& dateText,

@@ -73,11 +73,7 @@ CElsResultsPage::CElsResultsPage(const CProjectData& project, Prompts& prompts, 
     const Side right = CreateSide(grid, PairColumn(1), prompts, 2, kPhase2Header);
     grid->setRowStretch(kListRow, 1);
     grid->addWidget(CreateLimits(units), kLimitsRow, 0, 1, PairColumn(2) - 1);
-    using Item = CheckMargins::Item;
-    grid->addWidget(new CMarginsBox(ComputeCheckMargins(project),
-                                    {Item::kServiceConcrete, Item::kServiceSteel, Item::kServiceFabric,
-                                     Item::kServiceMoment},
-                                    this),
+    grid->addWidget(new CMarginsBox(ComputeCheckMargins(project), MarginItems(MarginCheck::Service), this),
                     kMarginsRow, 0, 1, PairColumn(2) - 1);
     // Phase 2 is the state of the strengthened section under all the loads; without a plane
     // there is no picture, nor the gap before it.

@@ -59,13 +59,9 @@ void CEluResultsPage::CreateControls(const DialogUnits& units)
     body->addLayout(NewProfileColumn(this, units, QStringLiteral("profile"),
                                      UltimateProfile(m_project, m_combination, true), m_project.SectionPosition == 1));
     layout->addLayout(body, 1);
-    using Item = CheckMargins::Item;
-    const bool fundamental = m_combination == Combination::Fundamental;
-    layout->addWidget(new CMarginsBox(
-        ComputeCheckMargins(m_project),
-        {fundamental ? Item::kUltimateMoment : Item::kAccidentalMoment,
-         fundamental ? Item::kUltimateInterface : Item::kAccidentalInterface},
-        this));
+    const MarginCheck check =
+        m_combination == Combination::Fundamental ? MarginCheck::Fundamental : MarginCheck::Accidental;
+    layout->addWidget(new CMarginsBox(ComputeCheckMargins(m_project), MarginItems(check), this));
 }
 
 QLayout* CEluResultsPage::CreateValues(const DialogUnits& units)

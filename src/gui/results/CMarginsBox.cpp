@@ -14,7 +14,6 @@ namespace {
 using Item = CheckMargins::Item;
 
 constexpr long kTitle = 412;
-constexpr long kFirstCaption = 413; // one text an item, in the order of the items
 constexpr long kValueHeading = 424;
 constexpr long kLimitHeading = 425;
 constexpr long kRatioHeading = 426;
@@ -24,22 +23,14 @@ enum Column { kCaption, kValue, kLimit, kRatio };
 
 } // namespace
 
-QString MarginCaption(Item item) { return ToQt(GetText(kFirstCaption + item)); }
+QString MarginCaption(Item item) { return ToQt(GetText(MarginCaptionText(item))); }
 
 QString MarginQuantity(Item item, double value)
 {
-    switch (item) {
-    case Item::kServiceMoment:
-    case Item::kUltimateMoment:
-    case Item::kAccidentalMoment: return WithUnit(kMomentGroup, value);
-    case Item::kShearForce: return WithUnit(kForceGroup, value);
-    case Item::kShearFabricMaximum:
-    case Item::kShearFabricLaid: return WithUnit(kAreaGroup, value) + QStringLiteral("/m");
-    default: return WithUnit(kStressGroup, value);
-    }
+    return WithUnit(MarginUnitGroup(item), value) + (MarginPerLength(item) ? QStringLiteral("/m") : QString());
 }
 
-CMarginsBox::CMarginsBox(const CheckMargins& margins, std::initializer_list<Item> items, QWidget* parent)
+CMarginsBox::CMarginsBox(const CheckMargins& margins, const std::vector<Item>& items, QWidget* parent)
     : QGroupBox(ToQt(GetText(kTitle)), parent)
 {
     setObjectName(QStringLiteral("margins"));

@@ -6,7 +6,7 @@
 
 #include <QGroupBox>
 
-#include <initializer_list>
+#include <vector>
 
 class QGridLayout;
 
@@ -14,7 +14,7 @@ class CMarginsBox : public QGroupBox {
     Q_OBJECT
 
 public:
-    CMarginsBox(const CheckMargins& margins, std::initializer_list<CheckMargins::Item> items,
+    CMarginsBox(const CheckMargins& margins, const std::vector<CheckMargins::Item>& items,
                 QWidget* parent = nullptr);
 
 private:

@@ -79,10 +79,8 @@ void CShearResultsPage::CreateGroups()
         layout->addWidget(box, g.row, g.column, 1, g.columns);
         m_groups[g.group] = box;
     }
-    using Item = CheckMargins::Item;
-    layout->addWidget(new CMarginsBox(ComputeCheckMargins(m_project),
-                                      {Item::kShearForce, Item::kShearFabricMaximum, Item::kShearFabricLaid}, this),
-                      3, 0, 1, 2);
+    layout->addWidget(new CMarginsBox(ComputeCheckMargins(m_project), MarginItems(MarginCheck::Shear), this), 3, 0,
+                      1, 2);
     layout->setRowStretch(4, 1);
 }
 
