@@ -39,7 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Verify(project);
     Determine(project);
     CTemplateProcessor processor;
-    CReportBuilder(project, "05/03/2024 14:07").Build(processor);
+    CReportBuilder(project, "05/03/2024 14:07", "project.vak").Build(processor);
     std::string note;
     processor.Expand(NoteTemplate(), note);
     for (DrawMode mode : {DrawMode::Section, DrawMode::Determination, DrawMode::Fabric}) {

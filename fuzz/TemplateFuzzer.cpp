@@ -16,7 +16,7 @@ CTemplateProcessor& Processor()
         project.Load(VAK_FUZZ_EXAMPLE);
         Verify(project);
         CTemplateProcessor filled;
-        CReportBuilder(project, "05/03/2024 14:07").Build(filled);
+        CReportBuilder(project, "05/03/2024 14:07", "project.vak").Build(filled);
         return filled;
     }();
     return processor;

@@ -68,11 +68,12 @@ bool PrepareLanguage(const CliArguments& a, const std::string& dataDirectory, st
     return true;
 }
 
-bool WriteNoteFile(const CProjectData& project, const std::string& path, std::ostream& err)
+bool WriteNoteFile(const CliArguments& a, const CProjectData& project, const std::string& path, std::ostream& err)
 {
     const CLanguages& languages = AppLanguages();
     const std::string date = FormatNoteDate(std::time(nullptr));
-    const TemplateResult result = WriteNote(project, date, languages.TemplatePath(languages.CurrentIndex()), path);
+    const TemplateResult result =
+        WriteNote(project, date, a.input, languages.TemplatePath(languages.CurrentIndex()), path);
     if (!result.ok)
         err << "vak-cli: the note " << path << " could not be written"
             << (result.message.empty() ? "" : ": " + Cp1252ToUtf8(result.message)) << "\n";
@@ -87,7 +88,7 @@ int Verification(const CliArguments& a, CProjectData& project, std::ostream& out
     else
         out << VerificationText(project);
     const std::string note = a.command == "note" ? a.output : a.notePath;
-    if (!note.empty() && !WriteNoteFile(project, note, err))
+    if (!note.empty() && !WriteNoteFile(a, project, note, err))
         return kExitError;
     return project.bVerifOk ? kExitPassed : kExitFailed;
 }

@@ -11,6 +11,7 @@
 #include "engine/ShearCheck.h"
 #include "engine/UltimateCheck.h"
 #include "note/MarginVariables.h"
+#include "note/TraceVariables.h"
 #include "project/CProjectData.h"
 #include "project/CUnitTable.h"
 #include "project/NumberFormat.h"
@@ -611,8 +612,8 @@ private:
 
 } // namespace
 
-CReportBuilder::CReportBuilder(const CProjectData& project, std::string dateText)
-    : m_project(project), m_dateText(std::move(dateText))
+CReportBuilder::CReportBuilder(const CProjectData& project, std::string dateText, std::string projectFile)
+    : m_project(project), m_dateText(std::move(dateText)), m_projectFile(std::move(projectFile))
 {
 }
 
@@ -637,12 +638,13 @@ void CReportBuilder::Build(CTemplateProcessor& processor) const
     variables.AddSectionPicture();
     variables.AddDiagramPictures();
     AddMarginVariables(m_project, processor);
+    AddTraceVariables(m_project, m_projectFile, processor);
 }
 
-TemplateResult WriteNote(const CProjectData& project, const std::string& dateText,
+TemplateResult WriteNote(const CProjectData& project, const std::string& dateText, const std::string& projectFile,
                          const std::string& templatePath, const std::string& notePath)
 {
     CTemplateProcessor processor;
-    CReportBuilder(project, dateText).Build(processor);
+    CReportBuilder(project, dateText, projectFile).Build(processor);
     return processor.Process(templatePath, notePath);
 }

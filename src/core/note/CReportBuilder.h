@@ -10,8 +10,9 @@ class CProjectData;
 
 class CReportBuilder {
 public:
-    // dateText is printed as given (FormatNoteDate in NoteDate.h words the current time).
-    CReportBuilder(const CProjectData& project, std::string dateText);
+    // dateText is printed as given (FormatNoteDate in NoteDate.h words the current time);
+    // projectFile is the path of the project's file, empty for a project never saved.
+    CReportBuilder(const CProjectData& project, std::string dateText, std::string projectFile);
 
     // Adds every variable in its fixed order; a name already in the table keeps its
     // first value. Numbers follow the application's current units.
@@ -20,8 +21,9 @@ public:
 private:
     const CProjectData& m_project;
     std::string m_dateText;
+    std::string m_projectFile;
 };
 
 // Builds the variables of the project and expands the template into the note file.
-TemplateResult WriteNote(const CProjectData& project, const std::string& dateText,
+TemplateResult WriteNote(const CProjectData& project, const std::string& dateText, const std::string& projectFile,
                          const std::string& templatePath, const std::string& notePath);

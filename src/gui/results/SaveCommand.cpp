@@ -70,10 +70,13 @@ std::string CurrentTemplatePath()
     return languages.Count() > 0 ? languages.TemplatePath(languages.CurrentIndex()) : std::string();
 }
 
-// False, after telling the user, when the note could not be written.
-bool WriteNoteFile(AppContext& context, QWidget* parent, const QString& dateText, const std::string& notePath)
+// False, after telling the user, when the note could not be written. projectFile names the
+// project's file in the note, empty for a project that has none.
+bool WriteNoteFile(AppContext& context, QWidget* parent, const QString& dateText, const std::string& projectFile,
+                   const std::string& notePath)
 {
-    const TemplateResult result = WriteNote(context.project, FromQt(dateText), CurrentTemplatePath(), notePath);
+    const TemplateResult result =
+        WriteNote(context.project, FromQt(dateText), projectFile, CurrentTemplatePath(), notePath);
     if (result.ok)
         return true;
     // An over-long macro or the system stopped the note: say which.
@@ -124,7 +127,9 @@ void SaveProjectAndNote(AppContext& context, QWidget* parent, const QString& dat
     const bool projectSaved = saved.ok;
     if (!projectSaved)
         prompts.Tell(parent, Text(kTitle), WithReason(Text(kProjectNotSaved), saved.reason), Prompts::Icon::Stop);
-    const bool withNote = plan == SavePlan::ProjectAndNote && WriteNoteFile(context, parent, dateText, paths.note);
+    const bool withNote = plan == SavePlan::ProjectAndNote
+                          && WriteNoteFile(context, parent, dateText, projectSaved ? paths.project : std::string(),
+                                           paths.note);
     if (projectSaved)
         TellSaved(context, paths, withNote);
     if (withNote)
@@ -144,7 +149,7 @@ bool SaveNoteOnly(AppContext& context, QWidget* parent, const QString& dateText,
     if (FileExists(notePath) && !prompts.AskYesNo(parent, Text(kTitle), TextWith(kReplaceOne, {FromPath(notePath)})))
         return false;
     Verify(context.project);
-    if (!WriteNoteFile(context, parent, dateText, notePath))
+    if (!WriteNoteFile(context, parent, dateText, ToPath(projectPath), notePath))
         return false;
     OfferToOpen(prompts, parent, notePath);
     return true;

@@ -50,7 +50,7 @@ protected:
     void Build(const CProjectData& project)
     {
         m_table = CTemplateProcessor();
-        CReportBuilder(project, kDate).Build(m_table);
+        CReportBuilder(project, kDate, "").Build(m_table);
     }
 
     // The value of a variable whatever the case of its name, or kAbsent.
@@ -711,13 +711,13 @@ TEST_F(ReportBuilderTest, WriteNoteExpandsATemplateFile)
     const std::string templatePath = dir.Write("note.rtf", "{\\rtf1 @=Projet@ @IF SectionType=1@T@ELSE@R@END@}");
     const std::string notePath = dir.File("out.rtf");
 
-    const TemplateResult written = WriteNote(p, kDate, templatePath, notePath);
+    const TemplateResult written = WriteNote(p, kDate, "", templatePath, notePath);
     EXPECT_TRUE(written.ok);
     std::string note;
     ASSERT_TRUE(ReadWholeFile(notePath, note));
     EXPECT_EQ(note, "{\\rtf1 Pont T}");
 
-    const TemplateResult missing = WriteNote(p, kDate, dir.File("none.rtf"), dir.File("other.rtf"));
+    const TemplateResult missing = WriteNote(p, kDate, "", dir.File("none.rtf"), dir.File("other.rtf"));
     EXPECT_FALSE(missing.ok);
     EXPECT_FALSE(FileExists(dir.File("other.rtf")));
 }

@@ -61,7 +61,7 @@ std::string WriteExampleNote(const NoteCase& c, const std::function<void(CProjec
     Verify(project);
     TempDir dir;
     const std::string notePath = dir.File("note.rtf");
-    const TemplateResult result = WriteNote(project, kDate, templatePath, notePath);
+    const TemplateResult result = WriteNote(project, kDate, c.example, templatePath, notePath);
     AppLanguages().Clear();
     EXPECT_TRUE(result.ok) << result.message;
     std::string note;

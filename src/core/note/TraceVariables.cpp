@@ -1,0 +1,36 @@
+// Where a note comes from.
+#include "TraceVariables.h"
+
+#include "CTemplateProcessor.h"
+#include "base/Cp1252.h"
+#include "base/Sha256.h"
+#include "project/EditHistory.h"
+#include "shell/Languages.h"
+#include "shell/ProgramVersion.h"
+
+namespace {
+
+constexpr std::size_t kFingerprintDigits = 12;
+constexpr long kNotSavedText = 427;
+
+// The name alone: a folder of the author's machine is no business of the reader's.
+std::string FileName(const std::string& path)
+{
+    const std::size_t slash = path.find_last_of("/\\");
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+} // namespace
+
+std::string InputFingerprint(const CProjectData& project)
+{
+    return Sha256Hex(TakeSnapshot(project)).substr(0, kFingerprintDigits);
+}
+
+void AddTraceVariables(const CProjectData& project, const std::string& projectFile, CTemplateProcessor& table)
+{
+    table.AddVariable("ProgramVersion", kVersionLabel);
+    // Paths are in the file system's encoding, UTF-8; the note's texts in Windows-1252.
+    table.AddVariable("ProjectFile", projectFile.empty() ? GetText(kNotSavedText) : Utf8ToCp1252(FileName(projectFile)));
+    table.AddVariable("InputFingerprint", InputFingerprint(project));
+}

@@ -1,0 +1,56 @@
+// What traces a note back to what made it: the fingerprint of the inputs, which every
+// input changes and nothing else does, the program's version and the project's file.
+#include "engine/Verification.h"
+#include "note/CTemplateProcessor.h"
+#include "note/TraceVariables.h"
+#include "project/CProjectData.h"
+#include "project/ProjectFields.h"
+
+#include "fixtures/ReferenceSections.h"
+
+#include <gtest/gtest.h>
+
+#include <variant>
+
+TEST(TraceVariables, TheFingerprintFollowsTheInputsAndNothingElse)
+{
+    const CProjectData reference = Reference::TSection();
+    const std::string fingerprint = InputFingerprint(reference);
+    EXPECT_EQ(fingerprint.size(), 12u);
+    EXPECT_EQ(fingerprint.find_first_not_of("0123456789abcdef"), std::string::npos);
+
+    CProjectData verified = reference;
+    Verify(verified); // derived values and results written
+    EXPECT_EQ(InputFingerprint(verified), fingerprint);
+
+    // Every input, one at a time.
+    for (const ProjectField& field : ProjectFields()) {
+        if (IsDerivedField(reference, field.name))
+            continue;
+        SCOPED_TRACE(field.name);
+        CProjectData changed = reference;
+        std::visit([&changed](auto member) {
+            using Value = std::decay_t<decltype(changed.*member)>;
+            if constexpr (std::is_same_v<Value, std::string>)
+                (changed.*member) += "x";
+            else if constexpr (std::is_same_v<Value, bool>)
+                changed.*member = !(changed.*member);
+            else
+                changed.*member = static_cast<Value>(changed.*member + 1);
+        }, field.member);
+        EXPECT_NE(InputFingerprint(changed), fingerprint);
+    }
+}
+
+TEST(TraceVariables, VersionFileAndFingerprint)
+{
+    CTemplateProcessor table;
+    AddTraceVariables(Reference::Rectangle(), "/home/ing/Ponts/trav\xC3\xA9" "e 2.vak", table);
+    std::string value;
+    ASSERT_TRUE(table.Lookup("PROGRAMVERSION", value));
+    EXPECT_EQ(value, "VAK Version 1.00");
+    ASSERT_TRUE(table.Lookup("PROJECTFILE", value));
+    EXPECT_EQ(value, "trav\xE9" "e 2.vak") << "the name alone, in the note's code page";
+    ASSERT_TRUE(table.Lookup("INPUTFINGERPRINT", value));
+    EXPECT_EQ(value, InputFingerprint(Reference::Rectangle()));
+}
