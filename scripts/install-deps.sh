@@ -5,10 +5,14 @@ set -euo pipefail
 
 # clang and its runtime libraries build the fuzz targets (libFuzzer) with the sanitizers.
 # dpkg-dev (dpkg-shlibdeps) and file find the package's dependencies; desktop-file-utils
-# checks its menu entry. valgrind counts the instructions of scripts/profile.sh.
+# checks its menu entry. valgrind counts the instructions of scripts/profile.sh. qt6-pdf-dev
+# shows the note's pages; LibreOffice writes the note as PDF, and pdftotext (poppler-utils)
+# reads it back in the tests.
 packages=(build-essential cmake libgtest-dev libgmock-dev libbenchmark-dev qt6-base-dev
-          qt6-svg-dev qt6-translations-l10n nlohmann-json3-dev locales clang libclang-rt-14-dev
-          dpkg-dev file desktop-file-utils valgrind)
+          qt6-svg-dev qt6-translations-l10n qt6-pdf-dev nlohmann-json3-dev locales clang
+          libclang-rt-14-dev dpkg-dev file desktop-file-utils valgrind poppler-utils)
+# Only what converting a document needs: not the suggested extras of an office suite.
+lean_packages=(libreoffice-writer-nogui)
 
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
@@ -18,10 +22,19 @@ missing=()
 for package in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' || missing+=("$package")
 done
-if [ ${#missing[@]} -gt 0 ]; then
-    echo "Installing: ${missing[*]}"
+lean_missing=()
+for package in "${lean_packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' || lean_missing+=("$package")
+done
+if [ ${#missing[@]} -gt 0 ] || [ ${#lean_missing[@]} -gt 0 ]; then
+    echo "Installing: ${missing[*]} ${lean_missing[*]}"
     as_root apt-get update
+fi
+if [ ${#missing[@]} -gt 0 ]; then
     as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y "${missing[@]}"
+fi
+if [ ${#lean_missing[@]} -gt 0 ]; then
+    as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${lean_missing[@]}"
 fi
 
 # Number formatting is tested under a French locale, whose decimal separator is a comma.

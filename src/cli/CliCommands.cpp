@@ -16,6 +16,7 @@
 #include "engine/InputCheck.h"
 #include "engine/Verification.h"
 #include "note/CReportBuilder.h"
+#include "note/NotePdf.h"
 #include "note/NoteDate.h"
 #include "project/CProjectData.h"
 #include "base/Cp1252.h"
@@ -72,8 +73,10 @@ bool WriteNoteFile(const CliArguments& a, const CProjectData& project, const std
 {
     const CLanguages& languages = AppLanguages();
     const std::string date = FormatNoteDate(std::time(nullptr));
-    const TemplateResult result =
-        WriteNote(project, date, a.input, languages.TemplatePath(languages.CurrentIndex()), path);
+    const std::string templatePath = languages.TemplatePath(languages.CurrentIndex());
+    // A note named *.pdf is converted from its RTF form.
+    const TemplateResult result = IsPdfPath(path) ? WriteNotePdf(project, date, a.input, templatePath, path)
+                                                  : WriteNote(project, date, a.input, templatePath, path);
     if (!result.ok)
         err << "vak-cli: the note " << path << " could not be written"
             << (result.message.empty() ? "" : ": " + Cp1252ToUtf8(result.message)) << "\n";

@@ -270,6 +270,40 @@ TEST(Cli, DerivedValuesSetAreReplacedAndSaid)
               "vak-cli: VAKDisposition: this shear arrangement is not offered for this section: none is kept.\n");
 }
 
+// A note named *.pdf is written as PDF, its summary and conclusion there in each language.
+TEST(Cli, NoteAsPdf)
+{
+    TempDir dir;
+    struct Language { int number; const char* summary; const char* conclusion; };
+    const Language languages[] = {{1, "Synth\xC3\xA8se des v\xC3\xA9rifications", "Conclusion"},
+                                  {2, "Summary of the checks", "Conclusion"}};
+    for (const char* example : {"rectangle.vak", "t-section.vak", "i-section.vak"}) {
+        for (const Language& language : languages) {
+            SCOPED_TRACE(std::string(example) + " " + std::to_string(language.number));
+            const std::string pdf = dir.File("note.pdf");
+            const CliRun run = Cli("note \"" + pdf + "\" " + Example(example) + " --lang " +
+                                   std::to_string(language.number));
+            ASSERT_NE(run.status, 2);
+            const CliRun text = RunShell("pdftotext \"" + pdf + "\" -");
+            ASSERT_EQ(text.status, 0);
+            EXPECT_NE(text.out.find(language.summary), std::string::npos);
+            EXPECT_NE(text.out.find(language.conclusion), std::string::npos);
+            EXPECT_NE(text.out.find(example), std::string::npos) << "the project's file";
+        }
+    }
+}
+
+// Without LibreOffice, the note as PDF is bad input, and the message names the package.
+TEST(Cli, NoteAsPdfWithoutLibreOffice)
+{
+    TempDir dir;
+    const CliRun run = RunShell("PATH=\"" + dir.File("") + "\" \"" + std::string(VAK_CLI) + "\" note \"" +
+                                dir.File("note.pdf") + "\" " + Example("rectangle.vak") + " --lang 2 2>&1");
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.out.find("libreoffice-writer-nogui"), std::string::npos) << run.out;
+    EXPECT_FALSE(FileExists(dir.File("note.pdf")));
+}
+
 TEST(Cli, JsonOfARefusedRecordCarriesItsProblems)
 {
     // A damaged file may hold numbers that are not numbers; the command line cannot set them.

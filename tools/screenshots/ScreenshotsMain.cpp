@@ -51,6 +51,7 @@ public:
     void Beep() override {}
     bool OpenDocument(const QString&) override { return false; }
     bool CanOpenRtf() override { return false; }
+    bool ChoosePrinter(QWidget*, QPrinter&) override { return false; }
 
 private:
     static void Report(const QString& title, const QString& text)

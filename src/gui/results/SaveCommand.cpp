@@ -64,12 +64,6 @@ SavePlan AskBeforeReplacing(Prompts& prompts, QWidget* parent, const SavePaths& 
     return projectExists ? SavePlan::Nothing : SavePlan::ProjectOnly;
 }
 
-std::string CurrentTemplatePath()
-{
-    const CLanguages& languages = AppLanguages();
-    return languages.Count() > 0 ? languages.TemplatePath(languages.CurrentIndex()) : std::string();
-}
-
 // False, after telling the user, when the note could not be written. projectFile names the
 // project's file in the note, empty for a project that has none.
 bool WriteNoteFile(AppContext& context, QWidget* parent, const QString& dateText, const std::string& projectFile,
@@ -107,6 +101,12 @@ SavePaths SavePathsFor(const QString& chosen)
 QString NoteDateText()
 {
     return ToQt(FormatNoteDate(std::time(nullptr)));
+}
+
+std::string CurrentTemplatePath()
+{
+    const CLanguages& languages = AppLanguages();
+    return languages.Count() > 0 ? languages.TemplatePath(languages.CurrentIndex()) : std::string();
 }
 
 void SaveProjectAndNote(AppContext& context, QWidget* parent, const QString& dateText)

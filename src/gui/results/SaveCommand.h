@@ -23,6 +23,8 @@ SavePaths SavePathsFor(const QString& chosen);
 
 // The date printed in the note: now, in the pattern of the note's language.
 QString NoteDateText();
+// The note template of the current language; empty when no language is loaded.
+std::string CurrentTemplatePath();
 
 // The whole command: file dialog, questions before replacing files, the project, the note
 // and the offer to open it. The current folder becomes the chosen one; the context's

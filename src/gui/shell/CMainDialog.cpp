@@ -17,6 +17,7 @@
 #include "pages/COptionsDialog.h"
 #include "engine/DerivedValues.h"
 #include "project/CProjectData.h"
+#include "results/NoteCommands.h"
 #include "results/SaveCommand.h"
 #include "shell/CFormulaEvaluator.h"
 #include "shell/Languages.h"
@@ -36,6 +37,7 @@ namespace {
 constexpr int kFirstFormulaText = 900;
 constexpr int kMessageTime = 8000; // ms a status message stays
 constexpr long kHelpNotOpened = 556;
+constexpr long kNoteExported = 436;
 
 QString VakFilter(const QString& description) { return description + QStringLiteral(" (*.vak)"); }
 
@@ -140,6 +142,9 @@ void CMainDialog::CreateMenus()
     m_actions.save = AddAction(m_menus.file, QKeySequence::Save, &CMainDialog::CommandSave);
     m_actions.saveAs = AddAction(m_menus.file, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), &CMainDialog::CommandSaveAs);
     m_actions.saveNote = AddAction(m_menus.file, QKeySequence(), &CMainDialog::CommandSaveNote);
+    m_actions.previewNote = AddAction(m_menus.file, QKeySequence(), &CMainDialog::CommandPreviewNote);
+    m_actions.exportNotePdf = AddAction(m_menus.file, QKeySequence(), &CMainDialog::CommandExportNotePdf);
+    m_actions.printNote = AddAction(m_menus.file, QKeySequence::Print, &CMainDialog::CommandPrintNote);
     m_menus.file->addSeparator();
     m_actions.quit = m_menus.file->addAction(QString(), this, &QWidget::close);
     m_actions.quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
@@ -277,7 +282,8 @@ void CMainDialog::RefreshAllCaptions()
         menu->setTitle(Text(key));
     const std::pair<QAction*, long> actions[] = {
         {m_actions.newProject, 531}, {m_actions.open, 532}, {m_actions.save, 534}, {m_actions.saveAs, 535},
-        {m_actions.saveNote, 536}, {m_actions.quit, 537}, {m_actions.undo, 547}, {m_actions.redo, 548},
+        {m_actions.saveNote, 536}, {m_actions.previewNote, 431}, {m_actions.exportNotePdf, 432},
+        {m_actions.printNote, 433}, {m_actions.quit, 537}, {m_actions.undo, 547}, {m_actions.redo, 548},
         {m_actions.verify, 539}, {m_actions.determine, 540}, {m_actions.options, 542}, {m_actions.help, 544},
         {m_actions.about, 545}};
     for (const auto& [action, key] : actions)
@@ -360,6 +366,35 @@ void CMainDialog::CommandSaveNote()
     m_document.NoteEdits();
     if (SaveNoteOnly(m_context, this, NoteDateText(), m_document.FilePath()))
         ShowStateOfRecord();
+}
+
+// The note commands verify the project as it stands: what a field holds is committed first.
+void CMainDialog::CommandPreviewNote()
+{
+    if (!CommitPendingEdit())
+        return;
+    m_document.NoteEdits();
+    PreviewNote(m_context, this, m_document.FilePath());
+    ShowStateOfRecord();
+}
+
+void CMainDialog::CommandExportNotePdf()
+{
+    if (!CommitPendingEdit())
+        return;
+    m_document.NoteEdits();
+    if (const std::optional<QString> written = ExportNotePdf(m_context, this, m_document.FilePath()))
+        statusBar()->showMessage(TextWith(kNoteExported, {*written}), kMessageTime);
+    ShowStateOfRecord();
+}
+
+void CMainDialog::CommandPrintNote()
+{
+    if (!CommitPendingEdit())
+        return;
+    m_document.NoteEdits();
+    PrintNote(m_context, this, m_document.FilePath());
+    ShowStateOfRecord();
 }
 
 void CMainDialog::CommandOptions()

@@ -42,6 +42,9 @@ public:
     void CommandSave();
     void CommandSaveAs();
     void CommandSaveNote();
+    void CommandPreviewNote();
+    void CommandExportNotePdf();
+    void CommandPrintNote();
     void CommandOptions();
     void CommandAbout();
     void CommandHelp();
@@ -102,6 +105,9 @@ private:
         QAction* save = nullptr;
         QAction* saveAs = nullptr;
         QAction* saveNote = nullptr;
+        QAction* previewNote = nullptr;
+        QAction* exportNotePdf = nullptr;
+        QAction* printNote = nullptr;
         QAction* quit = nullptr;
         QAction* undo = nullptr;
         QAction* redo = nullptr;

@@ -7,6 +7,7 @@
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPrintDialog>
 #include <QUrl>
 
 namespace {
@@ -86,4 +87,10 @@ bool DesktopPrompts::OpenDocument(const QString& target)
 bool DesktopPrompts::CanOpenRtf()
 {
     return IsExtensionRegistered("rtf");
+}
+
+bool DesktopPrompts::ChoosePrinter(QWidget* parent, QPrinter& printer)
+{
+    QPrintDialog dialog(&printer, parent);
+    return dialog.exec() == QDialog::Accepted;
 }

@@ -6,6 +6,7 @@
 
 #include <optional>
 
+class QPrinter;
 class QWidget;
 
 class Prompts {
@@ -30,6 +31,9 @@ public:
     virtual bool OpenDocument(const QString& target) = 0;
     // Whether the desktop has a program for RTF documents.
     virtual bool CanOpenRtf() = 0;
+    // The desktop's print dialog: the printer and its settings chosen into printer; false
+    // when cancelled.
+    virtual bool ChoosePrinter(QWidget* parent, QPrinter& printer) = 0;
 };
 
 // Message boxes, file dialogs and the desktop's services.
@@ -44,4 +48,5 @@ public:
     void Beep() override;
     bool OpenDocument(const QString& target) override;
     bool CanOpenRtf() override;
+    bool ChoosePrinter(QWidget* parent, QPrinter& printer) override;
 };

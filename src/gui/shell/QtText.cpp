@@ -54,3 +54,12 @@ QString TextWith(long key, const QStringList& values)
     }
     return text;
 }
+
+QString TitleOfCommand(const QString& menuText)
+{
+    QString title = menuText;
+    title.remove(QLatin1Char('&'));
+    while (title.endsWith(QLatin1Char('.')))
+        title.chop(1);
+    return title;
+}

@@ -21,3 +21,6 @@ QString TextWith(long key, const QStringList& values);
 // A failure's message with what stopped it, such as the system's reason, as a paragraph
 // of its own; the message alone when there is no reason.
 QString WithReason(const QString& message, const std::string& reason);
+// A menu command's text as the title of the window it opens: without its accelerator mark
+// and its closing dots ("E&xporter la note en PDF..." gives "Exporter la note en PDF").
+QString TitleOfCommand(const QString& menuText);
