@@ -14,6 +14,7 @@
 #include "shell/QtText.h"
 
 #include <QDir>
+#include <QClipboard>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
@@ -500,6 +501,13 @@ TEST_F(ResultsTest, ResultsListColumnsAndCells)
     EXPECT_EQ(list.topLevelItem(2)->textAlignment(1) & Qt::AlignHorizontal_Mask, Qt::AlignRight);
     list.SetCell(0, 1, QStringLiteral("-152.30 (-148.10) "));
     EXPECT_EQ(list.topLevelItem(0)->text(1), "-152.30 (-148.10) ");
+
+    // Ctrl+C copies the whole table, headings included, for a spreadsheet.
+    list.setCurrentItem(list.topLevelItem(1));
+    QApplication::clipboard()->clear();
+    QTest::keyClick(&list, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(),
+              "Lit\tSigma (MPa)\nAs1\t-152.30 (-148.10) \nAs2\t12.35\nAfi1\t12.35\n");
 }
 
 TEST(SavePathsTest, ExtensionReplacedAndFileNameLowered)

@@ -2,12 +2,24 @@
 #include "CResultsList.h"
 
 #include "project/CxUnit.h"
+#include "shell/Languages.h"
 #include "shell/QtText.h"
 
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QHeaderView>
+#include <QKeyEvent>
+#include <QMenu>
 #include <QStyle>
 
 #include <algorithm>
+
+namespace {
+
+constexpr long kCopyTableText = 438;
+
+} // namespace
 
 CResultsList::CResultsList(QWidget* parent) : QTreeWidget(parent)
 {
@@ -82,6 +94,42 @@ int CResultsList::AppendRow(const QString& firstText)
 void CResultsList::SetCell(int row, int column, double value, const CxUnit& unit)
 {
     SetCell(row, column, ToQt(unit.Format(value, 0, false)));
+}
+
+QString CResultsList::TableText() const
+{
+    const auto line = [this](const QTreeWidgetItem* item) {
+        QStringList cells;
+        for (int column = 0; column < columnCount(); ++column)
+            cells << item->text(column);
+        return cells.join(QLatin1Char('\t'));
+    };
+    QStringList lines{line(headerItem())};
+    for (int row = 0; row < topLevelItemCount(); ++row)
+        lines << line(topLevelItem(row));
+    return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
+}
+
+void CResultsList::CopyTable() const
+{
+    QApplication::clipboard()->setText(TableText());
+}
+
+// Copying a row alone would lose the headings and the other layers a checker compares.
+void CResultsList::keyPressEvent(QKeyEvent* event)
+{
+    if (event->matches(QKeySequence::Copy)) {
+        CopyTable();
+        return;
+    }
+    QTreeWidget::keyPressEvent(event);
+}
+
+void CResultsList::contextMenuEvent(QContextMenuEvent* event)
+{
+    QMenu menu(this);
+    menu.addAction(ToQt(GetText(kCopyTableText)), this, &CResultsList::CopyTable);
+    menu.exec(event->globalPos());
 }
 
 void CResultsList::SetCell(int row, int column, const QString& text)

@@ -1,5 +1,6 @@
 // The list of the results pages: one row per layer of the section, in report style
-// (whole-row selection, no sorting, no editing), columns sized in percent of its width.
+// (whole-row selection, no sorting, no editing), columns sized in percent of its width;
+// it copies itself whole, as a table for a spreadsheet.
 #pragma once
 
 #include <QTreeWidget>
@@ -26,8 +27,16 @@ public:
     // Wide enough for every heading in its share of the width.
     QSize sizeHint() const override;
 
+    // The whole list, headings first, a line a row and a tab between cells: what a
+    // spreadsheet pastes as a table.
+    QString TableText() const;
+    // Puts TableText on the clipboard (Ctrl+C, or "Copy the table" in the context menu).
+    void CopyTable() const;
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     void SizeColumns();
