@@ -227,7 +227,9 @@ TEST_F(ResultsTest, BeforeStrengtheningValuesComeInPairs)
     ASSERT_EQ(layers->topLevelItemCount(), 3);
     EXPECT_EQ(layers->topLevelItem(1)->text(2),
               Pair(kStrainGroup, accidental.Sol.EpsLayer[1], accidentalBefore.Sol.EpsLayer[1]));
-    EXPECT_EQ(layers->topLevelItem(2)->text(3), Number(kStressGroup, accidental.Sol.SigLayer[2]));
+    EXPECT_EQ(layers->topLevelItem(2)->text(3),
+              Number(kStressGroup, accidental.Sol.SigLayer[2] / CProjectData::CoefAf))
+        << "the fabric's force over its nominal area";
 
     // The fundamental moment is outside the bare section's range: both ranges, then the
     // strengthened section's state with a dash for the bare one.
@@ -353,7 +355,8 @@ TEST_F(ResultsTest, SideBandsGiveTwoRowsReadOnTheStrainPlane)
     ASSERT_LT(tensioned, 0.0);
     EXPECT_EQ(list->topLevelItem(8)->text(2), Number(kStrainGroup, compressed));
     EXPECT_EQ(list->topLevelItem(8)->text(3), "0.00");
-    EXPECT_EQ(list->topLevelItem(7)->text(3), Number(kStressGroup, tensioned * CProjectData::Ef));
+    // The fabric's stress is its force over its nominal area.
+    EXPECT_EQ(list->topLevelItem(7)->text(3), Number(kStressGroup, tensioned * CProjectData::Ef / CProjectData::CoefAf));
     // Both rows of a band carry the band's interface stress; steel rows none.
     EXPECT_EQ(list->topLevelItem(7)->text(4), Number(kStressGroup, elu.Tau_ef[2]));
     EXPECT_EQ(list->topLevelItem(8)->text(4), list->topLevelItem(7)->text(4));

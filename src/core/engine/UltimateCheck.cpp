@@ -196,6 +196,12 @@ private:
 
 } // namespace
 
+double FabricUltimateStress(double strain)
+{
+    const double stress = strain * CProjectData::Ef / CProjectData::CoefAf;
+    return stress > 0.0 ? 0.0 : stress;
+}
+
 CSectionAnalyzer UltimateModel(const CProjectData& project, Combination combination, bool withFabric)
 {
     CSectionAnalyzer model;

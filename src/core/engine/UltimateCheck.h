@@ -13,6 +13,11 @@ class CProjectData;
 // Interface stress above which the fabric bond fails (MPa).
 constexpr double kInterfaceStressLimit = 2.0;
 
+// The stress of the fabric as the check's force uses it: the force over the nominal area,
+// Ef ε / CoefAf (the model holds the area divided by CoefAf); the fabric takes no
+// compression. At the rupture strain it is the design strength ffu.
+double FabricUltimateStress(double strain);
+
 // The model the check solves: the section, the concrete and the smoothed steel of the
 // combination, and the fabric layers of the record's list when withFabric is set.
 CSectionAnalyzer UltimateModel(const CProjectData& project, Combination combination, bool withFabric);

@@ -45,7 +45,9 @@ constexpr long kJointTexts = 311;        // 311 to 313
 constexpr long kStrengthenedOnlyText = 314;
 constexpr long kBeforeAndAfterText = 315;
 constexpr long kNotGivenText = 322;
-constexpr long kShearFabricLaidText = 323; // "plies: %s, strips %s wide every %s"
+constexpr long kShearFabricLaidText = 323;
+constexpr long kElasticLeverArmText = 439;
+constexpr long kLeverArmOfTheCheckText = 440; // "plies: %s, strips %s wide every %s"
 
 // Unit codes of the section properties, printed in SI whatever the settings.
 constexpr std::uint8_t kSquareMetres = 10;
@@ -89,13 +91,6 @@ std::string SectionPropertyText(std::uint8_t code, double value)
     CxUnit unit;
     unit.Set(code, 0, kSectionPropertyDecimals);
     return unit.Format(value, 0, true);
-}
-
-// The fabric carries no compression: a compressed part of a band has no stress.
-double BandStress(double strain)
-{
-    const double stress = strain * CProjectData::Ef;
-    return stress > 0.0 ? 0.0 : stress;
 }
 
 // Factors print as the combination factors do, whatever the unit settings.
@@ -407,6 +402,22 @@ public:
         Add("k", FormatFinite("%.3lf", r.k));
         Add("Afsf", FabricShearText(r));
         Add("AfsfLaid", FabricLaidPerLengthText(r));
+        AddShearInputs();
+    }
+
+    // What the shear's formulas read: the normal force of the mean stress (the service N2),
+    // the lever arm and where it comes from, and the shares of V left to the fabric and
+    // carried by the fabric laid.
+    void AddShearInputs()
+    {
+        const CProjectData& p = m_project;
+        const EluResult& r = p.Elu;
+        Add("NShear", WithUnit(kForceGroup, p.Els.N2Els));
+        Add("zShear", WithUnit(kDistanceGroup, r.dzElu));
+        const double elastic = p.Ssection != 0.0 ? p.Isection / p.Ssection : 0.0;
+        Add("zShearOrigin", GetText(r.dzElu > elastic ? kLeverArmOfTheCheckText : kElasticLeverArmText));
+        Add("VfReq", r.bNoFabricShear != 0.0 ? WithUnit(kForceGroup, 0.0) : WithUnit(kForceGroup, r.VfReq));
+        Add("VfLaid", WithUnit(kForceGroup, r.VfLaid));
     }
 
     // There is no symbol variable for angles.
@@ -582,17 +593,17 @@ private:
             const FabricLayer& layer = fabric[j];
             const std::string interfaceStress = InterfaceStressText(At(bond, j));
             if (!layer.IsSideBand()) {
+                const double strain = At(r.Sol.EpsLayer, steelCount + j);
                 AddUltimateRow(suffix, ++row, {layer.name, Number(kDistanceGroup, layer.middle),
-                                               Number(kStrainGroup, At(r.Sol.EpsLayer, steelCount + j)),
-                                               Number(kStressGroup, At(r.Sol.SigLayer, steelCount + j)),
-                                               interfaceStress});
+                                               Number(kStrainGroup, strain),
+                                               Number(kStressGroup, FabricUltimateStress(strain)), interfaceStress});
                 continue;
             }
             for (double level : {layer.lower, layer.upper}) {
                 const double strain = r.Sol.StrainPlane.Value(level);
                 AddUltimateRow(suffix, ++row,
                                {layer.name, Number(kDistanceGroup, level), Number(kStrainGroup, strain),
-                                Number(kStressGroup, BandStress(strain)), interfaceStress});
+                                Number(kStressGroup, FabricUltimateStress(strain)), interfaceStress});
             }
         }
     }

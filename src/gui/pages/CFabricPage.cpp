@@ -200,7 +200,7 @@ QGroupBox* CFabricPage::CreateShearControls(const PageControls& controls)
     m_zf = controls.Label(QStringLiteral("value_zf"));
     values->addWidget(m_zf);
     values->addSpacing(controls.Units().X(kValuesGap));
-    values->addWidget(controls.FixedLabel(QStringLiteral("label_SigmaFu"), QStringLiteral("Sigma_fu :")));
+    values->addWidget(controls.FixedLabel(QStringLiteral("label_SigmaFu"), QStringLiteral("Sigma_fv :")));
     m_sigmaFu = controls.Label(QStringLiteral("value_SigmaFu"));
     values->addWidget(m_sigmaFu);
     values->addStretch();

@@ -5,6 +5,7 @@
 #include "CResultsList.h"
 #include "ResultPageParts.h"
 #include "engine/StrainProfile.h"
+#include "engine/UltimateCheck.h"
 #include "project/CProjectData.h"
 #include "project/CUnitTable.h"
 #include "shell/DialogUnits.h"
@@ -27,12 +28,6 @@ enum Column { kName, kLevel, kStrain, kStress, kInterfaceStress };
 bool HasRange(const EluResult& r) { return r.bRangeDone != 0; }
 bool IsSolved(const EluResult& r) { return r.bSolTried != 0 && r.Sol.IsValid(); }
 
-// The fabric carries no compression: a compressed edge of a band has no stress.
-double FabricStress(double strain)
-{
-    const double stress = strain * CProjectData::Ef;
-    return stress > 0.0 ? 0.0 : stress;
-}
 
 } // namespace
 
@@ -159,13 +154,13 @@ void CEluResultsPage::AddFabricRows(bool paired)
         const FabricLayer& layer = fabric[j];
         const QString name = ToQt(layer.name);
         if (!layer.IsSideBand()) {
-            AddFabricRow(name, layer.middle, At(s.EpsLayer, steelCount + j), At(s.SigLayer, steelCount + j),
-                         At(bond, j));
+            const double strain = At(s.EpsLayer, steelCount + j);
+            AddFabricRow(name, layer.middle, strain, FabricUltimateStress(strain), At(bond, j));
             continue;
         }
         for (double level : {layer.lower, layer.upper}) {
             const double strain = s.StrainPlane.Value(level);
-            AddFabricRow(name, level, strain, FabricStress(strain), At(bond, j));
+            AddFabricRow(name, level, strain, FabricUltimateStress(strain), At(bond, j));
         }
     }
 }

@@ -109,7 +109,7 @@ void CShearResultsPage::CreateValues()
         {"Beta_u :", "Beta_u", WithUnit(LocalUnit(kDegrees, kAngleDecimals), r.Beta_u), kSteel, 2},
         {"Vs :", "Vs", WithUnit(kForceGroup, r.Vs), kSteel, 3},
         {"zf :", "zf", WithUnit(kDistanceGroup, p.zf), kFabric, 0},
-        {"Sigma_f :", "Sigma_f", WithUnit(kStressGroup, p.SigmaFu), kFabric, 1},
+        {"Sigma_fv :", "Sigma_f", WithUnit(kStressGroup, p.SigmaFu), kFabric, 1},
     };
     for (const auto& row : rows) {
         QGroupBox* box = m_groups[row.group];

@@ -317,12 +317,13 @@ TEST_F(ReportBuilderTest, UltimateRowsOfSideBandsAndFaces)
     r.Tau_ef = {1.5, 0.0};
     r.Tau_af = {9.0, 9.0};
     Build(p);
+    // The fabric's stress is its force over its nominal area: Ef ε / 1.25.
     ExpectValues({{"LitElu1", "As1"}, {"EpsElu1", "-10.00"}, {"SigElu1", "-400.00"}, {"TauElu1", " "},
-                  {"LitElu2", "Afi2"}, {"zElu2", "0.050"}, {"EpsElu2", "-1.00"}, {"SigElu2", "-105.00"},
+                  {"LitElu2", "Afi2"}, {"zElu2", "0.050"}, {"EpsElu2", "-1.00"}, {"SigElu2", "-84.00"},
                   {"TauElu2", "1.50"},
                   {"LitElu3", "Afi2"}, {"zElu3", "0.200"}, {"EpsElu3", "2.00"}, {"SigElu3", "0.00"},
                   {"TauElu3", "1.50"},
-                  {"LitElu4", "Afi1"}, {"zElu4", "0.000"}, {"EpsElu4", "-0.90"}, {"SigElu4", "-80.00"},
+                  {"LitElu4", "Afi1"}, {"zElu4", "0.000"}, {"EpsElu4", "-0.90"}, {"SigElu4", "-75.60"},
                   {"TauElu4", " "}, {"LitElu5", kAbsent},
                   {"LitEluA1", " "}, {"hCompEluA", "-"}});
 }
@@ -345,7 +346,7 @@ TEST_F(ReportBuilderTest, UltimateComparesSteelButNotFabric)
     Build(p);
     ExpectValues({{"dzEluA", "0.700 (0.600) m"}, {"MminEluA", "0.000 (0.000) MN.m"},
                   {"EpsEluA1", "-10.00 (-12.00) "}, {"SigEluA1", "-400.00 (-430.00) "},
-                  {"EpsEluA2", "-0.80"}, {"SigEluA2", "-60.00"}, {"TauEluA2", "0.80"},
+                  {"EpsEluA2", "-0.80"}, {"SigEluA2", "-67.20"}, {"TauEluA2", "0.80"},
                   {"dzElu", "0.000 (0.000) m"}, {"MminElu", "-"}});
 }
 
