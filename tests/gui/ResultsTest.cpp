@@ -238,7 +238,8 @@ TEST_F(ResultsTest, BeforeStrengtheningValuesComeInPairs)
     EXPECT_EQ(Value("fundamentalPage", "Mmin"),
               PairWithUnit(kMomentGroup, fundamental.MminElu, project.EluBefore.MminElu));
     EXPECT_EQ(Value("fundamentalPage", "hComp"), NowOnlyWithUnit(kDistanceGroup, fundamental.Sol.hComp));
-    EXPECT_EQ(Value("fundamentalPage", "zAft"), NowOnlyWithUnit(kDistanceGroup, fundamental.zAftElu));
+    EXPECT_EQ(Value("fundamentalPage", "zAft"), "-") << "not computed at the end of the strengthening, and said";
+    EXPECT_NE(Page("fundamentalPage")->findChild<QLabel*>("legend_pairs"), nullptr);
     const CResultsList* rows = List("fundamentalPage", "list");
     ASSERT_EQ(rows->topLevelItemCount(), 3);
     EXPECT_EQ(rows->topLevelItem(0)->text(3), NowOnly(kStressGroup, fundamental.Sol.SigLayer[0]));

@@ -57,7 +57,7 @@ public:
         const CSectionAnalyzer model =
             UltimateModel(m_project, m_fundamental ? Combination::Fundamental : Combination::Accidental, withFabric);
         Start();
-        SolveBending(model);
+        SolveBending(model, withFabric);
         ClearFabricResults();
         if (!m_record.Sol.IsValid())
             return;
@@ -89,7 +89,8 @@ private:
         m_record.bRangeDone = m_record.bSolTried = 0;
     }
 
-    void SolveBending(const CSectionAnalyzer& model)
+    // The bare section of an anchorage end cannot take more fabric: its advice is its own.
+    void SolveBending(const CSectionAnalyzer& model, bool withFabric)
     {
         const MomentRangeResult range = MomentRange(model, m_project.zp, m_record.NElu, kRangeTolerance);
         m_record.MminElu = range.Mmin;
@@ -100,7 +101,7 @@ private:
         }
         m_record.bRangeDone = 1;
         if (!IsInside(range, m_record.MElu)) {
-            Fail(Verdict::kUltimateOutOfRange);
+            Fail(withFabric ? Verdict::kUltimateOutOfRange : Verdict::kBareUltimateOutOfRange);
             return;
         }
         m_record.bSolTried = 1;

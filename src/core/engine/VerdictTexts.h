@@ -10,6 +10,7 @@ constexpr long kNoMomentRange = 364;          // walk failed, or N beyond the ca
 constexpr long kPhase1OutOfRange = 365;       // limits exceeded before strengthening
 constexpr long kPhase2OutOfRange = 366;       // limits exceeded after strengthening
 constexpr long kUltimateOutOfRange = 367;     // factored moment outside the range
+constexpr long kBareUltimateOutOfRange = 441; // the same, of the section without fabric
 constexpr long kShearFlowTooHigh = 368;       // Tau_ef above 2 MPa
 constexpr long kAnchorageTooHigh = 369;       // Tau_af above 2 MPa
 constexpr long kShearNoFabric = 370;

@@ -10,6 +10,7 @@
 #include "engine/MaterialLaws.h"
 #include "engine/ShearCheck.h"
 #include "engine/UltimateCheck.h"
+#include "note/HypothesisVariables.h"
 #include "note/MarginVariables.h"
 #include "note/TraceVariables.h"
 #include "project/CProjectData.h"
@@ -650,6 +651,7 @@ void CReportBuilder::Build(CTemplateProcessor& processor) const
     variables.AddDiagramPictures();
     AddMarginVariables(m_project, processor);
     AddTraceVariables(m_project, m_projectFile, processor);
+    AddHypothesisVariables(m_project, processor);
 }
 
 TemplateResult WriteNote(const CProjectData& project, const std::string& dateText, const std::string& projectFile,

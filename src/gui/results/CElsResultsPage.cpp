@@ -44,6 +44,8 @@ constexpr int kValueRows = 6;
 constexpr int kListRow = kFirstValueRow + kValueRows;
 constexpr int kLimitsRow = kListRow + 1;
 constexpr int kMarginsRow = kLimitsRow + 1;
+constexpr int kLegendRow = kMarginsRow + 1;
+constexpr long kPairsLegend = 443;
 
 CElsResultsPage::Phase FirstPhase(const ElsResult& r)
 {
@@ -75,6 +77,8 @@ CElsResultsPage::CElsResultsPage(const CProjectData& project, Prompts& prompts, 
     grid->addWidget(CreateLimits(units), kLimitsRow, 0, 1, PairColumn(2) - 1);
     grid->addWidget(new CMarginsBox(ComputeCheckMargins(project), MarginItems(MarginCheck::Service), this),
                     kMarginsRow, 0, 1, PairColumn(2) - 1);
+    if (project.SectionPosition == 1)
+        grid->addWidget(NewPairsLegend(this, kPairsLegend), kLegendRow, 0, 1, PairColumn(2) - 1);
     // Phase 2 is the state of the strengthened section under all the loads; without a plane
     // there is no picture, nor the gap before it.
     const std::optional<StrainProfile> profile = ServiceProfile(project, 2, true);

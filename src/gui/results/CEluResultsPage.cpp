@@ -19,6 +19,7 @@
 namespace {
 
 constexpr long kLayerHeading = 354;
+constexpr long kPairsAndBondLegend = 442;
 
 // The section's state in two columns of value rows, this many dialog units apart.
 constexpr int kColumnGap = 12;
@@ -54,6 +55,8 @@ void CEluResultsPage::CreateControls(const DialogUnits& units)
     body->addLayout(NewProfileColumn(this, units, QStringLiteral("profile"),
                                      UltimateProfile(m_project, m_combination, true), m_project.SectionPosition == 1));
     layout->addLayout(body, 1);
+    if (m_project.SectionPosition == 1)
+        layout->addWidget(NewPairsLegend(this, kPairsAndBondLegend));
     const MarginCheck check =
         m_combination == Combination::Fundamental ? MarginCheck::Fundamental : MarginCheck::Accidental;
     layout->addWidget(new CMarginsBox(ComputeCheckMargins(m_project), MarginItems(check), this));
@@ -76,11 +79,6 @@ QLayout* CEluResultsPage::CreateValues(const DialogUnits& units)
     m_Sigbc = row(1, 2, "Sigma_bc :", "Sigbc");
     m_zbc = row(1, 3, "zbc :", "zbc");
     m_zAft = row(1, 4, "zAft :", "zAft");
-    // At the end of the strengthening the bond is checked by anchorage length: the level
-    // of the tensile resultant is not computed and means nothing there.
-    const bool anchorage = m_project.SectionPosition == 1;
-    m_zAft->setVisible(!anchorage);
-    findChild<QLabel*>(QStringLiteral("caption_zAft"))->setVisible(!anchorage);
     return grid;
 }
 
@@ -118,7 +116,10 @@ void CEluResultsPage::Fill()
     show(m_Epsbc, kStrainGroup, IsSolved, [](const EluResult& r) { return r.Sol.Epsbc; });
     show(m_Sigbc, kStressGroup, IsSolved, [](const EluResult& r) { return r.Sol.Sigbc; });
     show(m_zbc, kDistanceGroup, IsSolved, [](const EluResult& r) { return r.Sol.zbc; });
-    show(m_zAft, kDistanceGroup, IsSolved, [](const EluResult& r) { return r.zAftElu; });
+    // At the end of the strengthening the bond is checked by anchorage length: the level
+    // of the tensile resultant is not computed there, and its dash is explained below.
+    if (m_project.SectionPosition != 1)
+        show(m_zAft, kDistanceGroup, IsSolved, [](const EluResult& r) { return r.zAftElu; });
     AddSteelRows(figures);
     if (IsSolved(m_now))
         AddFabricRows(figures.Paired());

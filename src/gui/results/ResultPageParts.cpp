@@ -108,3 +108,11 @@ QLayout* NewProfileColumn(QWidget* parent, const DialogUnits& units, const QStri
     column->addWidget(view);
     return column;
 }
+
+QLabel* NewPairsLegend(QWidget* parent, long textKey)
+{
+    auto* legend = new QLabel(ToQt(GetText(textKey)), parent);
+    legend->setObjectName(QStringLiteral("legend_pairs"));
+    legend->setForegroundRole(QPalette::PlaceholderText);
+    return legend;
+}

@@ -66,6 +66,10 @@ QGridLayout* NewValueGrid(const DialogUnits& units, int pairs, int gapUnits);
 // The first column of a pair of a value grid made by NewValueGrid.
 int PairColumn(int pair);
 
+// The line that explains the pairs "now (before)" of a section at an anchorage end: the
+// language text of textKey, in the hint's colour.
+QLabel* NewPairsLegend(QWidget* parent, long textKey);
+
 // The picture of the strain profile of a check's solved plane, named objectName, to stand
 // beside the page's list; when the page pairs the two states, the picture shows the
 // strengthened section's plane and says so over it. Hidden when the check found no plane.

@@ -187,8 +187,8 @@ TEST_F(NoteTemplateTest, EveryNoteShowsItsPicturesAsMetafiles)
     // The section 10 cm wide, the diagrams at their own size, 12 x 9 cm.
     const char* const diagramGoal = "\\picwgoal6804\\pichgoal5103";
     const Picture pictures[] = {{"section", "\\brsp20 1. ", "\\brsp20 2. ", "\\picwgoal5670\\pichgoal"},
-                                {"fundamental diagram", "\\brsp20 5. ", "\\brsp20 6. ", diagramGoal},
-                                {"accidental diagram", "\\brsp20 6. ", "\\brsp20 7. ", diagramGoal}};
+                                {"fundamental diagram", "\\brsp20 6. ", "\\brsp20 7. ", diagramGoal},
+                                {"accidental diagram", "\\brsp20 7. ", "\\brsp20 8. ", diagramGoal}};
     const std::string prefix = "{\\pict\\wmetafile8\\picw";
     for (const NoteCase& c : kNotes) {
         SCOPED_TRACE(c.name);
