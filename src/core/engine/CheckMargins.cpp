@@ -17,57 +17,10 @@ using Item = CheckMargins::Item;
 constexpr double kLargestRatioShown = 100.0;
 constexpr long kFirstCaptionText = 413; // one text an item, in the order of the items
 
-// A value of the limit's sign measured against it; a value beyond a zero limit, or on its
-// far side, is infinitely beyond. Not computed when neither is a number.
-Margin Against(double value, double limit)
-{
-    Margin margin;
-    margin.value = value;
-    margin.limit = limit;
-    if (value == 0.0)
-        margin.ratio = 0.0;
-    else if (value / limit > 0.0)
-        margin.ratio = value / limit;
-    else if (std::isfinite(value) && std::isfinite(limit))
-        margin.ratio = std::numeric_limits<double>::infinity();
-    return margin;
-}
+bool Solved(const CxFlcSolution& solution) { return solution.bInvalid == 0; }
 
 // The candidate replaces the margin when it is computed and nearer its limit.
-void KeepWorse(Margin& margin, const Margin& candidate)
-{
-    if (candidate.Computed() && !(margin.ratio >= candidate.ratio))
-        margin = candidate;
-}
-
-// A stress against the limit on its side: compression against the positive one, tension
-// against the negative one; none for a zero stress or a side without a limit.
-Margin StressAgainst(double stress, double compressionLimit, double tensionLimit)
-{
-    if (stress > 0.0 && compressionLimit > 0.0)
-        return Against(stress, compressionLimit);
-    if (stress < 0.0 && tensionLimit < 0.0)
-        return Against(stress, tensionLimit);
-    return {};
-}
-
-// M within [Mmin, Mmax]. A range about zero measures M from zero to the bound on its side;
-// a range beside zero (a large axial force) from its middle to the nearer bound.
-Margin MomentWithin(double M, double Mmin, double Mmax)
-{
-    if (!(Mmin <= Mmax))
-        return {};
-    if (Mmin <= 0.0 && 0.0 <= Mmax)
-        return M >= 0.0 ? Against(M, Mmax) : Against(M, Mmin);
-    const double middle = (Mmin + Mmax) / 2.0;
-    Margin margin;
-    margin.value = M;
-    margin.limit = M >= middle ? Mmax : Mmin;
-    margin.ratio = std::abs(M - middle) / ((Mmax - Mmin) / 2.0);
-    return margin;
-}
-
-bool Solved(const CxFlcSolution& solution) { return solution.bInvalid == 0; }
+void KeepWorse(Margin& margin, const Margin& candidate) { margin = WorseMargin(margin, candidate); }
 
 class MarginFinder {
 public:
@@ -93,9 +46,9 @@ private:
     void Service(const ElsResult& r, bool withFabric)
     {
         if (r.bRange1Done)
-            KeepWorse(At(Item::kServiceMoment), MomentWithin(r.M1Els, r.M1minEls, r.M1maxEls));
+            KeepWorse(At(Item::kServiceMoment), MomentMargin(r.M1Els, r.M1minEls, r.M1maxEls));
         if (r.bRange2Done)
-            KeepWorse(At(Item::kServiceMoment), MomentWithin(r.M2Els, r.M2minEls, r.M2maxEls));
+            KeepWorse(At(Item::kServiceMoment), MomentMargin(r.M2Els, r.M2minEls, r.M2maxEls));
         for (const CxFlcSolution* phase : {&r.Sol1, &r.Sol2})
             if (Solved(*phase))
                 ServiceStresses(r, *phase);
@@ -105,17 +58,17 @@ private:
 
     void ServiceStresses(const ElsResult& r, const CxFlcSolution& s)
     {
-        KeepWorse(At(Item::kServiceConcrete), StressAgainst(s.Sigbc, r.SigmabcMax, 0.0));
+        KeepWorse(At(Item::kServiceConcrete), StressMargin(s.Sigbc, r.SigmabcMax, 0.0));
         const std::size_t steel = std::min(m_p.SteelLayers.size(), s.SigLayer.size());
         for (std::size_t j = 0; j < steel; ++j)
-            KeepWorse(At(Item::kServiceSteel), StressAgainst(s.SigLayer[j], r.SigmaAsMax, r.SigmaAsMin));
+            KeepWorse(At(Item::kServiceSteel), StressMargin(s.SigLayer[j], r.SigmaAsMax, r.SigmaAsMin));
     }
 
     // The fabric follows the steel in the phase-2 plane; it takes no compression.
     void FabricStresses(const ElsResult& r, const CxFlcSolution& s)
     {
         for (std::size_t j = m_p.SteelLayers.size(); j < s.SigLayer.size(); ++j)
-            KeepWorse(At(Item::kServiceFabric), StressAgainst(s.SigLayer[j], 0.0, r.SigmaAfMax));
+            KeepWorse(At(Item::kServiceFabric), StressMargin(s.SigLayer[j], 0.0, r.SigmaAfMax));
     }
 
     // The interface stresses of the strengthened section: by anchorage length at an
@@ -123,11 +76,11 @@ private:
     void Ultimate(const EluResult& r, Item moment, Item interface, bool withFabric)
     {
         if (r.bRangeDone)
-            KeepWorse(At(moment), MomentWithin(r.MElu, r.MminElu, r.MmaxElu));
+            KeepWorse(At(moment), MomentMargin(r.MElu, r.MminElu, r.MmaxElu));
         if (!withFabric || !Solved(r.Sol))
             return;
         for (double stress : m_p.SectionPosition == 1 ? r.Tau_af : r.Tau_ef)
-            KeepWorse(At(interface), Against(std::abs(stress), kInterfaceStressLimit));
+            KeepWorse(At(interface), MarginAgainst(std::abs(stress), kInterfaceStressLimit));
     }
 
     // Only what the shear check computed (its strut angle is π/6 at least once it ran): the
@@ -136,12 +89,12 @@ private:
     {
         if (!(r.Beta_u > 0.0))
             return;
-        KeepWorse(At(Item::kShearForce), Against(std::abs(r.VElu), r.Vb + r.Vs + r.VfLaid));
+        KeepWorse(At(Item::kShearForce), MarginAgainst(std::abs(r.VElu), r.Vb + r.Vs + r.VfLaid));
         if (r.bNoFabricShear != 0.0 || !(r.Afsf >= 0.0))
             return;
-        KeepWorse(At(Item::kShearFabricMaximum), Against(r.Afsf, MaxShearFabric(m_p.VAKDisposition)));
+        KeepWorse(At(Item::kShearFabricMaximum), MarginAgainst(r.Afsf, MaxShearFabric(m_p.VAKDisposition)));
         if (r.AfsfLaid > 0.0)
-            KeepWorse(At(Item::kShearFabricLaid), Against(r.Afsf, r.AfsfLaid));
+            KeepWorse(At(Item::kShearFabricLaid), MarginAgainst(r.Afsf, r.AfsfLaid));
     }
 
     const CProjectData& m_p;
@@ -171,6 +124,53 @@ const char* MarginKey(CheckMargins::Item item)
 CheckMargins ComputeCheckMargins(const CProjectData& verified)
 {
     return MarginFinder(verified).Find();
+}
+
+// A value beyond a zero limit, or on its far side, is infinitely beyond. Not computed when
+// neither is a number.
+Margin MarginAgainst(double value, double limit)
+{
+    Margin margin;
+    margin.value = value;
+    margin.limit = limit;
+    if (value == 0.0)
+        margin.ratio = 0.0;
+    else if (value / limit > 0.0)
+        margin.ratio = value / limit;
+    else if (std::isfinite(value) && std::isfinite(limit))
+        margin.ratio = std::numeric_limits<double>::infinity();
+    return margin;
+}
+
+// None for a zero stress or a side without a limit.
+Margin StressMargin(double stress, double compressionLimit, double tensionLimit)
+{
+    if (stress > 0.0 && compressionLimit > 0.0)
+        return MarginAgainst(stress, compressionLimit);
+    if (stress < 0.0 && tensionLimit < 0.0)
+        return MarginAgainst(stress, tensionLimit);
+    return {};
+}
+
+// A range about zero measures M from zero to the bound on its side; a range beside zero
+// (a large axial force) from its middle to the nearer bound.
+Margin MomentMargin(double M, double Mmin, double Mmax)
+{
+    if (!(Mmin <= Mmax))
+        return {};
+    if (Mmin <= 0.0 && 0.0 <= Mmax)
+        return M >= 0.0 ? MarginAgainst(M, Mmax) : MarginAgainst(M, Mmin);
+    const double middle = (Mmin + Mmax) / 2.0;
+    Margin margin;
+    margin.value = M;
+    margin.limit = M >= middle ? Mmax : Mmin;
+    margin.ratio = std::abs(M - middle) / ((Mmax - Mmin) / 2.0);
+    return margin;
+}
+
+Margin WorseMargin(const Margin& a, const Margin& b)
+{
+    return b.Computed() && !(a.ratio >= b.ratio) ? b : a;
 }
 
 long MarginCaptionText(CheckMargins::Item item) { return kFirstCaptionText + item; }

@@ -65,6 +65,17 @@ std::optional<CheckMargins::Item> GoverningItem(const CheckMargins& margins, Mar
 // The margins of a record after Verify.
 CheckMargins ComputeCheckMargins(const CProjectData& verified);
 
+// One quantity measured as the margins measure it, so that a table can mark the value
+// beyond its limit. A value of the limit's sign against it:
+Margin MarginAgainst(double value, double limit);
+// a stress against the limit on its side (compression positive, tension negative; a zero
+// limit means none on that side):
+Margin StressMargin(double stress, double compressionLimit, double tensionLimit);
+// a moment within the range resisted at its axial force:
+Margin MomentMargin(double M, double Mmin, double Mmax);
+// the one nearer its limit, a computed one before one that is not:
+Margin WorseMargin(const Margin& a, const Margin& b);
+
 // A ratio with two decimals ("0.87"); "> 100" for one of 100 or more, infinite included,
 // which no one reads further; "-" when not computed.
 std::string FormatRatio(double ratio);

@@ -5,6 +5,7 @@
 #include "drawing/DrawInteractionDiagram.h"
 #include "drawing/DrawSection.h"
 #include "drawing/RtfPicture.h"
+#include "engine/CheckMargins.h"
 #include "engine/CheckVerdict.h"
 #include "engine/InteractionDiagram.h"
 #include "engine/MaterialLaws.h"
@@ -46,6 +47,8 @@ constexpr long kJointTexts = 311;        // 311 to 313
 constexpr long kStrengthenedOnlyText = 314;
 constexpr long kBeforeAndAfterText = 315;
 constexpr long kNotGivenText = 322;
+constexpr long kNoFabricLayerText = 444;
+constexpr long kNoSteelLayerText = 445;
 constexpr long kShearFabricLaidText = 323;
 constexpr long kElasticLeverArmText = 439;
 constexpr long kLeverArmOfTheCheckText = 440; // "plies: %s, strips %s wide every %s"
@@ -107,15 +110,33 @@ std::string ThinLength(double value)
     return precise.Format(value, 0, true);
 }
 
-// An interface stress beyond the limit says so beside it, in every format the note takes.
+// A value beyond its limit says so beside it, in every format the note takes: " > 0.93".
+std::string BeyondMark(int group, const Margin& margin)
+{
+    if (!margin.Exceeded())
+        return std::string();
+    return (margin.value > margin.limit ? " > " : " < ") + Number(group, margin.limit);
+}
+
+std::string MarkedNumber(int group, double value, const Margin& margin)
+{
+    return Number(group, value) + BeyondMark(group, margin);
+}
+
+// The unit after the mark: "0.330 > 0.325 MN".
+std::string MarkedWithUnit(int group, double value, const Margin& margin)
+{
+    const std::string unit = UnitOf(group).Text();
+    const std::string number = MarkedNumber(group, value, margin);
+    return unit.empty() ? number : number + " " + unit;
+}
+
+// The limit is on the magnitude: "-2.45 > 2.00".
 std::string InterfaceStressText(double stress)
 {
     if (stress == 0.0)
         return kBlank;
-    const std::string text = Number(kStressGroup, stress);
-    if (!(std::abs(stress) > kInterfaceStressLimit))
-        return text;
-    return text + " > " + Number(kStressGroup, kInterfaceStressLimit);
+    return MarkedNumber(kStressGroup, stress, MarginAgainst(std::abs(stress), kInterfaceStressLimit));
 }
 
 // "plies: 2, strips 0.100 m wide every 0.300 m", or "not given".
@@ -156,38 +177,51 @@ Reached Always(bool paired) { return {paired, true, true}; }
 
 // A value of a check, a dash where the check did not get that far; when paired, followed
 // by the same value before strengthening: "now (before) ", each half a dash when its
-// section did not get that far, then the unit text when withUnit is set.
-std::string Figure(Reached reached, int group, double now, double before, bool withUnit)
+// section did not get that far, then the unit text when withUnit is set. Each half beyond
+// its limit is marked.
+std::string Figure(Reached reached, int group, double now, double before, bool withUnit,
+                   const Margin& nowMargin = {}, const Margin& beforeMargin = {})
 {
     if (!reached.Any())
         return kDash;
     if (!reached.paired)
-        return withUnit ? WithUnit(group, now) : Number(group, now);
-    const auto half = [group](bool has, double value) { return has ? Number(group, value) : kDash; };
-    const std::string pair = half(reached.now, now) + " (" + half(reached.before, before) + ") ";
+        return withUnit ? MarkedWithUnit(group, now, nowMargin) : MarkedNumber(group, now, nowMargin);
+    const auto half = [group](bool has, double value, const Margin& margin) {
+        return has ? MarkedNumber(group, value, margin) : kDash;
+    };
+    const std::string pair =
+        half(reached.now, now, nowMargin) + " (" + half(reached.before, before, beforeMargin) + ") ";
     return withUnit ? pair + UnitOf(group).Text() : pair;
 }
 
 // One phase of the service check, seen through the same fields for both phases. A
 // solution counts only where the moment range was obtained.
 struct ServicePhase {
+    double M;
     double Mmin;
     double Mmax;
     bool rangeDone;
     bool solved;
     const CxFlcSolution& solution;
+    const ElsResult& check; // its limits
+
+    Margin MomentMargin() const { return rangeDone ? ::MomentMargin(M, Mmin, Mmax) : Margin(); }
+    Margin SteelMargin(double stress) const { return StressMargin(stress, check.SigmaAsMax, check.SigmaAsMin); }
+    Margin ConcreteMargin() const { return StressMargin(solution.Sigbc, check.SigmabcMax, 0.0); }
+    // The fabric takes no compression.
+    Margin FabricMargin(double stress) const { return StressMargin(stress, 0.0, check.SigmaAfMax); }
 };
 
 ServicePhase FirstPhase(const ElsResult& r)
 {
     const bool range = r.bRange1Done != 0;
-    return {r.M1minEls, r.M1maxEls, range, range && r.bSol1Tried != 0 && r.Sol1.IsValid(), r.Sol1};
+    return {r.M1Els, r.M1minEls, r.M1maxEls, range, range && r.bSol1Tried != 0 && r.Sol1.IsValid(), r.Sol1, r};
 }
 
 ServicePhase SecondPhase(const ElsResult& r)
 {
     const bool range = r.bRange2Done != 0;
-    return {r.M2minEls, r.M2maxEls, range, range && r.bSol2Tried != 0 && r.Sol2.IsValid(), r.Sol2};
+    return {r.M2Els, r.M2minEls, r.M2maxEls, range, range && r.bSol2Tried != 0 && r.Sol2.IsValid(), r.Sol2, r};
 }
 
 enum class FabricPlace { Face, Band, Flange };
@@ -222,7 +256,10 @@ struct UltimateRow {
 
 class ReportVariables {
 public:
-    ReportVariables(const CProjectData& project, CTemplateProcessor& table) : m_project(project), m_table(table) {}
+    ReportVariables(const CProjectData& project, CTemplateProcessor& table)
+        : m_project(project), m_table(table), m_margins(ComputeCheckMargins(project))
+    {
+    }
 
     void AddIdentification(const std::string& dateText)
     {
@@ -242,8 +279,10 @@ public:
         for (const FabricInput& layer : FabricInputs(m_project))
             if (IsPresent(layer))
                 AddFabricInput(++number, layer);
-        if (number == 0)
-            AddBlanks({"NameAf1", "nAf1", "bAf1", "eAf1", "Af1"});
+        if (number == 0) {
+            Add("NameAf1", GetText(kNoFabricLayerText));
+            AddBlanks({"nAf1", "bAf1", "eAf1", "Af1"});
+        }
     }
 
     void AddTransverseSteel()
@@ -273,8 +312,10 @@ public:
             Add(Numbered("zAs", number), Labelled(Numbered("zAs", own), kDistanceGroup, levels[i]));
             Add(Numbered("As", number), Labelled(Numbered("As", own), kAreaGroup, areas[i]));
         }
-        if (number == 0)
-            AddBlanks({"zAs1", "As1"});
+        if (number == 0) {
+            Add("zAs1", GetText(kNoSteelLayerText));
+            AddBlanks({"As1"});
+        }
     }
 
     void AddStrengthening()
@@ -351,13 +392,14 @@ public:
         Add("SigmaAsMax", WithUnit(kStressGroup, r.SigmaAsMax));
         Add("SigmaAfMax", WithUnit(kStressGroup, r.SigmaAfMax));
         Add("N1Els", WithUnit(kForceGroup, r.N1Els));
-        Add("M1Els", WithUnit(kMomentGroup, r.M1Els));
         const ServicePhase first = FirstPhase(r);
+        Add("M1Els", MarkedWithUnit(kMomentGroup, r.M1Els, first.MomentMargin()));
         AddServicePhase("1", first, first, false, false);
         Add("N2Els", WithUnit(kForceGroup, r.N2Els));
-        Add("M2Els", WithUnit(kMomentGroup, r.M2Els));
         const ServicePhase second = SecondPhase(r);
         const ServicePhase secondBefore = SecondPhase(m_project.ElsBefore);
+        const Margin beforeMoment = ShowsBefore() ? secondBefore.MomentMargin() : Margin();
+        Add("M2Els", MarkedWithUnit(kMomentGroup, r.M2Els, WorseMargin(second.MomentMargin(), beforeMoment)));
         AddServicePhase("2", second, secondBefore, ShowsBefore(), true);
     }
 
@@ -367,7 +409,8 @@ public:
         const bool paired = ShowsBefore();
         Add("Verif" + suffix + "Message", VerdictOfCheck(m_project, check));
         Add("N" + suffix, WithUnit(kForceGroup, now.NElu));
-        Add("M" + suffix, WithUnit(kMomentGroup, now.MElu));
+        const auto moment = check == Check::Fundamental ? CheckMargins::kUltimateMoment : CheckMargins::kAccidentalMoment;
+        Add("M" + suffix, MarkedWithUnit(kMomentGroup, now.MElu, m_margins[moment]));
         Add("dz" + suffix, Figure(Always(paired), kDistanceGroup, now.dzElu, before.dzElu, true));
         const Reached range{paired, now.bRangeDone != 0, before.bRangeDone != 0};
         Add("Mmin" + suffix, Figure(range, kMomentGroup, now.MminElu, before.MminElu, true));
@@ -391,7 +434,7 @@ public:
         Add("Isection", SectionPropertyText(kQuarticMetres, p.Isection));
         Add("Vb", WithUnit(kForceGroup, r.Vb));
         Add("Vs", WithUnit(kForceGroup, r.Vs));
-        Add("V", WithUnit(kForceGroup, r.VElu));
+        Add("V", MarkedWithUnit(kForceGroup, r.VElu, m_margins[CheckMargins::kShearForce]));
         const std::string normalStress = WithUnit(kStressGroup, r.Sigma_xu);
         Add("Sigma_xu", normalStress);
         Add("Sigma_m", normalStress);
@@ -520,28 +563,34 @@ private:
         const CxFlcSolution& s = now.solution;
         const CxFlcSolution& b = before.solution;
         Add("hComp" + tag + "Els", Figure(solved, kDistanceGroup, s.hComp, b.hComp, true));
-        Add("Sigbc" + tag + "Els", Figure(solved, kStressGroup, s.Sigbc, b.Sigbc, true));
+        Add("Sigbc" + tag + "Els",
+            Figure(solved, kStressGroup, s.Sigbc, b.Sigbc, true, now.ConcreteMargin(), before.ConcreteMargin()));
         if (solved.Any())
-            AddServiceRows(tag, solved, s, b, withFabric);
+            AddServiceRows(tag, solved, now, before, withFabric);
         else
             AddBlanks({"Lit" + tag + "Els1", "z" + tag + "Els1", "Sig" + tag + "Els1"});
     }
 
     // Steel rows may compare both sections; fabric rows exist only on the strengthened one.
-    void AddServiceRows(const std::string& tag, Reached solved, const CxFlcSolution& now,
-                        const CxFlcSolution& before, bool withFabric)
+    void AddServiceRows(const std::string& tag, Reached solved, const ServicePhase& now, const ServicePhase& before,
+                        bool withFabric)
     {
         const auto& steel = m_project.SteelLayers;
         long row = 0;
-        for (std::size_t i = 0; i < steel.size(); ++i)
+        for (std::size_t i = 0; i < steel.size(); ++i) {
+            const double stressNow = At(now.solution.SigLayer, i);
+            const double stressBefore = At(before.solution.SigLayer, i);
             AddServiceRow(tag, ++row, steel[i].name, steel[i].level,
-                          Figure(solved, kStressGroup, At(now.SigLayer, i), At(before.SigLayer, i), false));
+                          Figure(solved, kStressGroup, stressNow, stressBefore, false, now.SteelMargin(stressNow),
+                                 before.SteelMargin(stressBefore)));
+        }
         if (!withFabric || !solved.now)
             return;
         const auto& fabric = m_project.FabricLayers;
         for (std::size_t j = 0; j < fabric.size(); ++j) {
-            const double stress = At(now.SigLayer, steel.size() + j);
-            AddServiceRow(tag, ++row, fabric[j].name, fabric[j].middle, Number(kStressGroup, stress));
+            const double stress = At(now.solution.SigLayer, steel.size() + j);
+            AddServiceRow(tag, ++row, fabric[j].name, fabric[j].middle,
+                          MarkedNumber(kStressGroup, stress, now.FabricMargin(stress)));
         }
     }
 
@@ -620,6 +669,7 @@ private:
 
     const CProjectData& m_project;
     CTemplateProcessor& m_table;
+    const CheckMargins m_margins;
 };
 
 } // namespace

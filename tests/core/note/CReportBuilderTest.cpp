@@ -90,7 +90,7 @@ protected:
     static void LoadNumberedTexts()
     {
         CLanguageTexts texts;
-        for (long key = 200; key < 320; ++key)
+        for (long key = 200; key < 450; ++key)
             texts.Add(key, "T" + std::to_string(key));
         AppLanguages().Clear();
         AppLanguages().Append(texts, "Test", "", "");
@@ -121,6 +121,7 @@ void MarkSolved(CxFlcSolution& solution, std::vector<double> stresses)
 
 TEST_F(ReportBuilderTest, FabricLayersAreNumberedInVisitingOrder)
 {
+    LoadNumberedTexts();
     const EditCase cases[] = {
         {"only Afi1",
          [](CProjectData& p) { p.nAfi1 = 3; p.bAfi1 = 0.30; },
@@ -128,7 +129,7 @@ TEST_F(ReportBuilderTest, FabricLayersAreNumberedInVisitingOrder)
           {"NameAf2", kAbsent}}},
         {"Afs3 on a T section",
          [](CProjectData& p) { p.SectionType = kTSection; p.nAfs3 = 1; p.bAfs3 = 0.20; },
-         {{"NameAf1", " "}, {"nAf1", " "}, {"bAf1", " "}, {"eAf1", " "}, {"Af1", " "}}},
+         {{"NameAf1", "T444"}, {"nAf1", " "}, {"bAf1", " "}, {"eAf1", " "}, {"Af1", " "}}},
         {"Afs3 and Afi3 on an I section, bands doubled",
          [](CProjectData& p) {
              p.SectionType = kISection;
@@ -143,7 +144,7 @@ TEST_F(ReportBuilderTest, FabricLayersAreNumberedInVisitingOrder)
           {"NameAf4", "Afi1"}, {"Af4", "2.15"}, {"NameAf5", kAbsent}}},
         {"plies without width, width without plies",
          [](CProjectData& p) { p.nAfi1 = 2; p.bAfi1 = 1e-11; p.bAfs1 = 0.30; },
-         {{"NameAf1", " "}, {"Af1", " "}}},
+         {{"NameAf1", "T444"}, {"Af1", " "}}},
     };
     RunEdits(cases);
 }
@@ -157,8 +158,9 @@ TEST_F(ReportBuilderTest, SteelLevelsKeepTheirOwnLabels)
     ExpectValues({{"zAs1", "zAs2 : 0.100 m"}, {"As1", "As2 : 3.14 cm\xB2"},
                   {"zAs2", "zAs4 : 0.750 m"}, {"As2", "As4 : 6.28 cm\xB2"}, {"zAs3", kAbsent}});
 
+    LoadNumberedTexts();
     Build(CProjectData());
-    ExpectValues({{"zAs1", " "}, {"As1", " "}, {"zAs2", kAbsent}});
+    ExpectValues({{"zAs1", "T445"}, {"As1", " "}, {"zAs2", kAbsent}});
 }
 
 TEST_F(ReportBuilderTest, TransverseSteelOnlyWhenPresent)
@@ -299,6 +301,58 @@ TEST_F(ReportBuilderTest, ServiceComparesBothSectionsInPhase2)
     ExpectValues({{"M2minEls", "1.234 MN.m"}, {"Sig2Els1", "-200.00"}});
 }
 
+// Every value beyond its limit is marked with the limit, the half of a pair on its own.
+TEST_F(ReportBuilderTest, ValuesBeyondTheirLimitsAreMarked)
+{
+    CProjectData p;
+    p.SectionPosition = 1;
+    SetLayers(p);
+    for (ElsResult* r : {&p.Els, &p.ElsBefore}) {
+        r->bRange2Done = r->bSol2Tried = 1;
+        r->SigmaAsMin = -205.0;
+        r->SigmaAsMax = 400.0;
+        r->SigmabcMax = 10.5;
+        r->SigmaAfMax = -40.0;
+        r->M2Els = 1.0;
+        r->M2minEls = -1.5;
+    }
+    p.Els.M2maxEls = 1.2;
+    p.ElsBefore.M2maxEls = 0.9;
+    MarkSolved(p.Els.Sol2, {-200.0, -50.0});
+    MarkSolved(p.ElsBefore.Sol2, {-210.0});
+    p.Els.Sol2.Sigbc = 10.0;
+    p.ElsBefore.Sol2.Sigbc = 11.0;
+
+    EluResult& r = p.Elu;
+    r.bRangeDone = r.bSolTried = 1;
+    r.MElu = 0.6;
+    r.MminElu = -0.2;
+    r.MmaxElu = 0.5;
+    MarkSolved(r.Sol, {-400.0, -60.0});
+    r.Sol.EpsLayer = {-0.01, -0.0008};
+    r.Tau_af = {-2.5}; // read by anchorage at this end
+    r.Beta_u = kPi / 6;
+    r.VElu = -0.5;
+    r.Vb = 0.2;
+    r.Vs = 0.2;
+    Build(p);
+    ExpectValues({{"Sig2Els1", "-200.00 (-210.00 < -205.00) "}, {"Sigbc2Els", "10.00 (11.00 > 10.50) MPa"},
+                  {"Sig2Els2", "-50.00 < -40.00"}, {"M2Els", "1.000 > 0.900 MN.m"},
+                  {"MElu", "0.600 > 0.500 MN.m"}, {"TauElu2", "-2.50 > 2.00"}, {"V", "-0.500 > 0.400 MN"}});
+
+    // Within their limits, the same values stand alone.
+    p.ElsBefore.M2maxEls = 1.1;
+    p.ElsBefore.Sol2.SigLayer = {-190.0};
+    p.ElsBefore.Sol2.Sigbc = 10.5;
+    p.Els.Sol2.SigLayer = {-200.0, -40.0};
+    r.MElu = -0.2;
+    r.Tau_af = {2.0};
+    r.Vs = 0.3;
+    Build(p);
+    ExpectValues({{"Sig2Els1", "-200.00 (-190.00) "}, {"Sigbc2Els", "10.00 (10.50) MPa"}, {"Sig2Els2", "-40.00"},
+                  {"M2Els", "1.000 MN.m"}, {"MElu", "-0.200 MN.m"}, {"TauElu2", "2.00"}, {"V", "-0.500 MN"}});
+}
+
 TEST_F(ReportBuilderTest, UltimateRowsOfSideBandsAndFaces)
 {
     CProjectData p;
@@ -434,6 +488,8 @@ TEST_F(ReportBuilderTest, ShearBlock)
     p.zf = 0.70;
     p.SigmaFu = 800.0;
     p.Elu.VElu = 0.45;
+    p.Elu.Vb = 0.25;
+    p.Elu.Vs = 0.25;
     p.Elu.Sigma_xu = 1.2;
     p.Elu.Beta_u = kPi / 4;
     p.Elu.k = 0.12345;
