@@ -1,6 +1,8 @@
 // The program driven as a user drives it: New, a T section with its steel, loads, fabric
 // layers and shear arrangement typed into the pages, Vérification, the verdicts read in
-// the results window, Save; then the saved project and note are read back.
+// the results window, Save; then the saved project and note are read back, and the note is
+// the one vak-cli writes from the saved file.
+#include "cli/CliRunner.h"
 #include "fixtures/GuiFixture.h"
 #include "fixtures/TempDir.h"
 #include "note/RtfText.h"
@@ -19,7 +21,16 @@
 #include <QTabWidget>
 #include <QTimer>
 
+#include <regex>
+
 namespace {
+
+// The note with its dates ("13/12/2026 09:56") blanked: two writers need not share a minute.
+std::string WithoutDates(const std::string& note)
+{
+    static const std::regex date(R"(\d\d/\d\d/\d{4} \d\d:\d\d)");
+    return std::regex_replace(note, date, "<date>");
+}
 
 class EndToEndTest : public GuiFixture {
 protected:
@@ -144,4 +155,10 @@ TEST_F(EndToEndTest, TSectionFromNewToTheSavedNote)
         EXPECT_NE(note.find(RtfEscaped(GetText(verdict))), std::string::npos) << verdict;
     EXPECT_NE(note.find(RtfEscaped(project.Elu.VerifELUTMessage)), std::string::npos);
     EXPECT_EQ(note.find("@Erreur"), std::string::npos);
+
+    // The same note, fingerprint and file name included, from the command line.
+    ASSERT_EQ(Cli("note \"" + dir.File("cli.rtf") + "\" \"" + dir.File("poutre.vak") + "\" --lang 1").status, 0);
+    std::string cliNote;
+    ASSERT_TRUE(ReadWholeFile(dir.File("cli.rtf"), cliNote));
+    EXPECT_EQ(WithoutDates(note), WithoutDates(cliNote));
 }
