@@ -5,7 +5,6 @@
 #include "CPictureView.h"
 #include "shell/AppContext.h"
 #include "shell/DialogUnits.h"
-#include "shell/Languages.h"
 #include "shell/ProgramVersion.h"
 #include "shell/QtText.h"
 
@@ -61,7 +60,7 @@ CAboutDialog::CAboutDialog(AppContext& context, QWidget* parent) : QDialog(paren
 {
     setFont(DialogUnits::DialogFont());
     const DialogUnits units(font());
-    setWindowTitle(ToQt(GetText(31)));
+    setWindowTitle(LanguageText(31));
     auto* grid = new QGridLayout(this);
     grid->addWidget(CreateLogo(units), 0, 0);
     grid->addWidget(CreateMakerDetails(units, context), 1, 0);
@@ -69,7 +68,7 @@ CAboutDialog::CAboutDialog(AppContext& context, QWidget* parent) : QDialog(paren
     grid->setColumnStretch(0, 1);
     grid->setColumnStretch(1, 1);
 
-    auto* ok = new QPushButton(ToQt(GetText(36)), this);
+    auto* ok = new QPushButton(LanguageText(36), this);
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     grid->addWidget(ok, 2, 0, 1, 2, Qt::AlignHCenter);

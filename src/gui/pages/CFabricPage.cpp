@@ -12,6 +12,7 @@
 #include "results/CResultsDialog.h"
 #include "shell/AppContext.h"
 #include "shell/InputProblemsMessage.h"
+#include "shell/Languages.h"
 #include "shell/StringHelpers.h"
 
 #include <QBoxLayout>

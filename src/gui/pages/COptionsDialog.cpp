@@ -205,7 +205,7 @@ void COptionsDialog::WriteSettings() const
     store.Load();
     const FileWriteResult saved = SaveSettings(store, m_context.project);
     if (!saved)
-        m_context.prompts.Tell(parentWidget(), ToQt(GetText(kTitle)),
+        m_context.prompts.Tell(parentWidget(), LanguageText(kTitle),
                                TextWith(kNameAndReason, {m_context.settingsPath, ToQt(saved.reason)}),
                                Prompts::Icon::Stop);
 }

@@ -8,7 +8,6 @@
 #include "project/InputRanges.h"
 #include "shell/CNumEdit.h"
 #include "shell/DialogUnits.h"
-#include "shell/Languages.h"
 #include "shell/QtText.h"
 
 #include <QCheckBox>
@@ -21,8 +20,6 @@
 #include <initializer_list>
 
 class Prompts;
-
-inline QString LanguageText(long key) { return ToQt(GetText(key)); }
 
 inline QString UnitText(int group) { return ToQt(UnitOf(group).Text()); }
 

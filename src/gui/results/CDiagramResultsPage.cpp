@@ -6,7 +6,6 @@
 #include "drawing/ChartTexts.h"
 #include "pages/CPictureView.h"
 #include "shell/DialogUnits.h"
-#include "shell/Languages.h"
 #include "shell/QtText.h"
 
 #include <QAction>
@@ -36,8 +35,6 @@ constexpr double kReachPixels = 6.0;
 // The default size of the picture in dialog units, in the picture's proportions.
 constexpr int kPictureWidth = 280;
 constexpr int kPictureHeight = 210;
-
-QString Text(long key) { return ToQt(GetText(key)); }
 
 } // namespace
 
@@ -75,7 +72,7 @@ QLayout* CDiagramResultsPage::CreateChoices()
 {
     auto* choices = new QHBoxLayout;
     for (std::size_t i = 0; i < m_choices.size(); ++i) {
-        m_choices[i] = new QRadioButton(Text(kCheckTexts[i]), this);
+        m_choices[i] = new QRadioButton(LanguageText(kCheckTexts[i]), this);
         m_choices[i]->setObjectName(QString::fromLatin1(kChoiceNames[i]));
         connect(m_choices[i], &QRadioButton::toggled, this, [this, i](bool checked) {
             if (checked)
@@ -89,11 +86,11 @@ QLayout* CDiagramResultsPage::CreateChoices()
 // Buttons, and the same commands in the picture's context menu; Ctrl+C copies.
 QLayout* CDiagramResultsPage::CreateCommands()
 {
-    m_copy = new QAction(Text(kCopyText), this);
+    m_copy = new QAction(LanguageText(kCopyText), this);
     m_copy->setShortcut(QKeySequence::Copy);
     m_copy->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     connect(m_copy, &QAction::triggered, this, &CDiagramResultsPage::CopyPicture);
-    m_save = new QAction(Text(kSaveText), this);
+    m_save = new QAction(LanguageText(kSaveText), this);
     connect(m_save, &QAction::triggered, this, &CDiagramResultsPage::SavePicture);
     addAction(m_copy);
     m_view->addActions({m_copy, m_save});
@@ -131,7 +128,7 @@ void CDiagramResultsPage::ShowChart(std::size_t index)
     }
     m_marked.reset();
     m_view->SetDrawing(m_charts[index].picture);
-    m_point->setText(Text(kHint));
+    m_point->setText(LanguageText(kHint));
     emit ShownCheckChanged();
 }
 
@@ -163,7 +160,7 @@ void CDiagramResultsPage::PointAt(const QPointF& viewPoint)
 
 void CDiagramResultsPage::ClearPoint()
 {
-    m_point->setText(Text(kHint));
+    m_point->setText(LanguageText(kHint));
     Mark(std::nullopt);
 }
 
@@ -184,6 +181,6 @@ void CDiagramResultsPage::CopyPicture()
 // The picture's title names the file: "Interaction diagram - Fundamental ULS".
 void CDiagramResultsPage::SavePicture()
 {
-    const QString name = Text(ChartText::kInteractionDiagram) + QStringLiteral(" - ") + Text(kCheckTexts[m_shown]);
+    const QString name = LanguageText(ChartText::kInteractionDiagram) + QStringLiteral(" - ") + LanguageText(kCheckTexts[m_shown]);
     SavePictureAs(m_prompts, this, ShownPicture(), name);
 }

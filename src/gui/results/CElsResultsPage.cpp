@@ -9,7 +9,6 @@
 #include "project/CProjectData.h"
 #include "project/CUnitTable.h"
 #include "shell/DialogUnits.h"
-#include "shell/Languages.h"
 #include "shell/QtText.h"
 
 #include <QBoxLayout>
@@ -98,7 +97,7 @@ CElsResultsPage::Side CElsResultsPage::CreateSide(QGridLayout* grid, int column,
                                                   long headerText)
 {
     auto* header = new CHyperLink(prompts, this);
-    header->setText(ToQt(GetText(headerText)));
+    header->setText(LanguageText(headerText));
     header->SetBold(true).SetTextColour(kHeaderColour);
     grid->addWidget(header, kHeaderRow, column, 1, 2);
 
@@ -122,14 +121,14 @@ CElsResultsPage::Side CElsResultsPage::CreateSide(QGridLayout* grid, int column,
 
 void CElsResultsPage::AddColumns(CResultsList& list) const
 {
-    list.AddColumn(0, ToQt(GetText(kLayerHeading)), 25, Qt::AlignLeft);
+    list.AddColumn(0, LanguageText(kLayerHeading), 25, Qt::AlignLeft);
     list.AddColumn(1, ColumnHeading("z", kDistanceGroup), 25, Qt::AlignRight);
     list.AddColumn(2, ColumnHeading("Sigma", kStressGroup), 50, Qt::AlignRight);
 }
 
 QWidget* CElsResultsPage::CreateLimits(const DialogUnits& units)
 {
-    auto* group = new QGroupBox(ToQt(GetText(kLimitsTitle)), this);
+    auto* group = new QGroupBox(LanguageText(kLimitsTitle), this);
     QGridLayout* grid = NewValueGrid(units, 2, kPhaseGap);
     group->setLayout(grid);
     const ElsResult& r = m_project.Els;

@@ -9,7 +9,6 @@
 #include "project/CProjectData.h"
 #include "project/CUnitTable.h"
 #include "shell/DialogUnits.h"
-#include "shell/Languages.h"
 #include "shell/QtText.h"
 
 #include <QBoxLayout>
@@ -87,7 +86,7 @@ void CEluResultsPage::AddColumns()
     // The bond is checked by anchorage length when the section before strengthening is
     // checked too, by shear flow otherwise.
     const char* bond = m_project.SectionPosition == 1 ? "Tau_af" : "Tau_ef";
-    m_list->AddColumn(kName, ToQt(GetText(kLayerHeading)), 10, Qt::AlignLeft);
+    m_list->AddColumn(kName, LanguageText(kLayerHeading), 10, Qt::AlignLeft);
     m_list->AddColumn(kLevel, ColumnHeading("z", kDistanceGroup), 10, Qt::AlignRight);
     m_list->AddColumn(kStrain, ColumnHeading("Epsilon", kStrainGroup), 30, Qt::AlignRight);
     m_list->AddColumn(kStress, ColumnHeading("Sigma", kStressGroup), 30, Qt::AlignRight);

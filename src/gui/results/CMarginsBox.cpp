@@ -3,7 +3,6 @@
 
 #include "ResultPageParts.h"
 #include "project/CUnitTable.h"
-#include "shell/Languages.h"
 #include "shell/QtText.h"
 
 #include <QGridLayout>
@@ -23,7 +22,7 @@ enum Column { kCaption, kValue, kLimit, kRatio };
 
 } // namespace
 
-QString MarginCaption(Item item) { return ToQt(GetText(MarginCaptionText(item))); }
+QString MarginCaption(Item item) { return LanguageText(MarginCaptionText(item)); }
 
 QString MarginQuantity(Item item, double value)
 {
@@ -31,7 +30,7 @@ QString MarginQuantity(Item item, double value)
 }
 
 CMarginsBox::CMarginsBox(const CheckMargins& margins, const std::vector<Item>& items, QWidget* parent)
-    : QGroupBox(ToQt(GetText(kTitle)), parent)
+    : QGroupBox(LanguageText(kTitle), parent)
 {
     setObjectName(QStringLiteral("margins"));
     auto* grid = new QGridLayout(this);
@@ -46,7 +45,7 @@ void CMarginsBox::AddHeadings(QGridLayout* grid)
 {
     for (const auto& [column, text] : {std::pair<int, long>{kValue, kValueHeading}, {kLimit, kLimitHeading},
                                        {kRatio, kRatioHeading}}) {
-        auto* heading = new QLabel(ToQt(GetText(text)), this);
+        auto* heading = new QLabel(LanguageText(text), this);
         heading->setAlignment(Qt::AlignRight);
         grid->addWidget(heading, 0, column);
     }

@@ -5,7 +5,6 @@
 #include "base/FileHelpers.h"
 #include "shell/AppContext.h"
 #include "shell/DialogUnits.h"
-#include "shell/Languages.h"
 #include "shell/Prompts.h"
 #include "shell/QtText.h"
 
@@ -26,15 +25,13 @@ constexpr long kNotReadable = 430;
 constexpr int kDefaultWidth = 360;
 constexpr int kDefaultHeight = 420;
 
-QString Text(long key) { return ToQt(GetText(key)); }
-
 } // namespace
 
 CNotePreview::CNotePreview(AppContext& context, QString projectPath, QWidget* parent)
     : QDialog(parent), m_context(context), m_projectPath(std::move(projectPath)), m_folder("vak-preview-")
 {
     setObjectName(QStringLiteral("note_preview"));
-    setWindowTitle(TitleOfCommand(Text(kPreviewTitle)));
+    setWindowTitle(TitleOfCommand(LanguageText(kPreviewTitle)));
     m_document = new QPdfDocument(this);
     m_view = new QPdfView(this);
     m_view->setObjectName(QStringLiteral("pages"));
@@ -42,9 +39,9 @@ CNotePreview::CNotePreview(AppContext& context, QString projectPath, QWidget* pa
     m_view->setPageMode(QPdfView::PageMode::MultiPage);
     m_view->setZoomMode(QPdfView::ZoomMode::FitToWidth);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
-    QPushButton* print = buttons->addButton(Text(kPrintButton), QDialogButtonBox::ActionRole);
+    QPushButton* print = buttons->addButton(LanguageText(kPrintButton), QDialogButtonBox::ActionRole);
     print->setObjectName(QStringLiteral("button_print"));
-    QPushButton* exportPdf = buttons->addButton(Text(kExportButton), QDialogButtonBox::ActionRole);
+    QPushButton* exportPdf = buttons->addButton(LanguageText(kExportButton), QDialogButtonBox::ActionRole);
     exportPdf->setObjectName(QStringLiteral("button_export"));
     // Enter closes the preview; printing and exporting are asked for by name.
     for (QPushButton* action : {print, exportPdf})
@@ -65,7 +62,7 @@ bool CNotePreview::Load()
 {
     if (m_document->load(PdfPath()) == QPdfDocument::Error::None && m_document->pageCount() > 0)
         return true;
-    m_context.prompts.Tell(parentWidget(), Text(kTitle), Text(kNotReadable), Prompts::Icon::Stop);
+    m_context.prompts.Tell(parentWidget(), LanguageText(kTitle), LanguageText(kNotReadable), Prompts::Icon::Stop);
     return false;
 }
 
@@ -86,5 +83,5 @@ void CNotePreview::Export()
     const FileWriteResult written = ReadWholeFile(ToPath(PdfPath()), bytes) ? WriteFileAtomically(ToPath(*chosen), bytes)
                                                                              : FileWriteResult{};
     if (!written)
-        m_context.prompts.Tell(this, Text(kTitle), WithReason(Text(kNotReadable), written.reason), Prompts::Icon::Stop);
+        m_context.prompts.Tell(this, LanguageText(kTitle), WithReason(LanguageText(kNotReadable), written.reason), Prompts::Icon::Stop);
 }

@@ -11,7 +11,6 @@
 #include "project/CProjectData.h"
 #include "shell/AppContext.h"
 #include "shell/DialogUnits.h"
-#include "shell/Languages.h"
 #include "shell/QtText.h"
 
 #include <QBoxLayout>
@@ -45,7 +44,7 @@ constexpr int kDefaultHeight = 330;
 
 CResultsDialog::CResultsDialog(AppContext& context, QWidget* parent) : QDialog(parent), m_context(context)
 {
-    setWindowTitle(ToQt(GetText(kTitle)));
+    setWindowTitle(LanguageText(kTitle));
     setFont(DialogUnits::DialogFont());
     setSizeGripEnabled(true);
     auto* bottom = new QHBoxLayout;
@@ -72,7 +71,7 @@ QWidget* CResultsDialog::CreatePages()
     m_tabs->tabBar()->setUsesScrollButtons(false);
     for (std::size_t i = 0; i < std::size(pages); ++i) {
         pages[i]->setObjectName(QString::fromLatin1(kPageNames[i]));
-        m_tabs->addTab(pages[i], ToQt(GetText(kTabTexts[i])));
+        m_tabs->addTab(pages[i], LanguageText(kTabTexts[i]));
     }
     // The service-state page is on show when the window opens.
     m_tabs->setCurrentIndex(0);
@@ -130,7 +129,7 @@ void CResultsDialog::resizeEvent(QResizeEvent* event)
 QLayout* CResultsDialog::CreateButtons()
 {
     const DialogUnits units(font());
-    auto* save = new QPushButton(ToQt(GetText(kSaveButton)), this);
+    auto* save = new QPushButton(LanguageText(kSaveButton), this);
     save->setObjectName(QStringLiteral("saveButton"));
     save->setAutoDefault(false);
     connect(save, &QPushButton::clicked, this, [this] { SaveProjectAndNote(m_context, this, NoteDateText()); });

@@ -2,7 +2,6 @@
 #include "CResultsList.h"
 
 #include "project/CxUnit.h"
-#include "shell/Languages.h"
 #include "shell/QtText.h"
 
 #include <QApplication>
@@ -128,7 +127,7 @@ void CResultsList::keyPressEvent(QKeyEvent* event)
 void CResultsList::contextMenuEvent(QContextMenuEvent* event)
 {
     QMenu menu(this);
-    menu.addAction(ToQt(GetText(kCopyTableText)), this, &CResultsList::CopyTable);
+    menu.addAction(LanguageText(kCopyTableText), this, &CResultsList::CopyTable);
     menu.exec(event->globalPos());
 }
 

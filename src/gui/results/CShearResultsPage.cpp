@@ -7,7 +7,6 @@
 #include "project/CProjectData.h"
 #include "project/CUnitTable.h"
 #include "project/NumberFormat.h"
-#include "shell/Languages.h"
 #include "shell/QtText.h"
 
 #include <QGridLayout>
@@ -71,7 +70,7 @@ void CShearResultsPage::CreateGroups()
                   {kFabric, kFabricTitle, 2, 0, 2}};
     auto* layout = new QGridLayout(this);
     for (const auto& g : groups) {
-        auto* box = new QGroupBox(ToQt(GetText(g.title)), this);
+        auto* box = new QGroupBox(LanguageText(g.title), this);
         auto* grid = new QGridLayout(box);
         grid->setColumnStretch(kValueColumn + 1, 1);
         // Boxes side by side are as high as each other, their rows at the top.
@@ -144,8 +143,8 @@ void CShearResultsPage::CreateFabricLaid(Prompts& prompts)
     const EluResult& r = m_project.Elu;
     QGroupBox* box = m_groups[kFabric];
     auto* label = new CHyperLink(prompts, box);
-    AddValueRow(box, GridOf(box), 3, kValueColumn, ToQt(GetText(kLaidCaption)), QStringLiteral("AfsfLaid"), label);
-    label->setText(r.AfsfLaid < 0.0 ? ToQt(GetText(kNotGivenText)) : WithUnit(kAreaGroup, r.AfsfLaid) + "/m");
+    AddValueRow(box, GridOf(box), 3, kValueColumn, LanguageText(kLaidCaption), QStringLiteral("AfsfLaid"), label);
+    label->setText(r.AfsfLaid < 0.0 ? LanguageText(kNotGivenText) : WithUnit(kAreaGroup, r.AfsfLaid) + "/m");
     if (r.bNoFabricShear == 0.0 && r.Afsf >= 0.0)
         label->SetBold(true).SetTextColour(r.bShearOk != 0 ? kNeededColour : kShortColour);
 }

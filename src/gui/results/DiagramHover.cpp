@@ -4,7 +4,6 @@
 #include "ResultPageParts.h"
 #include "drawing/ChartTexts.h"
 #include "project/CUnitTable.h"
-#include "shell/Languages.h"
 #include "shell/QtText.h"
 
 #include <cmath>
@@ -58,7 +57,7 @@ std::optional<DiagramHit> HitDiagram(const InteractionDiagram& diagram, const Di
 QString DiagramPointText(const InteractionCurve& curve, const DiagramPoint& point)
 {
     const long state = curve.strengthened ? ChartText::kAfterStrengthening : ChartText::kBeforeStrengthening;
-    return TextWith(kPointText, {ToQt(GetText(state)), Value(kForceGroup, point.N), Value(kMomentGroup, point.M),
+    return TextWith(kPointText, {LanguageText(state), Value(kForceGroup, point.N), Value(kMomentGroup, point.M),
                                  Value(kStrainGroup, point.pivot.strain), Value(kDistanceGroup, point.pivot.level)});
 }
 

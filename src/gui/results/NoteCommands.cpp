@@ -8,7 +8,6 @@
 #include "note/NotePdf.h"
 #include "project/CProjectData.h"
 #include "shell/AppContext.h"
-#include "shell/Languages.h"
 #include "shell/Prompts.h"
 #include "shell/QtText.h"
 
@@ -30,8 +29,6 @@ constexpr long kExportTitle = 432;
 constexpr long kNotPrinted = 437;
 constexpr double kPrintDotsPerInch = 300.0;
 constexpr double kPointsPerInch = 72.0;
-
-QString Text(long key) { return ToQt(GetText(key)); }
 
 // The proposed name: the project's, with the extension "pdf".
 QString ProposedPdfName(const QString& projectPath)
@@ -63,7 +60,7 @@ bool WriteNotePdfFile(AppContext& context, QWidget* parent, const QString& proje
                               ToPath(pdfPath));
     }
     if (!result.ok)
-        context.prompts.Tell(parent, Text(kTitle), ToQt(result.message), Prompts::Icon::Stop);
+        context.prompts.Tell(parent, LanguageText(kTitle), ToQt(result.message), Prompts::Icon::Stop);
     return result.ok;
 }
 
@@ -76,11 +73,11 @@ void PreviewNote(AppContext& context, QWidget* parent, const QString& projectPat
 
 std::optional<QString> ChoosePdfName(AppContext& context, QWidget* parent, const QString& projectPath)
 {
-    const auto chosen = context.prompts.SaveFileName(parent, TitleOfCommand(Text(kExportTitle)),
+    const auto chosen = context.prompts.SaveFileName(parent, TitleOfCommand(LanguageText(kExportTitle)),
                                                      QStringLiteral("PDF (*.pdf)"), QStringLiteral("pdf"),
                                                      ProposedPdfName(projectPath));
     if (!chosen || (QFileInfo::exists(*chosen)
-                    && !context.prompts.AskYesNo(parent, Text(kTitle), TextWith(kReplaceQuestion, {*chosen}))))
+                    && !context.prompts.AskYesNo(parent, LanguageText(kTitle), TextWith(kReplaceQuestion, {*chosen}))))
         return std::nullopt;
     return chosen;
 }
@@ -100,7 +97,7 @@ bool PrintOrTell(AppContext& context, QWidget* parent, const QString& pdfPath, Q
 {
     if (PrintPdfPages(pdfPath, printer))
         return true;
-    context.prompts.Tell(parent, Text(kTitle), Text(kNotPrinted), Prompts::Icon::Stop);
+    context.prompts.Tell(parent, LanguageText(kTitle), LanguageText(kNotPrinted), Prompts::Icon::Stop);
     return false;
 }
 

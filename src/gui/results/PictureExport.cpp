@@ -4,7 +4,6 @@
 #include "drawing/SvgWriter.h"
 #include "pages/PicturePainter.h"
 #include "base/FileHelpers.h"
-#include "shell/Languages.h"
 #include "shell/Prompts.h"
 #include "shell/QtText.h"
 
@@ -65,18 +64,18 @@ QMimeData* PictureMimeData(const DrawingPicture& picture)
 
 QString SavePictureAs(Prompts& prompts, QWidget* parent, const DrawingPicture& picture, const QString& proposedName)
 {
-    const auto chosen = prompts.SaveFileName(parent, ToQt(GetText(kDialogTitle)),
+    const auto chosen = prompts.SaveFileName(parent, LanguageText(kDialogTitle),
                                              QStringLiteral("SVG (*.svg);;PNG (*.png)"), QStringLiteral("svg"),
                                              proposedName + QStringLiteral(".svg"));
     if (!chosen)
         return QString();
     const std::string path = ToPath(*chosen);
-    if (FileExists(path) && !prompts.AskYesNo(parent, ToQt(GetText(kTitle)), TextWith(kReplaceOne, {*chosen})))
+    if (FileExists(path) && !prompts.AskYesNo(parent, LanguageText(kTitle), TextWith(kReplaceOne, {*chosen})))
         return QString();
     const std::string bytes = IsPng(*chosen) ? PngBytes(picture) : PictureToSvg(picture);
     const FileWriteResult written = WriteFileAtomically(path, bytes);
     if (!written.ok) {
-        prompts.Tell(parent, ToQt(GetText(kTitle)), WithReason(ToQt(GetText(kNotSaved)), written.reason),
+        prompts.Tell(parent, LanguageText(kTitle), WithReason(LanguageText(kNotSaved), written.reason),
                      Prompts::Icon::Stop);
         return QString();
     }

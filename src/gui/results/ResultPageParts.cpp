@@ -7,7 +7,6 @@
 #include "pages/CPictureView.h"
 #include "project/CUnitTable.h"
 #include "shell/DialogUnits.h"
-#include "shell/Languages.h"
 #include "shell/QtText.h"
 
 #include <QBoxLayout>
@@ -93,7 +92,7 @@ QLayout* NewProfileColumn(QWidget* parent, const DialogUnits& units, const QStri
 {
     auto* column = new QVBoxLayout;
     if (paired) {
-        auto* state = new QLabel(ToQt(GetText(ChartText::kAfterStrengthening)), parent);
+        auto* state = new QLabel(LanguageText(ChartText::kAfterStrengthening), parent);
         state->setObjectName(objectName + QStringLiteral("_state"));
         state->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
         state->setVisible(profile.has_value());
@@ -111,7 +110,7 @@ QLayout* NewProfileColumn(QWidget* parent, const DialogUnits& units, const QStri
 
 QLabel* NewPairsLegend(QWidget* parent, long textKey)
 {
-    auto* legend = new QLabel(ToQt(GetText(textKey)), parent);
+    auto* legend = new QLabel(LanguageText(textKey), parent);
     legend->setObjectName(QStringLiteral("legend_pairs"));
     legend->setForegroundRole(QPalette::PlaceholderText);
     return legend;

@@ -31,8 +31,6 @@ constexpr long kNoteDialogTitle = 557;
 
 enum class SavePlan { Nothing, ProjectOnly, ProjectAndNote };
 
-QString Text(long key) { return ToQt(GetText(key)); }
-
 // Lowering the folder could name another folder: only the file name is lowered.
 std::string LowerFileName(const std::string& path)
 {
@@ -58,7 +56,7 @@ SavePlan AskBeforeReplacing(Prompts& prompts, QWidget* parent, const SavePaths& 
     if (existing.isEmpty())
         return SavePlan::ProjectAndNote;
     const long question = existing.size() == 2 ? kReplaceTwo : kReplaceOne;
-    if (prompts.AskYesNo(parent, Text(kTitle), TextWith(question, existing)))
+    if (prompts.AskYesNo(parent, LanguageText(kTitle), TextWith(question, existing)))
         return SavePlan::ProjectAndNote;
     // Keeping the old note alone still saves the project.
     return projectExists ? SavePlan::Nothing : SavePlan::ProjectOnly;
@@ -74,13 +72,13 @@ bool WriteNoteFile(AppContext& context, QWidget* parent, const QString& dateText
     if (result.ok)
         return true;
     // An over-long macro or the system stopped the note: say which.
-    context.prompts.Tell(parent, Text(kTitle), WithReason(Text(kNoteNotWritten), result.message), Prompts::Icon::Stop);
+    context.prompts.Tell(parent, LanguageText(kTitle), WithReason(LanguageText(kNoteNotWritten), result.message), Prompts::Icon::Stop);
     return false;
 }
 
 void OfferToOpen(Prompts& prompts, QWidget* parent, const std::string& notePath)
 {
-    if (prompts.CanOpenRtf() && prompts.AskYesNo(parent, Text(kTitle), Text(kOpenNote)))
+    if (prompts.CanOpenRtf() && prompts.AskYesNo(parent, LanguageText(kTitle), LanguageText(kOpenNote)))
         prompts.OpenDocument(FromPath(notePath));
 }
 
@@ -112,7 +110,7 @@ std::string CurrentTemplatePath()
 void SaveProjectAndNote(AppContext& context, QWidget* parent, const QString& dateText)
 {
     Prompts& prompts = context.prompts;
-    const auto chosen = prompts.SaveFileName(parent, Text(kDialogTitle), Text(kFileType) + QStringLiteral(" (*.vak)"),
+    const auto chosen = prompts.SaveFileName(parent, LanguageText(kDialogTitle), LanguageText(kFileType) + QStringLiteral(" (*.vak)"),
                                              QStringLiteral("vak"), QString());
     if (!chosen)
         return;
@@ -126,7 +124,7 @@ void SaveProjectAndNote(AppContext& context, QWidget* parent, const QString& dat
     const FileWriteResult saved = context.project.Save(paths.project);
     const bool projectSaved = saved.ok;
     if (!projectSaved)
-        prompts.Tell(parent, Text(kTitle), WithReason(Text(kProjectNotSaved), saved.reason), Prompts::Icon::Stop);
+        prompts.Tell(parent, LanguageText(kTitle), WithReason(LanguageText(kProjectNotSaved), saved.reason), Prompts::Icon::Stop);
     const bool withNote = plan == SavePlan::ProjectAndNote
                           && WriteNoteFile(context, parent, dateText, projectSaved ? paths.project : std::string(),
                                            paths.note);
@@ -140,13 +138,13 @@ bool SaveNoteOnly(AppContext& context, QWidget* parent, const QString& dateText,
 {
     Prompts& prompts = context.prompts;
     const QString proposed = projectPath.isEmpty() ? QString() : FromPath(WithExtension(ToPath(projectPath), "rtf"));
-    const auto chosen = prompts.SaveFileName(parent, Text(kNoteDialogTitle), QStringLiteral("RTF (*.rtf)"),
+    const auto chosen = prompts.SaveFileName(parent, LanguageText(kNoteDialogTitle), QStringLiteral("RTF (*.rtf)"),
                                              QStringLiteral("rtf"), proposed);
     if (!chosen)
         return false;
     QDir::setCurrent(QFileInfo(*chosen).absolutePath());
     const std::string notePath = SavePathsFor(*chosen).note;
-    if (FileExists(notePath) && !prompts.AskYesNo(parent, Text(kTitle), TextWith(kReplaceOne, {FromPath(notePath)})))
+    if (FileExists(notePath) && !prompts.AskYesNo(parent, LanguageText(kTitle), TextWith(kReplaceOne, {FromPath(notePath)})))
         return false;
     Verify(context.project);
     if (!WriteNoteFile(context, parent, dateText, ToPath(projectPath), notePath))

@@ -76,8 +76,6 @@ CMainDialog::~CMainDialog()
     m_context.projectSaved = nullptr;
 }
 
-QString CMainDialog::Text(long key) const { return ToQt(GetText(key)); }
-
 void CMainDialog::CreatePages()
 {
     auto* central = new QWidget(this);
@@ -268,18 +266,18 @@ void CMainDialog::RefreshAllCaptions()
 {
     UseQtTranslationOfCurrentLanguage();
     for (int i = 0; i < 3; ++i)
-        m_tabs->setTabText(i, Text(5 + i));
-    m_buttons.options->setText(Text(501));
-    m_buttons.help->setText(Text(502));
-    m_buttons.about->setText(Text(503));
-    m_buttons.exit->setText(Text(504));
-    m_buttons.newProject->setText(Text(505));
-    m_buttons.save->setText(Text(506));
-    m_buttons.load->setText(Text(507));
+        m_tabs->setTabText(i, LanguageText(5 + i));
+    m_buttons.options->setText(LanguageText(501));
+    m_buttons.help->setText(LanguageText(502));
+    m_buttons.about->setText(LanguageText(503));
+    m_buttons.exit->setText(LanguageText(504));
+    m_buttons.newProject->setText(LanguageText(505));
+    m_buttons.save->setText(LanguageText(506));
+    m_buttons.load->setText(LanguageText(507));
     const std::pair<QMenu*, long> menus[] = {{m_menus.file, 530}, {m_menus.recent, 533}, {m_menus.edit, 546},
                                              {m_menus.calculation, 538}, {m_menus.options, 541}, {m_menus.help, 543}};
     for (const auto& [menu, key] : menus)
-        menu->setTitle(Text(key));
+        menu->setTitle(LanguageText(key));
     const std::pair<QAction*, long> actions[] = {
         {m_actions.newProject, 531}, {m_actions.open, 532}, {m_actions.save, 534}, {m_actions.saveAs, 535},
         {m_actions.saveNote, 536}, {m_actions.previewNote, 431}, {m_actions.exportNotePdf, 432},
@@ -287,14 +285,14 @@ void CMainDialog::RefreshAllCaptions()
         {m_actions.verify, 539}, {m_actions.determine, 540}, {m_actions.options, 542}, {m_actions.help, 544},
         {m_actions.about, 545}};
     for (const auto& [action, key] : actions)
-        action->setText(Text(key));
+        action->setText(LanguageText(key));
     for (CPage* page : m_pages)
         page->UpdateTexts();
     std::vector<std::string> messages;
     for (int code = 0; code < CFormulaEvaluator::kMessageCount; ++code)
         messages.push_back(GetText(kFirstFormulaText + code));
     SetFormulaMessages(std::move(messages));
-    CNumEdit::SetMessageTitle(Text(801));
+    CNumEdit::SetMessageTitle(LanguageText(801));
     m_verdicts->UpdateTexts();
     OnDocumentChanged();
 }
@@ -342,7 +340,7 @@ void CMainDialog::CommandLoad()
 {
     if (!CommitPendingEdit() || !m_document.MaySetAside())
         return;
-    const auto path = m_context.prompts.OpenFileName(this, Text(514), VakFilter(Text(513)));
+    const auto path = m_context.prompts.OpenFileName(this, LanguageText(514), VakFilter(LanguageText(513)));
     if (path)
         OpenFile(*path);
 }
@@ -368,32 +366,31 @@ void CMainDialog::CommandSaveNote()
         ShowStateOfRecord();
 }
 
-// The note commands verify the project as it stands: what a field holds is committed first.
 void CMainDialog::CommandPreviewNote()
 {
-    if (!CommitPendingEdit())
-        return;
-    m_document.NoteEdits();
-    PreviewNote(m_context, this, m_document.FilePath());
-    ShowStateOfRecord();
+    RunNoteCommand([this](const QString& projectPath) { PreviewNote(m_context, this, projectPath); });
 }
 
 void CMainDialog::CommandExportNotePdf()
 {
-    if (!CommitPendingEdit())
-        return;
-    m_document.NoteEdits();
-    if (const std::optional<QString> written = ExportNotePdf(m_context, this, m_document.FilePath()))
-        statusBar()->showMessage(TextWith(kNoteExported, {*written}), kMessageTime);
-    ShowStateOfRecord();
+    RunNoteCommand([this](const QString& projectPath) {
+        if (const std::optional<QString> written = ExportNotePdf(m_context, this, projectPath))
+            statusBar()->showMessage(TextWith(kNoteExported, {*written}), kMessageTime);
+    });
 }
 
 void CMainDialog::CommandPrintNote()
 {
+    RunNoteCommand([this](const QString& projectPath) { PrintNote(m_context, this, projectPath); });
+}
+
+// The note commands verify the project as it stands: what a field holds is committed first.
+void CMainDialog::RunNoteCommand(const std::function<void(const QString& projectPath)>& command)
+{
     if (!CommitPendingEdit())
         return;
     m_document.NoteEdits();
-    PrintNote(m_context, this, m_document.FilePath());
+    command(m_document.FilePath());
     ShowStateOfRecord();
 }
 
@@ -422,7 +419,7 @@ void CMainDialog::CommandHelp()
         return;
     const QString path = FromPath(languages.HelpPath(languages.CurrentIndex()));
     if (!m_context.prompts.OpenDocument(path))
-        m_context.prompts.Tell(this, Text(512), TextWith(kHelpNotOpened, {path}), Prompts::Icon::Warning);
+        m_context.prompts.Tell(this, LanguageText(512), TextWith(kHelpNotOpened, {path}), Prompts::Icon::Warning);
 }
 
 void CMainDialog::ClickPageButton(int page, const char* name)

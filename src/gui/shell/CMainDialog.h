@@ -10,6 +10,7 @@
 #include <QMainWindow>
 
 #include <array>
+#include <functional>
 
 struct AppContext;
 class CCalcPage;
@@ -69,8 +70,8 @@ private:
     void RebuildRecentMenu();
     void ShowFirstPages();
     bool CommitPendingEdit();
+    void RunNoteCommand(const std::function<void(const QString& projectPath)>& command);
     void ClickPageButton(int page, const char* name);
-    QString Text(long key) const;
 
     AppContext& m_context;
     CProjectDocument m_document;

@@ -9,7 +9,6 @@
 #include "results/SaveCommand.h"
 #include "base/FileHelpers.h"
 #include "engine/DerivedValues.h"
-#include "shell/Languages.h"
 #include "shell/RecentFiles.h"
 
 #include <QDir>
@@ -38,11 +37,9 @@ CProjectDocument::CProjectDocument(AppContext& context, QWidget* window) : m_con
     m_history.Reset(TakeSnapshot(context.project));
 }
 
-QString CProjectDocument::Text(long key) const { return ToQt(GetText(key)); }
-
 QString CProjectDocument::DisplayName() const
 {
-    return m_path.isEmpty() ? Text(kUntitled) : QFileInfo(m_path).fileName();
+    return m_path.isEmpty() ? LanguageText(kUntitled) : QFileInfo(m_path).fileName();
 }
 
 void CProjectDocument::SetRecentFiles(std::vector<std::string> files)
@@ -101,7 +98,7 @@ bool CProjectDocument::MaySetAside()
     if (!IsModified())
         return true;
     const QString question = TextWith(kKeepChanges, {DisplayName()});
-    switch (m_context.prompts.AskSaveChanges(m_window, Text(kTitle), question)) {
+    switch (m_context.prompts.AskSaveChanges(m_window, LanguageText(kTitle), question)) {
     case Prompts::SaveChoice::Save: return Save();
     case Prompts::SaveChoice::Discard: return true;
     case Prompts::SaveChoice::Cancel: break;
@@ -111,7 +108,7 @@ bool CProjectDocument::MaySetAside()
 
 bool CProjectDocument::New(bool ask)
 {
-    if (ask && !m_context.prompts.AskYesNo(m_window, Text(kTitle), Text(kNewQuestion)))
+    if (ask && !m_context.prompts.AskYesNo(m_window, LanguageText(kTitle), LanguageText(kNewQuestion)))
         return false;
     m_context.project.Reset();
     m_path.clear();
@@ -129,7 +126,7 @@ bool CProjectDocument::Open(const QString& path)
     // The next file dialog, and the next run, start in the project's folder.
     QDir::setCurrent(file.absolutePath());
     if (!m_context.project.Load(ToPath(absolute))) {
-        m_context.prompts.Tell(m_window, Text(kTitle), Text(kNotReadable), Prompts::Icon::Stop);
+        m_context.prompts.Tell(m_window, LanguageText(kTitle), LanguageText(kNotReadable), Prompts::Icon::Stop);
         New(true);
         return false;
     }
@@ -157,15 +154,15 @@ bool CProjectDocument::Save()
 bool CProjectDocument::SaveAs()
 {
     NoteEdits();
-    const auto chosen = m_context.prompts.SaveFileName(m_window, Text(kSaveDialogTitle),
-                                                       Text(kFileType) + QStringLiteral(" (*.vak)"),
+    const auto chosen = m_context.prompts.SaveFileName(m_window, LanguageText(kSaveDialogTitle),
+                                                       LanguageText(kFileType) + QStringLiteral(" (*.vak)"),
                                                        QStringLiteral("vak"), m_path);
     if (!chosen)
         return false;
     QDir::setCurrent(QFileInfo(*chosen).absolutePath());
     const QString path = FromPath(SavePathsFor(*chosen).project);
     if (FileExists(ToPath(path)) && path != m_path
-        && !m_context.prompts.AskYesNo(m_window, Text(kTitle), TextWith(kReplace, {path})))
+        && !m_context.prompts.AskYesNo(m_window, LanguageText(kTitle), TextWith(kReplace, {path})))
         return false;
     return WriteTo(path);
 }
@@ -174,7 +171,7 @@ bool CProjectDocument::WriteTo(const QString& path)
 {
     const FileWriteResult saved = m_context.project.Save(ToPath(path));
     if (!saved) {
-        m_context.prompts.Tell(m_window, Text(kTitle), WithReason(Text(kNotSaved), saved.reason), Prompts::Icon::Stop);
+        m_context.prompts.Tell(m_window, LanguageText(kTitle), WithReason(LanguageText(kNotSaved), saved.reason), Prompts::Icon::Stop);
         return false;
     }
     Adopt(path);

@@ -61,7 +61,6 @@ signals:
     void Message(const QString& text);
 
 private:
-    QString Text(long key) const;
     bool WriteTo(const QString& path);
     void Adopt(const QString& path);
     void Restore(const std::string& snapshot);

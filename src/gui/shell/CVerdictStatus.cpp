@@ -7,7 +7,6 @@
 #include "engine/InputCheck.h"
 #include "engine/Verification.h"
 #include "project/CProjectData.h"
-#include "shell/Languages.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -83,7 +82,7 @@ void CVerdictStatus::UpdateTexts()
 {
     for (std::size_t i = 0; i < kChecks; ++i) {
         m_labels[i]->setText(
-            TextWith(kNameAndVerdict, {ToQt(GetText(kCheckNames[i])), ToQt(GetText(TextOf(m_verdicts[i])))}));
+            TextWith(kNameAndVerdict, {LanguageText(kCheckNames[i]), LanguageText(TextOf(m_verdicts[i]))}));
         QPalette palette = m_labels[i]->palette();
         const Verdict verdict = m_verdicts[i];
         palette.setColor(QPalette::WindowText, verdict == Verdict::Passed   ? kPassedColour

@@ -33,7 +33,7 @@ const QString kTextPrefix = QStringLiteral("text_");
 QString InputRejectedMessage(const QLineEdit* edit)
 {
     if (edit->maxLength() <= 0 || edit->text().size() < edit->maxLength())
-        return ToQt(GetText(kCharacterRefusedText));
+        return LanguageText(kCharacterRefusedText);
     QString field = edit->objectName();
     if (field.startsWith(kTextPrefix))
         field = field.mid(kTextPrefix.size());

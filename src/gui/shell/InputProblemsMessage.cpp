@@ -7,7 +7,6 @@
 #include "Prompts.h"
 #include "QtText.h"
 #include "engine/InputProblemTexts.h"
-#include "shell/Languages.h"
 
 #include <QComboBox>
 
@@ -37,10 +36,10 @@ bool TellInputProblems(AppContext& context, QWidget* parent, CheckUse use)
     const std::vector<InputProblem> problems = FindInputProblems(context.project, use);
     if (problems.empty())
         return false;
-    QString text = ToQt(GetText(InputProblemText::kProblemsOnLoad));
+    QString text = LanguageText(InputProblemText::kProblemsOnLoad);
     for (const InputProblem& problem : problems)
         text += QStringLiteral("\n\u2022 ") + ToQt(DescribeInputProblem(problem));
-    context.prompts.Tell(parent, ToQt(GetText(kMessageTitle)), text, Prompts::Icon::Warning);
+    context.prompts.Tell(parent, LanguageText(kMessageTitle), text, Prompts::Icon::Warning);
     return true;
 }
 

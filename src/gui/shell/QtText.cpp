@@ -41,9 +41,11 @@ QString WithReason(const QString& message, const std::string& reason)
     return reason.empty() ? message : message + QStringLiteral("\n\n") + ToQt(reason);
 }
 
+QString LanguageText(long key) { return ToQt(GetText(key)); }
+
 QString TextWith(long key, const QStringList& values)
 {
-    QString text = ToQt(GetText(key));
+    QString text = LanguageText(key);
     qsizetype from = 0;
     for (const QString& value : values) {
         const qsizetype at = text.indexOf(QStringLiteral("%s"), from);

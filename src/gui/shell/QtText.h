@@ -15,6 +15,8 @@ std::string FromQt(const QString& text);
 std::string ToPath(const QString& path);
 QString FromPath(const std::string& path);
 
+// The current language's text of a key.
+QString LanguageText(long key);
 // The current language's text of a key with its successive "%s" filled by the values
 // (paths and names keep every character, whatever Windows-1252 can hold).
 QString TextWith(long key, const QStringList& values);

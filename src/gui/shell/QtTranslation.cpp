@@ -1,7 +1,6 @@
 // Loading Qt's translation catalogue of the current language.
 #include "QtTranslation.h"
 
-#include "shell/Languages.h"
 #include "QtText.h"
 
 #include <QCoreApplication>
@@ -29,7 +28,7 @@ void UseQtTranslationOfCurrentLanguage()
         QCoreApplication::removeTranslator(installed.get());
         installed.reset();
     }
-    const QString locale = ToQt(GetText(kLocaleText));
+    const QString locale = LanguageText(kLocaleText);
     auto translator = std::make_unique<QTranslator>();
     if (translator->load(QStringLiteral("qtbase_") + locale, QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         QCoreApplication::installTranslator(translator.get());
