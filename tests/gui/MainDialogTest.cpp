@@ -292,6 +292,11 @@ TEST_F(MainDialogTest, StatusBarShowsTheVerdictsOfEachChange)
     ASSERT_TRUE(window.OpenFile(QString::fromStdString(kExample)));
     CVerdictStatus* verdicts = window.findChild<CVerdictStatus*>();
     ASSERT_NE(verdicts, nullptr);
+    // A message ("Ouvert : " and the whole path) takes the whole bar while it is shown.
+    EXPECT_FALSE(window.statusBar()->currentMessage().isEmpty());
+    EXPECT_FALSE(verdicts->isVisible());
+    window.statusBar()->clearMessage();
+    EXPECT_TRUE(verdicts->isVisible());
     for (std::size_t check = 0; check < CVerdictStatus::kChecks; ++check)
         EXPECT_EQ(verdicts->VerdictOf(check), CVerdictStatus::Verdict::Passed) << check;
     FindChild<QTabBar>(window, "tabs").setCurrentIndex(2);

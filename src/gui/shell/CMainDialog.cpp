@@ -172,7 +172,9 @@ void CMainDialog::CreateMenus()
 void CMainDialog::CreateStatusBar()
 {
     m_verdicts = new CVerdictStatus(this);
-    statusBar()->addPermanentWidget(m_verdicts);
+    // Not permanent: a message (a refused entry, a file opened) takes the whole bar while
+    // it is shown, then the verdicts come back.
+    statusBar()->addWidget(m_verdicts);
 }
 
 // Every control that writes the record tells the window, once its page has reacted
