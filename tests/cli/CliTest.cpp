@@ -2,6 +2,7 @@
 #include "project/CProjectData.h"
 
 #include "CliRunner.h"
+#include "JsonReport.h"
 #include "fixtures/TempDir.h"
 #include "base/FileHelpers.h"
 
@@ -76,6 +77,35 @@ TEST(Cli, VerifyPrintsEveryRecordAsJson)
         EXPECT_TRUE(result["EluFundamentalAfter"].contains("Afsf"));
         EXPECT_FALSE(result["ElsAfter"]["VerifELSMessage"].get<std::string>().empty());
     }
+}
+
+// The margins under keys ending in "Ratio": the I section's anchorage fails its bond at
+// 10 MPa against 2; its phase-2 plane was not found, so the VAK's service ratio is null.
+TEST(Cli, JsonCarriesTheMarginsOfTheChecks)
+{
+    const CliRun run = Cli("verify " + Example("i-section.vak") + " --json");
+    ASSERT_EQ(run.status, 1);
+    const nlohmann::json result = nlohmann::json::parse(run.out);
+    EXPECT_NEAR(result["EluInterfaceRatio"].get<double>(), 5.0, 0.005);
+    EXPECT_TRUE(result["ElsFabricRatio"].is_null());
+    double largest = 0.0;
+    for (const auto& [key, value] : result.items())
+        if (key.size() > 5 && key.compare(key.size() - 5, 5, "Ratio") == 0 && key != "GoverningRatio" &&
+            value.is_number())
+            largest = std::max(largest, value.get<double>());
+    EXPECT_EQ(result["GoverningRatio"].get<double>(), largest);
+}
+
+// JSON has no infinity: a shear force against a capacity of zero is "inf".
+TEST(JsonReport, AnInfiniteRatioIsSaidInWords)
+{
+    CProjectData p;
+    p.Elu.Beta_u = 0.5236; // the shear check ran
+    p.Elu.VElu = 0.1;      // against Vb + Vs + the fabric laid, all zero
+    const nlohmann::ordered_json ratios = MarginsJson(p);
+    EXPECT_EQ(ratios["ShearRatio"], "inf");
+    EXPECT_EQ(ratios["GoverningRatio"], "inf");
+    EXPECT_TRUE(ratios["ElsSteelRatio"].is_null());
 }
 
 TEST(Cli, FullPrecisionNumbers)

@@ -188,6 +188,32 @@ TEST_F(ResultsTest, FailedCheckShowsDarkRedAndEachTabItsOwnVerdict)
     EXPECT_EQ(List("servicePage", "list1")->topLevelItemCount(), 4);
 }
 
+// The margins repeat the page's own figures beside their limit; the row beyond its limit is
+// in bold dark red, the others plain.
+TEST_F(ResultsTest, MarginsBesideTheValuesTheExceededInDarkRed)
+{
+    Verified(Reference::TSection());
+    ASSERT_GT(project.Els.M2Els, project.Els.M2maxEls) << "its phase-2 moment passes the range";
+    const auto cell = [this](const char* page, const char* key, int column) {
+        return Page(page)->findChild<QLabel*>(QString::fromLatin1(key) + QStringLiteral("_%1").arg(column));
+    };
+    const QLabel* moment = cell("servicePage", "ElsMomentRatio", 1);
+    ASSERT_NE(moment, nullptr);
+    EXPECT_EQ(moment->text(), Value("servicePage", "M2"));
+    EXPECT_EQ(cell("servicePage", "ElsMomentRatio", 2)->text(), Value("servicePage", "M2max"));
+    const QLabel* exceeded = cell("servicePage", "ElsMomentRatio", 3);
+    EXPECT_GT(exceeded->text().toDouble(), 1.0);
+    EXPECT_TRUE(exceeded->font().bold());
+    EXPECT_EQ(exceeded->palette().color(QPalette::WindowText), kDarkRed);
+
+    ASSERT_EQ(project.Elu.bOk, 1);
+    EXPECT_EQ(cell("fundamentalPage", "EluMomentRatio", 1)->text(), Value("fundamentalPage", "M"));
+    const QLabel* within = cell("fundamentalPage", "EluMomentRatio", 3);
+    EXPECT_LT(within->text().toDouble(), 1.0);
+    EXPECT_FALSE(within->font().bold());
+    EXPECT_EQ(cell("shearPage", "ShearRatio", 1)->text(), Value("shearPage", "V"));
+}
+
 TEST_F(ResultsTest, UnreachedStepsShowDashes)
 {
     Verified(Reference::Rectangle());

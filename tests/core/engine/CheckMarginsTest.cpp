@@ -136,3 +136,40 @@ TEST(CheckMargins, ARefusedRecordHasNone)
     EXPECT_EQ(FormatRatio(0.874), "0.87");
     EXPECT_EQ(FormatRatio(INFINITY), "> 100");
 }
+
+// A zero value is at no ratio; a value beyond a zero limit, or on the far side of its limit,
+// is infinitely beyond; what is not a number is not computed. "> 100" past reading.
+TEST(CheckMargins, RatiosAtTheEdges)
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    struct Case {
+        const char* name;
+        double value;
+        double limit;
+        double ratio;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"within", 1.5, 2.0, 0.75, "0.75"},
+        {"tension within", -300.0, -400.0, 0.75, "0.75"},
+        {"at the limit", 2.0, 2.0, 1.0, "1.00"},
+        {"zero value", 0.0, 2.0, 0.0, "0.00"},
+        {"beyond a zero limit", 0.1, 0.0, inf, "> 100"},
+        {"far side of the limit", -0.1, 2.0, inf, "> 100"},
+        {"far past", 250.0, 2.0, 125.0, "> 100"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Margin margin = MarginAgainst(c.value, c.limit);
+        EXPECT_EQ(margin.ratio, c.ratio);
+        EXPECT_EQ(FormatRatio(margin.ratio), c.shown);
+        EXPECT_EQ(margin.Exceeded(), c.ratio > 1.0);
+    }
+    const Margin unknown = MarginAgainst(nan, 2.0);
+    EXPECT_FALSE(unknown.Computed());
+    EXPECT_FALSE(unknown.Exceeded());
+    EXPECT_EQ(FormatRatio(unknown.ratio), "-");
+    EXPECT_EQ(WorseMargin(unknown, MarginAgainst(1.0, 2.0)).ratio, 0.5) << "a computed one first";
+    EXPECT_EQ(WorseMargin(MarginAgainst(1.0, 2.0), unknown).ratio, 0.5);
+}

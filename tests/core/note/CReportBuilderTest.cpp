@@ -632,6 +632,32 @@ TEST_F(ReportBuilderTest, ConstantsInTheCurrentUnits)
     }
 }
 
+// The design assumptions are the figures the checks use, worked here by hand for
+// fc = 30 MPa and fe = 500 MPa.
+TEST_F(ReportBuilderTest, AssumptionsAreTheFiguresTheChecksUse)
+{
+    const auto materials = [](CProjectData& p) {
+        p.fc = 30.0;
+        p.fe = 500.0;
+        p.TypeArmatures = 1; // high bond, eta = 1.6
+    };
+    const EditCase cases[] = {
+        {"not harmful cracking, loads over 24 h",
+         [](CProjectData& p) { p.Fissuration = 0; p.DureeChargement = 2; },
+         {{"ftj", "2.40 MPa"}, {"SigmabcLimit", "18.00 MPa"}, {"Eta", "1.60"}, {"SigmaAsLimit", "-500.00 MPa"},
+          {"Theta", "1.00"}, {"fbu", "17.00 MPa"}, {"fbuA", "22.17 MPa"}, {"TauLimit", "2.00 MPa"},
+          {"SigmaAfLimit", "-450.00 MPa"}, {"AnchorageLength", "0.100 m"}}},
+        {"harmful cracking: 110 sqrt(eta ftj)",
+         [](CProjectData& p) { p.Fissuration = 1; }, {{"SigmaAsLimit", "-215.56 MPa"}}},
+        {"very harmful cracking: 90 sqrt(eta ftj)",
+         [](CProjectData& p) { p.Fissuration = 2; }, {{"SigmaAsLimit", "-176.36 MPa"}}},
+        {"loads under an hour: theta = 0.85",
+         [](CProjectData& p) { p.DureeChargement = 0; },
+         {{"Theta", "0.85"}, {"fbu", "20.00 MPa"}, {"fbuA", "26.09 MPa"}}},
+    };
+    RunEdits(cases, materials);
+}
+
 TEST_F(ReportBuilderTest, SectionPictureIsInsertedAsRtf)
 {
     CProjectData p = Reference::Rectangle();
