@@ -19,7 +19,6 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QTimer>
 
 #include <regex>
 
@@ -61,27 +60,25 @@ protected:
     }
 
     // Verifies, reads the verdict of each tab and saves under the chosen name.
+    // The results window stays open beside the inputs; it is read, saves, and is closed.
     QStringList VerifyReadAndSave(const QString& chosenName)
     {
-        QStringList verdicts;
-        QTimer driver;
-        QObject::connect(&driver, &QTimer::timeout, [&] {
-            auto* results = qobject_cast<CResultsDialog*>(QApplication::activeModalWidget());
-            if (!results)
-                return;
-            driver.stop();
-            auto* tabs = results->findChild<QTabBar*>();
-            for (int tab = 0; tab < tabs->count(); ++tab) {
-                tabs->setCurrentIndex(tab);
-                verdicts << Child<QLabel>("verdictMessage", results).text();
-            }
-            prompts.files.push_back(chosenName);
-            QTest::mouseClick(&Child<QPushButton>("saveButton", results), Qt::LeftButton);
-            results->done(QDialog::Accepted);
-        });
-        driver.start(10);
         MainTab(2);
         QTest::mouseClick(&Child<QPushButton>("button_verification"), Qt::LeftButton);
+        auto* results = window.findChild<CResultsDialog*>();
+        EXPECT_NE(results, nullptr);
+        if (!results)
+            return {};
+        EXPECT_TRUE(results->isVisible());
+        QStringList verdicts;
+        auto* tabs = results->findChild<QTabBar*>();
+        for (int tab = 0; tab < tabs->count(); ++tab) {
+            tabs->setCurrentIndex(tab);
+            verdicts << Child<QLabel>("verdictMessage", results).text();
+        }
+        prompts.files.push_back(chosenName);
+        QTest::mouseClick(&Child<QPushButton>("saveButton", results), Qt::LeftButton);
+        results->close();
         return verdicts;
     }
 

@@ -5,7 +5,6 @@
 #include "engine/DerivedValues.h"
 #include "pages/CFabricPage.h"
 #include "pages/CPictureView.h"
-#include "results/CResultsDialog.h"
 #include "shell/CNumEdit.h"
 #include "shell/QtText.h"
 
@@ -13,7 +12,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
-#include <QTimer>
 
 #include <functional>
 #include <stdexcept>
@@ -444,22 +442,15 @@ TEST_F(FabricPageTest, LayerTableColumnsLineUp)
     }
 }
 
-TEST_F(FabricPageTest, VerificationStoresTheJointChecksAndShowsTheResults)
+TEST_F(FabricPageTest, VerificationStoresTheJointChecksAndTellsTheWindow)
 {
     page.OnPageActivated();
     List("RepriseBeton").setCurrentIndex(2);
     project.ftj = 0.0;
-    bool resultsShown = false;
-    QTimer closer;
-    QObject::connect(&closer, &QTimer::timeout, [&] {
-        if (auto* results = qobject_cast<CResultsDialog*>(QApplication::activeModalWidget())) {
-            resultsShown = true;
-            results->done(QDialog::Rejected);
-        }
-    });
-    closer.start(10);
+    int verified = 0;
+    QObject::connect(&page, &CFabricPage::Verified, [&] { ++verified; });
     QTest::mouseClick(&Child<QPushButton>("button_verification"), Qt::LeftButton);
-    EXPECT_TRUE(resultsShown);
+    EXPECT_EQ(verified, 1);
     EXPECT_EQ(project.RepriseBeton, 2);
     EXPECT_DOUBLE_EQ(project.ftj, 0.6 + 0.06 * project.fc) << "the checks ran";
 }

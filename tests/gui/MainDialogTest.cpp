@@ -3,6 +3,7 @@
 // window with or without changes.
 #include "fixtures/GuiFixture.h"
 #include "pages/COptionsDialog.h"
+#include "results/CResultsDialog.h"
 #include "shell/CMainDialog.h"
 #include "shell/CNumEdit.h"
 #include "shell/CVerdictStatus.h"
@@ -284,6 +285,45 @@ TEST_F(MainDialogTest, ARelativePathOpensTheFileOfTheStartingFolder)
     EXPECT_EQ(window.windowTitle(), QStringLiteral("rectangle.vak[*] - VAK"));
     EXPECT_EQ(folderAfter, QString::fromStdString(example.parent_path().string()));
     EXPECT_EQ(project.SectionType, kRectangle);
+}
+
+// The results stay open beside the inputs, say when an edit has left them behind, and
+// show the next verification in the same window, on the same page.
+TEST_F(MainDialogTest, ResultsStayBesideTheInputsAndSayWhenOutOfDate)
+{
+    ShowActive(window);
+    ASSERT_TRUE(window.OpenFile(QString::fromStdString(kExample)));
+    Action(539)->trigger();
+    QApplication::processEvents();
+    auto* results = window.findChild<CResultsDialog*>();
+    ASSERT_NE(results, nullptr);
+    EXPECT_TRUE(results->isVisible());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "the inputs stay in reach";
+    auto& banner = FindChild<QLabel>(*results, "outOfDateBanner");
+    auto& save = FindChild<QPushButton>(*results, "saveButton");
+    EXPECT_FALSE(banner.isVisibleTo(results));
+    EXPECT_TRUE(save.isEnabled());
+    auto& moment = FindChild<QLabel>(*results, "M2");
+    const QString verifiedMoment = moment.text();
+    results->findChild<QTabBar*>()->setCurrentIndex(3);
+
+    QApplication::setActiveWindow(&window); // back to the inputs, as a click there does
+    Tabs().setCurrentIndex(0);
+    FindChild<QTabBar>(window, "tabs").setCurrentIndex(2);
+    FindChild<CNumEdit>(window, "field_MQ2").selectAll();
+    Type("MQ2", "0.3");
+    EXPECT_TRUE(banner.isVisibleTo(results));
+    EXPECT_EQ(banner.text(), LanguageText(466));
+    EXPECT_FALSE(save.isEnabled()) << "no note of inputs the figures are not of";
+    EXPECT_EQ(FindChild<QLabel>(*results, "M2").text(), verifiedMoment) << "the figures of the verification";
+
+    Action(539)->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(window.findChild<CResultsDialog*>(), results) << "the same window";
+    EXPECT_FALSE(banner.isVisibleTo(results));
+    EXPECT_TRUE(save.isEnabled());
+    EXPECT_NE(FindChild<QLabel>(*results, "M2").text(), verifiedMoment);
+    EXPECT_EQ(results->findChild<QTabBar*>()->currentIndex(), 3) << "on the page it showed";
 }
 
 TEST_F(MainDialogTest, StatusBarShowsTheVerdictsOfEachChange)

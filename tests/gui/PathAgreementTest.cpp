@@ -21,7 +21,6 @@
 #include <QMenuBar>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QTimer>
 
 #include <functional>
 
@@ -107,14 +106,6 @@ protected:
 
     static void PressF5(CMainDialog& window)
     {
-        QTimer closer;
-        QObject::connect(&closer, &QTimer::timeout, [&closer] {
-            if (auto* results = qobject_cast<CResultsDialog*>(QApplication::activeModalWidget())) {
-                closer.stop();
-                results->done(QDialog::Accepted);
-            }
-        });
-        closer.start(10);
         QAction* verify = nullptr;
         for (QAction* action : window.menuBar()->findChildren<QAction*>())
             if (action->shortcut() == QKeySequence(Qt::Key_F5))
@@ -122,6 +113,10 @@ protected:
         ASSERT_NE(verify, nullptr);
         verify->trigger();
         QApplication::processEvents(); // the window hears of the button the command pressed
+        auto* results = window.findChild<CResultsDialog*>();
+        ASSERT_NE(results, nullptr);
+        EXPECT_TRUE(results->isVisible());
+        results->close();
     }
 
     void ExpectStatusBarVerdicts(CMainDialog& window) const

@@ -9,7 +9,6 @@
 #include "engine/ShearCheck.h"
 #include "engine/Verification.h"
 #include "project/CProjectData.h"
-#include "results/CResultsDialog.h"
 #include "shell/AppContext.h"
 #include "shell/InputProblemsMessage.h"
 #include "shell/Languages.h"
@@ -492,6 +491,5 @@ void CFabricPage::RunVerification()
     // The results window then shows every check refused; the list says why.
     TellInputProblems(m_context, this, CheckUse::Verification);
     Verify(project);
-    CResultsDialog results(m_context, this);
-    results.exec();
+    emit Verified();
 }

@@ -32,6 +32,10 @@ public:
 
     static constexpr std::size_t kLayerCount = 6;
 
+signals:
+    // The project's result records hold a new verification, for the results window.
+    void Verified();
+
 private:
     // The controls of one fabric layer; only the side bands have an offset field.
     struct LayerRow {

@@ -7,6 +7,7 @@
 #include "CShearResultsPage.h"
 #include "SaveCommand.h"
 #include "drawing/ChartTexts.h"
+#include "project/EditHistory.h"
 #include "pages/CHyperLink.h"
 #include "project/CProjectData.h"
 #include "shell/AppContext.h"
@@ -25,10 +26,12 @@ namespace {
 
 constexpr long kTitle = 7;
 constexpr long kSaveButton = 506;
+constexpr long kOutOfDate = 466;
 constexpr long kTabTexts[] = {224, 225, 226, 241, ChartText::kInteractionDiagram};
 const char* const kPageNames[] = {"servicePage", "fundamentalPage", "accidentalPage", "shearPage", "diagramPage"};
 const QColor kPassedColour(0, 128, 0);
 const QColor kFailedColour(128, 0, 0);
+const QColor kBannerColour(255, 236, 179);
 
 // The check of each page with a check of its own, in page order; the diagram page shows
 // the verdict of the diagram on show.
@@ -42,25 +45,83 @@ constexpr int kDefaultHeight = 330;
 
 } // namespace
 
-CResultsDialog::CResultsDialog(AppContext& context, QWidget* parent) : QDialog(parent), m_context(context)
+CResultsDialog::CResultsDialog(AppContext& context, QWidget* parent)
+    : QDialog(parent), m_context(context), m_verified(context.project)
 {
-    setWindowTitle(LanguageText(kTitle));
+    // A window of its own, not a dialog kept over the inputs: both can be seen side by side.
+    setWindowFlag(Qt::Window);
     setFont(DialogUnits::DialogFont());
     setSizeGripEnabled(true);
     auto* bottom = new QHBoxLayout;
     bottom->addLayout(CreateVerdict(), 1);
     bottom->addLayout(CreateButtons());
     auto* layout = new QVBoxLayout(this);
+    layout->addWidget(CreateBanner());
     layout->addWidget(CreatePages(), 1);
     layout->addLayout(bottom);
+    UpdateTexts();
     const DialogUnits units(font());
     resize(sizeHint().expandedTo(units.Size(kDefaultWidth, kDefaultHeight)));
     UpdateMessage();
 }
 
+void CResultsDialog::ShowLatestVerification()
+{
+    m_verified = m_context.project;
+    Refill();
+}
+
+void CResultsDialog::Refill()
+{
+    const int page = m_tabs->currentIndex();
+    QWidget* previous = m_tabs;
+    layout()->replaceWidget(previous, CreatePages());
+    delete previous;
+    m_tabs->setCurrentIndex(page);
+    UpdateTexts();
+    ShowVerdictIcon();
+    m_message->setMinimumHeight(TallestMessage(m_message->width()));
+    UpdateMessage();
+    FollowInputs();
+}
+
+void CResultsDialog::FollowInputs()
+{
+    m_current = TakeSnapshot(m_verified) == TakeSnapshot(m_context.project);
+    m_banner->setVisible(!m_current);
+    m_save->setEnabled(m_current);
+    m_save->setToolTip(m_current ? QString() : m_banner->text());
+}
+
+void CResultsDialog::UpdateTexts()
+{
+    setWindowTitle(LanguageText(kTitle));
+    m_banner->setText(LanguageText(kOutOfDate));
+    m_save->setText(LanguageText(kSaveButton));
+}
+
+QLabel* CResultsDialog::CreateBanner()
+{
+    m_banner = new QLabel(this);
+    m_banner->setObjectName(QStringLiteral("outOfDateBanner"));
+    m_banner->setWordWrap(true);
+    m_banner->setAutoFillBackground(true);
+    QPalette palette = m_banner->palette();
+    palette.setColor(QPalette::Window, kBannerColour);
+    palette.setColor(QPalette::WindowText, kFailedColour);
+    m_banner->setPalette(palette);
+    QFont bold = m_banner->font();
+    bold.setBold(true);
+    m_banner->setFont(bold);
+    const DialogUnits units(font());
+    m_banner->setContentsMargins(units.X(4), units.Y(2), units.X(4), units.Y(2));
+    m_banner->hide();
+    return m_banner;
+}
+
 QWidget* CResultsDialog::CreatePages()
 {
-    const CProjectData& project = m_context.project;
+    const CProjectData& project = m_verified;
     m_diagrams = new CDiagramResultsPage(project, m_context.prompts);
     QWidget* pages[] = {new CElsResultsPage(project, m_context.prompts),
                         new CEluResultsPage(project, Combination::Fundamental),
@@ -88,9 +149,7 @@ QLayout* CResultsDialog::CreateVerdict()
     m_icon->setObjectName(QStringLiteral("verdictIcon"));
     const QSize iconSize = units.Size(kIconSide, kIconSide);
     m_icon->setFixedSize(iconSize);
-    const int side = std::min(iconSize.width(), iconSize.height());
-    const QIcon& icon = m_context.project.bVerifOk != 0 ? m_context.passedIcon : m_context.failedIcon;
-    m_icon->setPixmap(icon.pixmap(side, side));
+    ShowVerdictIcon();
 
     m_message = new CHyperLink(m_context.prompts, this);
     m_message->setObjectName(QStringLiteral("verdictMessage"));
@@ -105,6 +164,13 @@ QLayout* CResultsDialog::CreateVerdict()
     return verdict;
 }
 
+void CResultsDialog::ShowVerdictIcon()
+{
+    const int side = std::min(m_icon->width(), m_icon->height());
+    const QIcon& icon = m_verified.bVerifOk != 0 ? m_context.passedIcon : m_context.failedIcon;
+    m_icon->setPixmap(icon.pixmap(side, side));
+}
+
 // As tall as the longest verdict of the pages at the message's width, so that switching
 // tabs neither cuts a verdict nor resizes the window.
 int CResultsDialog::TallestMessage(int width) const
@@ -114,7 +180,7 @@ int CResultsDialog::TallestMessage(int width) const
     const QRect area(0, 0, std::max(1, width - margins.left() - margins.right()), 0);
     int height = metrics.height();
     for (Check check : kPageChecks) {
-        const QString verdict = ToQt(VerdictOfCheck(m_context.project, check));
+        const QString verdict = ToQt(VerdictOfCheck(m_verified, check));
         height = std::max(height, metrics.boundingRect(area, Qt::TextWordWrap, verdict).height());
     }
     return height + margins.top() + margins.bottom();
@@ -129,10 +195,11 @@ void CResultsDialog::resizeEvent(QResizeEvent* event)
 QLayout* CResultsDialog::CreateButtons()
 {
     const DialogUnits units(font());
-    auto* save = new QPushButton(LanguageText(kSaveButton), this);
-    save->setObjectName(QStringLiteral("saveButton"));
-    save->setAutoDefault(false);
-    connect(save, &QPushButton::clicked, this, [this] { SaveProjectAndNote(m_context, this, NoteDateText()); });
+    m_save = new QPushButton(this);
+    m_save->setObjectName(QStringLiteral("saveButton"));
+    m_save->setAutoDefault(false);
+    // Only while the inputs are those verified: the project saved is the one on show.
+    connect(m_save, &QPushButton::clicked, this, [this] { SaveProjectAndNote(m_context, this, NoteDateText()); });
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
@@ -140,7 +207,7 @@ QLayout* CResultsDialog::CreateButtons()
     // Level with the icon's middle, as the verdict's first line.
     const int top = std::max(0, (units.Y(kIconSide) - ok->sizeHint().height()) / 2);
     buttons->setContentsMargins(0, top, 0, 0);
-    buttons->addWidget(save, 0, Qt::AlignTop);
+    buttons->addWidget(m_save, 0, Qt::AlignTop);
     buttons->addWidget(ok, 0, Qt::AlignTop);
     return buttons;
 }
@@ -156,6 +223,6 @@ Check CResultsDialog::CheckOnShow() const
 void CResultsDialog::UpdateMessage()
 {
     const Check check = CheckOnShow();
-    m_message->setText(ToQt(VerdictOfCheck(m_context.project, check)));
-    m_message->SetTextColour(CheckPassed(m_context.project, check) ? kPassedColour : kFailedColour);
+    m_message->setText(ToQt(VerdictOfCheck(m_verified, check)));
+    m_message->SetTextColour(CheckPassed(m_verified, check) ? kPassedColour : kFailedColour);
 }

@@ -17,6 +17,7 @@
 #include "pages/COptionsDialog.h"
 #include "engine/DerivedValues.h"
 #include "project/CProjectData.h"
+#include "results/CResultsDialog.h"
 #include "results/NoteCommands.h"
 #include "results/SaveCommand.h"
 #include "shell/CFormulaEvaluator.h"
@@ -83,7 +84,9 @@ void CMainDialog::CreatePages()
     m_tabs = new QTabWidget(central);
     m_tabs->setObjectName(QStringLiteral("tabs_main"));
     m_calcPage = new CCalcPage(m_context, m_tabs);
-    m_pages = {m_calcPage, new CDeterminationPage(m_context, m_tabs), new CFabricPage(m_context, m_tabs)};
+    auto* fabricPage = new CFabricPage(m_context, m_tabs);
+    connect(fabricPage, &CFabricPage::Verified, this, &CMainDialog::ShowResults);
+    m_pages = {m_calcPage, new CDeterminationPage(m_context, m_tabs), fabricPage};
     for (CPage* page : m_pages)
         m_tabs->addTab(page, QString());
     layout->addWidget(m_tabs, 1);
@@ -240,6 +243,8 @@ void CMainDialog::ShowStateOfRecord()
 {
     m_verdicts->ShowVerdictsOf(m_context.project);
     MarkInputProblems(m_tabs, FindInputProblems(m_context.project, CheckUse::Everything));
+    if (m_results)
+        m_results->FollowInputs();
 }
 
 void CMainDialog::OnDocumentChanged()
@@ -406,6 +411,8 @@ void CMainDialog::CommandOptions()
     RefreshAllCaptions();
     if (m_current)
         m_current->update();
+    if (m_results)
+        m_results->Refill();
 }
 
 void CMainDialog::CommandAbout()
@@ -431,6 +438,21 @@ void CMainDialog::ClickPageButton(int page, const char* name)
     ShowPage(page);
     if (auto* button = Page(page)->findChild<QPushButton*>(QString::fromLatin1(name)))
         button->click();
+}
+
+// One results window beside the inputs, kept after OK; each verification shows in it, and
+// F5 there verifies again.
+void CMainDialog::ShowResults()
+{
+    if (m_results) {
+        m_results->ShowLatestVerification();
+    } else {
+        m_results = new CResultsDialog(m_context, this);
+        m_results->addAction(m_actions.verify);
+    }
+    m_results->show();
+    m_results->raise();
+    m_results->activateWindow();
 }
 
 void CMainDialog::CommandVerify()

@@ -8,6 +8,7 @@
 #include "CProjectDocument.h"
 
 #include <QMainWindow>
+#include <QPointer>
 
 #include <array>
 #include <functional>
@@ -15,6 +16,7 @@
 struct AppContext;
 class CCalcPage;
 class CPage;
+class CResultsDialog;
 class CVerdictStatus;
 class QAction;
 class QMenu;
@@ -72,6 +74,7 @@ private:
     bool CommitPendingEdit();
     void RunNoteCommand(const std::function<void(const QString& projectPath)>& command);
     void ClickPageButton(int page, const char* name);
+    void ShowResults();
 
     AppContext& m_context;
     CProjectDocument m_document;
@@ -80,6 +83,7 @@ private:
     std::array<CPage*, 3> m_pages{};
     CPage* m_current = nullptr;
     CVerdictStatus* m_verdicts = nullptr;
+    QPointer<CResultsDialog> m_results; // made by the first verification, kept open after
 
     struct Buttons {
         QPushButton* newProject = nullptr;
