@@ -24,18 +24,23 @@ QString Text(long key) { return ToQt(GetText(key)); }
 
 const QColor kGreen(0, 128, 0);
 const QColor kRed(128, 0, 0);
+const QColor kGrey(112, 112, 112);
 const QStringList kRows = {"elsDuring", "elsAfter", "eluFundamental", "eluAccidental"};
 const QStringList kDashes = {"-", "-", "-", "-", "-", "-"};
 
-// What a row shows: its six cells, or a message in place of them.
+// What a row shows: its six cells, or a message in place of them, after the symbol and in
+// the colour of its state: a failure must never look like a refused input.
 struct RowShows {
     QStringList cells;
     long message = 0;
+    QString symbol;
     QColor colour;
 };
 
-RowShows Cells(const QStringList& cells) { return {cells, 0, {}}; }
-RowShows Message(long key, const QColor& colour) { return {{}, key, colour}; }
+RowShows Cells(const QStringList& cells) { return {cells, 0, {}, {}}; }
+RowShows Passed(long key) { return {{}, key, QStringLiteral("\u2713"), kGreen}; }
+RowShows Failed(long key) { return {{}, key, QStringLiteral("\u2717"), kRed}; }
+RowShows NotComputed(long key) { return {{}, key, QStringLiteral("\u2014"), kGrey}; }
 
 // Steel at 0.05 m and 0.95 m before strengthening.
 CxFlcSolution BeforeFabric()
@@ -121,7 +126,7 @@ protected:
             }
         }
         if (expected.message != 0) {
-            EXPECT_EQ(message.text(), Text(expected.message));
+            EXPECT_EQ(message.text(), expected.symbol + ' ' + Text(expected.message));
             EXPECT_TRUE(message.font().bold());
             EXPECT_EQ(message.palette().color(QPalette::WindowText), expected.colour);
         }
@@ -146,14 +151,14 @@ TEST_F(DeterminationPageTest, ServiceRowsFollowTheServiceStatus)
         RowShows after;
     };
     const Case cases[] = {
-        {kNoFabricNeeded, Cells(kBeforeFabricCells), Message(383, kGreen)},
-        {kNoSolution, Cells(kBeforeFabricCells), Message(381, kRed)},
+        {kNoFabricNeeded, Cells(kBeforeFabricCells), Passed(383)},
+        {kNoSolution, Cells(kBeforeFabricCells), Failed(381)},
         {kAreaFound, Cells(kBeforeFabricCells), Cells(kServiceWithFabricCells)},
-        {kPhase1RangeFailed, Message(363, kRed), Message(381, kRed)},
-        {kPhase1OutOfRange, Message(382, kRed), Message(381, kRed)},
-        {kPhase1NotSolved, Message(363, kRed), Message(381, kRed)},
-        {kNoAdmissiblePlane, Cells(kBeforeFabricCells), Message(385, kRed)},
-        {kInputRefused, Message(386, kRed), Message(386, kRed)},
+        {kPhase1RangeFailed, Failed(363), Failed(381)},
+        {kPhase1OutOfRange, Failed(382), Failed(381)},
+        {kPhase1NotSolved, Failed(363), Failed(381)},
+        {kNoAdmissiblePlane, Cells(kBeforeFabricCells), Failed(385)},
+        {kInputRefused, NotComputed(386), NotComputed(386)},
         {9, Cells(kDashes), Cells(kDashes)},
     };
     for (const Case& c : cases) {
@@ -172,10 +177,10 @@ TEST_F(DeterminationPageTest, UltimateRowsFollowTheirStatus)
         RowShows row;
     };
     const Case cases[] = {
-        {kNoFabricNeeded, Message(383, kGreen)},
-        {kNoSolution, Message(381, kRed)},
-        {kNoAdmissiblePlane, Message(385, kRed)},
-        {kInputRefused, Message(386, kRed)},
+        {kNoFabricNeeded, Passed(383)},
+        {kNoSolution, Failed(381)},
+        {kNoAdmissiblePlane, Failed(385)},
+        {kInputRefused, NotComputed(386)},
         {kAreaFound, Cells(kUltimateWithFabricCells)},
         {kPhase1OutOfRange, Cells(kDashes)}, // a service status only: nothing shown
     };
@@ -227,8 +232,8 @@ TEST_F(DeterminationPageTest, ButtonDeterminesTheRecordsFabric)
                                   QString::asprintf("%.2f", before.Sigbc),
                                   QString::asprintf("%.2f", before.LayerValueAtTop(LayerQuantity::Stress, 0)),
                                   QString::asprintf("%.2f", before.LayerValueAtBottom(LayerQuantity::Stress, 0))}));
-    ExpectRow("elsAfter", Message(383, kGreen));
-    ExpectRow("eluFundamental", Message(383, kGreen));
+    ExpectRow("elsAfter", Passed(383));
+    ExpectRow("eluFundamental", Passed(383));
     EXPECT_EQ(AreaMax().text(), "-");
 
     project.NG1 = 0.0;

@@ -337,15 +337,24 @@ TEST_F(MainDialogTest, StatusBarShowsTheVerdictsOfEachChange)
     EXPECT_FALSE(verdicts->isVisible());
     window.statusBar()->clearMessage();
     EXPECT_TRUE(verdicts->isVisible());
+    // Each state has a symbol and a colour of its own: a failure never reads as "not yet checked".
+    const QLabel& service = FindChild<QLabel>(*verdicts, "verdict_0");
+    const auto expectLook = [&service](const QString& symbol, const QColor& colour) {
+        EXPECT_TRUE(service.text().startsWith(symbol + ' ')) << service.text().toStdString();
+        EXPECT_EQ(service.palette().color(QPalette::WindowText), colour);
+    };
     for (std::size_t check = 0; check < CVerdictStatus::kChecks; ++check)
         EXPECT_EQ(verdicts->VerdictOf(check), CVerdictStatus::Verdict::Passed) << check;
+    expectLook(QStringLiteral("\u2713"), QColor(0, 128, 0));
     FindChild<QTabBar>(window, "tabs").setCurrentIndex(2);
     Type("MG1", "5");
     EXPECT_EQ(verdicts->VerdictOf(0), CVerdictStatus::Verdict::Failed);
     EXPECT_EQ(verdicts->VerdictOf(1), CVerdictStatus::Verdict::Failed);
+    expectLook(QStringLiteral("\u2717"), QColor(128, 0, 0));
     const CProjectData before = project;
     Type("fc", "0"); // stored, but the calculation refuses it
     EXPECT_EQ(verdicts->VerdictOf(0), CVerdictStatus::Verdict::NotComputed);
+    expectLook(QStringLiteral("\u2014"), QColor(112, 112, 112));
     EXPECT_EQ(before.MG1, project.MG1) << "the status bar verifies a copy";
 }
 

@@ -95,6 +95,10 @@ protected:
         EXPECT_EQ(Message()->text(), text);
         EXPECT_EQ(Message()->palette().color(QPalette::WindowText), colour);
         EXPECT_TRUE(Message()->font().bold());
+        // A pass and a failure differ by their symbol too, not by colour alone.
+        const QLabel* symbol = window->findChild<QLabel*>("verdictSymbol");
+        EXPECT_EQ(symbol->text(), colour == kGreen ? QStringLiteral("\u2713") : QStringLiteral("\u2717"));
+        EXPECT_EQ(symbol->palette().color(QPalette::WindowText), colour);
     }
     QColor IconColour() const
     {

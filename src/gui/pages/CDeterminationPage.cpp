@@ -57,8 +57,6 @@ constexpr int kRowsPerTable = 2;
 constexpr int kDrawingWidth = 189;
 constexpr int kDrawingHeight = 88;
 
-const QColor kDarkGreen(0, 128, 0);
-const QColor kDarkRed(128, 0, 0);
 const QString kNoValue = QStringLiteral("-");
 
 // Messages of the result rows.
@@ -320,12 +318,12 @@ void CDeterminationPage::ShowServiceResults()
     switch (results.StatusDetEls) {
     case kNoFabricNeeded:
         ShowCells(kDuring, beforeFabric);
-        ShowMessage(kAfter, kNotNeededText, kDarkGreen);
+        ShowMessage(kAfter, kNotNeededText, VerdictState::Passed);
         break;
     case kNoSolution:
     case kNoAdmissiblePlane:
         ShowCells(kDuring, beforeFabric);
-        ShowMessage(kAfter, NoAreaText(results.StatusDetEls), kDarkRed);
+        ShowMessage(kAfter, NoAreaText(results.StatusDetEls), VerdictState::Failed);
         break;
     case kAreaFound:
         ShowCells(kDuring, beforeFabric);
@@ -333,16 +331,16 @@ void CDeterminationPage::ShowServiceResults()
         break;
     case kPhase1RangeFailed:
     case kPhase1NotSolved:
-        ShowMessage(kDuring, kNoPlaneText, kDarkRed);
-        ShowMessage(kAfter, kNoSolutionText, kDarkRed);
+        ShowMessage(kDuring, kNoPlaneText, VerdictState::Failed);
+        ShowMessage(kAfter, kNoSolutionText, VerdictState::Failed);
         break;
     case kPhase1OutOfRange:
-        ShowMessage(kDuring, kFailsBeforeText, kDarkRed);
-        ShowMessage(kAfter, kNoSolutionText, kDarkRed);
+        ShowMessage(kDuring, kFailsBeforeText, VerdictState::Failed);
+        ShowMessage(kAfter, kNoSolutionText, VerdictState::Failed);
         break;
     case kInputRefused:
-        ShowMessage(kDuring, NoAreaText(kInputRefused), kDarkRed);
-        ShowMessage(kAfter, NoAreaText(kInputRefused), kDarkRed);
+        ShowMessage(kDuring, NoAreaText(kInputRefused), VerdictState::NotComputed);
+        ShowMessage(kAfter, NoAreaText(kInputRefused), VerdictState::NotComputed);
         break;
     default:
         break;
@@ -353,12 +351,14 @@ void CDeterminationPage::ShowUltimateResults(RowIndex row, std::uint8_t status, 
 {
     switch (status) {
     case kNoFabricNeeded:
-        ShowMessage(row, kNotNeededText, kDarkGreen);
+        ShowMessage(row, kNotNeededText, VerdictState::Passed);
         break;
     case kNoSolution:
     case kNoAdmissiblePlane:
+        ShowMessage(row, NoAreaText(status), VerdictState::Failed);
+        break;
     case kInputRefused:
-        ShowMessage(row, NoAreaText(status), kDarkRed);
+        ShowMessage(row, NoAreaText(status), VerdictState::NotComputed);
         break;
     case kAreaFound:
         ShowCells(row, SolutionValues(solution, LayerQuantity::Strain, kSteelAfterUltimateFabric, true));
@@ -381,7 +381,7 @@ void CDeterminationPage::ShowAreaMax()
 // A found area stands out in bold green; no area is plain text.
 void CDeterminationPage::SetAreaMax(const QString& text, bool found)
 {
-    m_areaMax->SetBold(found).SetTextColour(found ? kDarkGreen : palette().color(QPalette::WindowText));
+    m_areaMax->SetBold(found).SetTextColour(found ? VerdictColour(VerdictState::Passed) : palette().color(QPalette::WindowText));
     m_areaMax->setText(text);
 }
 
@@ -397,12 +397,12 @@ void CDeterminationPage::ShowCells(RowIndex index, const RowValues& values)
     row.message->hide();
 }
 
-void CDeterminationPage::ShowMessage(RowIndex index, long textKey, const QColor& colour)
+void CDeterminationPage::ShowMessage(RowIndex index, long textKey, VerdictState state)
 {
     ResultRow& row = m_rows[index];
     for (QLabel* cell : row.cells)
         cell->hide();
-    row.message->setText(LanguageText(textKey));
-    row.message->SetBold(true).SetTextColour(colour);
+    row.message->setText(WithVerdictSymbol(state, LanguageText(textKey)));
+    row.message->SetBold(true).SetTextColour(VerdictColour(state));
     row.message->show();
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "shell/CPage.h"
+#include "shell/VerdictLook.h"
 
 #include <array>
 #include <cstddef>
@@ -60,7 +61,7 @@ private:
     void ShowAreaMax();
     void SetAreaMax(const QString& text, bool found);
     void ShowCells(RowIndex row, const RowValues& values);
-    void ShowMessage(RowIndex row, long textKey, const QColor& colour);
+    void ShowMessage(RowIndex row, long textKey, VerdictState state);
     void RunDetermination();
 
     AppContext& m_context;

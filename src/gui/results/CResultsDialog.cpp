@@ -7,12 +7,14 @@
 #include "CShearResultsPage.h"
 #include "SaveCommand.h"
 #include "drawing/ChartTexts.h"
+#include "engine/InputCheck.h"
 #include "project/EditHistory.h"
 #include "pages/CHyperLink.h"
 #include "project/CProjectData.h"
 #include "shell/AppContext.h"
 #include "shell/DialogUnits.h"
 #include "shell/QtText.h"
+#include "shell/VerdictLook.h"
 
 #include <QBoxLayout>
 #include <QLabel>
@@ -29,8 +31,6 @@ constexpr long kSaveButton = 506;
 constexpr long kOutOfDate = 466;
 constexpr long kTabTexts[] = {224, 225, 226, 241, ChartText::kInteractionDiagram};
 const char* const kPageNames[] = {"servicePage", "fundamentalPage", "accidentalPage", "shearPage", "diagramPage"};
-const QColor kPassedColour(0, 128, 0);
-const QColor kFailedColour(128, 0, 0);
 const QColor kBannerColour(255, 236, 179);
 
 // The check of each page with a check of its own, in page order; the diagram page shows
@@ -75,7 +75,8 @@ void CResultsDialog::Refill()
 {
     const int page = m_tabs->currentIndex();
     QWidget* previous = m_tabs;
-    layout()->replaceWidget(previous, CreatePages());
+    // The layout hands back the item that held the old pages: it is ours to free.
+    delete layout()->replaceWidget(previous, CreatePages());
     delete previous;
     m_tabs->setCurrentIndex(page);
     UpdateTexts();
@@ -108,7 +109,7 @@ QLabel* CResultsDialog::CreateBanner()
     m_banner->setAutoFillBackground(true);
     QPalette palette = m_banner->palette();
     palette.setColor(QPalette::Window, kBannerColour);
-    palette.setColor(QPalette::WindowText, kFailedColour);
+    palette.setColor(QPalette::WindowText, VerdictColour(VerdictState::Failed));
     m_banner->setPalette(palette);
     QFont bold = m_banner->font();
     bold.setBold(true);
@@ -157,9 +158,15 @@ QLayout* CResultsDialog::CreateVerdict()
     m_message->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_message->SetBold(true);
     const int lineHeight = m_message->fontMetrics().height();
-    m_message->setContentsMargins(0, std::max(0, (iconSize.height() - lineHeight) / 2), 0, 0);
+    const int top = std::max(0, (iconSize.height() - lineHeight) / 2);
+    m_message->setContentsMargins(0, top, 0, 0);
+    m_symbol = new QLabel(this);
+    m_symbol->setObjectName(QStringLiteral("verdictSymbol"));
+    m_symbol->setFont(m_message->font());
+    m_symbol->setContentsMargins(0, top, 0, 0);
     auto* verdict = new QHBoxLayout;
     verdict->addWidget(m_icon, 0, Qt::AlignTop);
+    verdict->addWidget(m_symbol, 0, Qt::AlignTop);
     verdict->addWidget(m_message, 1);
     return verdict;
 }
@@ -220,9 +227,17 @@ Check CResultsDialog::CheckOnShow() const
     return m_diagrams->ShownCheck();
 }
 
+// A record the calculation refused has no verdict of its checks: not computed.
 void CResultsDialog::UpdateMessage()
 {
     const Check check = CheckOnShow();
+    const VerdictState state = !FindInputProblems(m_verified, CheckUse::Verification).empty() ? VerdictState::NotComputed
+                               : CheckPassed(m_verified, check)                                ? VerdictState::Passed
+                                                                                               : VerdictState::Failed;
     m_message->setText(ToQt(VerdictOfCheck(m_verified, check)));
-    m_message->SetTextColour(CheckPassed(m_verified, check) ? kPassedColour : kFailedColour);
+    m_message->SetTextColour(VerdictColour(state));
+    m_symbol->setText(VerdictSymbol(state));
+    QPalette palette = m_symbol->palette();
+    palette.setColor(QPalette::WindowText, VerdictColour(state));
+    m_symbol->setPalette(palette);
 }

@@ -58,6 +58,7 @@ private:
     QTabWidget* m_tabs = nullptr;
     CDiagramResultsPage* m_diagrams = nullptr;
     QLabel* m_icon = nullptr;
+    QLabel* m_symbol = nullptr;
     CHyperLink* m_message = nullptr;
     QPushButton* m_save = nullptr;
 };

@@ -20,8 +20,6 @@ constexpr long kFailedText = 552;
 constexpr long kNotComputedText = 553;
 constexpr long kNameAndVerdict = 559;
 constexpr long kGoverningRatioText = 411; // "Largest ratio: %s"
-const QColor kPassedColour(0, 128, 0);
-const QColor kFailedColour(128, 0, 0);
 
 using Verdict = CVerdictStatus::Verdict;
 
@@ -81,26 +79,25 @@ void CVerdictStatus::ShowVerdictsOf(const CProjectData& project)
 void CVerdictStatus::UpdateTexts()
 {
     for (std::size_t i = 0; i < kChecks; ++i) {
-        m_labels[i]->setText(
-            TextWith(kNameAndVerdict, {LanguageText(kCheckNames[i]), LanguageText(TextOf(m_verdicts[i]))}));
-        QPalette palette = m_labels[i]->palette();
         const Verdict verdict = m_verdicts[i];
-        palette.setColor(QPalette::WindowText, verdict == Verdict::Passed   ? kPassedColour
-                                               : verdict == Verdict::Failed ? kFailedColour
-                                                                            : QWidget::palette().color(QPalette::PlaceholderText));
+        m_labels[i]->setText(WithVerdictSymbol(
+            verdict, TextWith(kNameAndVerdict, {LanguageText(kCheckNames[i]), LanguageText(TextOf(verdict))})));
+        QPalette palette = m_labels[i]->palette();
+        palette.setColor(QPalette::WindowText, VerdictColour(verdict));
         m_labels[i]->setPalette(palette);
     }
     ShowGoverningRatio();
 }
 
-// Beyond 1 a quantity passes its limit: dark red; within, green; not computed, a dash.
+// Beyond 1 a quantity passes its limit: the colour of a failure; within, of a pass; not
+// computed, a dash in grey.
 void CVerdictStatus::ShowGoverningRatio()
 {
     const bool computed = m_governing == m_governing;
     m_governingLabel->setText(TextWith(kGoverningRatioText, {ToQt(FormatRatio(m_governing))}));
     QPalette palette = m_governingLabel->palette();
-    palette.setColor(QPalette::WindowText, !computed           ? QWidget::palette().color(QPalette::PlaceholderText)
-                                           : m_governing > 1.0 ? kFailedColour
-                                                               : kPassedColour);
+    palette.setColor(QPalette::WindowText, VerdictColour(!computed           ? Verdict::NotComputed
+                                                         : m_governing > 1.0 ? Verdict::Failed
+                                                                             : Verdict::Passed));
     m_governingLabel->setPalette(palette);
 }

@@ -4,6 +4,8 @@
 // limit.
 #pragma once
 
+#include "VerdictLook.h"
+
 #include <QWidget>
 
 #include <array>
@@ -16,7 +18,7 @@ class CVerdictStatus : public QWidget {
     Q_OBJECT
 
 public:
-    enum class Verdict { Passed, Failed, NotComputed };
+    using Verdict = VerdictState;
     static constexpr std::size_t kChecks = 4;
 
     explicit CVerdictStatus(QWidget* parent = nullptr);
