@@ -21,16 +21,16 @@ std::string Rewritten(const std::string& path)
     return bytes;
 }
 
-// The settings name a working folder, which becomes the current one: the fuzzer's own is
-// put back.
+// The settings name a working folder, which must never become the process's own.
 void LoadIntoTheProgram(CSettingsStore& store)
 {
     std::error_code ignored;
     const std::filesystem::path current = std::filesystem::current_path(ignored);
     CProjectData project;
-    LoadSettings(store, project);
-    std::filesystem::current_path(current, ignored);
-    SaveSettings(store, project);
+    std::string lastFolder;
+    LoadSettings(store, project, lastFolder);
+    fuzz::Check(std::filesystem::current_path(ignored) == current, "loading the settings keeps the current folder");
+    SaveSettings(store, project, lastFolder);
 }
 
 } // namespace

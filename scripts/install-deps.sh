@@ -7,10 +7,10 @@ set -euo pipefail
 # dpkg-dev (dpkg-shlibdeps) and file find the package's dependencies; desktop-file-utils
 # checks its menu entry. valgrind counts the instructions of scripts/profile.sh. qt6-pdf-dev
 # shows the note's pages; LibreOffice writes the note as PDF, and pdftotext (poppler-utils)
-# reads it back in the tests.
+# reads it back in the tests. Xvfb and xdotool run the program itself on a real X server.
 packages=(build-essential cmake libgtest-dev libgmock-dev libbenchmark-dev qt6-base-dev
           qt6-svg-dev qt6-translations-l10n qt6-pdf-dev nlohmann-json3-dev locales clang
-          libclang-rt-14-dev dpkg-dev file desktop-file-utils valgrind poppler-utils)
+          libclang-rt-14-dev dpkg-dev file desktop-file-utils valgrind poppler-utils xvfb xdotool)
 # Only what converting a document needs: not the suggested extras of an office suite.
 lean_packages=(libreoffice-writer-nogui)
 

@@ -283,7 +283,10 @@ TEST_F(MainDialogTest, ARelativePathOpensTheFileOfTheStartingFolder)
     ASSERT_TRUE(opened);
     EXPECT_TRUE(prompts.messages.empty());
     EXPECT_EQ(window.windowTitle(), QStringLiteral("rectangle.vak[*] - VAK"));
-    EXPECT_EQ(folderAfter, QString::fromStdString(example.parent_path().string()));
+    EXPECT_EQ(folderAfter, QString::fromStdString(example.parent_path().parent_path().string()))
+        << "the process's folder never moves";
+    EXPECT_EQ(prompts.LastFolder(), QString::fromStdString(example.parent_path().string()))
+        << "the next file dialog opens in the project's folder";
     EXPECT_EQ(project.SectionType, kRectangle);
 }
 

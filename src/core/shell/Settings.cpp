@@ -9,8 +9,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <filesystem>
-#include <system_error>
 
 namespace {
 
@@ -59,20 +57,9 @@ void LoadLanguage(CRegistryKey& root)
     root.CloseTop();
 }
 
-void LoadDirectory(const CRegistryKey& root)
+void SaveDirectory(CRegistryKey& root, const std::string& directory)
 {
-    std::string directory;
-    if (!root.ReadString("LastDirectory", directory))
-        return;
-    std::error_code ignored;
-    std::filesystem::current_path(directory, ignored);
-}
-
-void SaveDirectory(CRegistryKey& root)
-{
-    std::error_code error;
-    const std::string directory = std::filesystem::current_path(error).string();
-    if (!error && directory.size() <= kMaxDirectoryLength && !IsFloppyDrive(directory))
+    if (!directory.empty() && directory.size() <= kMaxDirectoryLength && !IsFloppyDrive(directory))
         root.WriteString("LastDirectory", directory);
 }
 
@@ -86,7 +73,7 @@ bool IsFloppyDrive(const std::string& directory)
     return drive == 'a' || drive == 'b';
 }
 
-void LoadSettings(CSettingsStore& store, CProjectData& project)
+void LoadSettings(CSettingsStore& store, CProjectData& project, std::string& lastDirectory)
 {
     GroupBytes codes = kDefaultUnitCodes;
     GroupBytes decimals = kDefaultUnitDecimals;
@@ -94,7 +81,7 @@ void LoadSettings(CSettingsStore& store, CProjectData& project)
     if (root.OpenPath(kSettingsRoot)) {
         LoadUnits(root, codes, decimals);
         LoadLanguage(root);
-        LoadDirectory(root);
+        root.ReadString("LastDirectory", lastDirectory);
         for (const TextSetting& text : kTexts)
             root.ReadString(text.name, project.*text.field);
         root.CloseAll();
@@ -102,7 +89,7 @@ void LoadSettings(CSettingsStore& store, CProjectData& project)
     AppUnits().Rebuild(codes, decimals);
 }
 
-FileWriteResult SaveSettings(CSettingsStore& store, const CProjectData& project)
+FileWriteResult SaveSettings(CSettingsStore& store, const CProjectData& project, const std::string& lastDirectory)
 {
     CRegistryKey root(store);
     root.CreatePath(kSettingsRoot);
@@ -117,7 +104,7 @@ FileWriteResult SaveSettings(CSettingsStore& store, const CProjectData& project)
     root.CreateSubkey("Language");
     root.WriteNumber("Interface", AppLanguages().CurrentIndex());
     root.CloseTop();
-    SaveDirectory(root);
+    SaveDirectory(root, lastDirectory);
     for (const TextSetting& text : kTexts)
         root.WriteString(text.name, project.*text.field);
     root.CloseAll();

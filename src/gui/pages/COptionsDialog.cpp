@@ -203,7 +203,7 @@ void COptionsDialog::WriteSettings() const
     constexpr long kNameAndReason = 559;
     CSettingsStore store(ToPath(m_context.settingsPath));
     store.Load();
-    const FileWriteResult saved = SaveSettings(store, m_context.project);
+    const FileWriteResult saved = SaveSettings(store, m_context.project, ToPath(m_context.prompts.LastFolder()));
     if (!saved)
         m_context.prompts.Tell(parentWidget(), LanguageText(kTitle),
                                TextWith(kNameAndReason, {m_context.settingsPath, ToQt(saved.reason)}),

@@ -11,7 +11,6 @@
 #include "shell/Prompts.h"
 #include "shell/QtText.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <QStringList>
 
@@ -115,7 +114,7 @@ void SaveProjectAndNote(AppContext& context, QWidget* parent, const QString& dat
     if (!chosen)
         return;
     // The next file dialog, and the next run, start in the folder chosen here.
-    QDir::setCurrent(QFileInfo(*chosen).absolutePath());
+    prompts.SetLastFolder(QFileInfo(*chosen).absolutePath());
     const SavePaths paths = SavePathsFor(*chosen);
     const SavePlan plan = AskBeforeReplacing(prompts, parent, paths);
     if (plan == SavePlan::Nothing)
@@ -142,7 +141,7 @@ bool SaveNoteOnly(AppContext& context, QWidget* parent, const QString& dateText,
                                              QStringLiteral("rtf"), proposed);
     if (!chosen)
         return false;
-    QDir::setCurrent(QFileInfo(*chosen).absolutePath());
+    prompts.SetLastFolder(QFileInfo(*chosen).absolutePath());
     const std::string notePath = SavePathsFor(*chosen).note;
     if (FileExists(notePath) && !prompts.AskYesNo(parent, LanguageText(kTitle), TextWith(kReplaceOne, {FromPath(notePath)})))
         return false;

@@ -119,12 +119,10 @@ bool CProjectDocument::New(bool ask)
 
 bool CProjectDocument::Open(const QString& path)
 {
-    // Resolved before the folder changes: a relative path (`vak travee.vak`) names a file
-    // of the folder the program was started in.
+    // A relative path (`vak travee.vak`) names a file of the folder the program was
+    // started in: the process's folder never moves.
     const QFileInfo file(path);
     const QString absolute = file.absoluteFilePath();
-    // The next file dialog, and the next run, start in the project's folder.
-    QDir::setCurrent(file.absolutePath());
     if (!m_context.project.Load(ToPath(absolute))) {
         m_context.prompts.Tell(m_window, LanguageText(kTitle), LanguageText(kNotReadable), Prompts::Icon::Stop);
         New(true);
@@ -139,9 +137,11 @@ bool CProjectDocument::Open(const QString& path)
     return true;
 }
 
+// The next file dialog, and the next run, start in the project's folder.
 void CProjectDocument::Adopt(const QString& path)
 {
     m_path = path;
+    m_context.prompts.SetLastFolder(QFileInfo(path).absolutePath());
     AddRecentFile(m_recent, ToPath(path));
 }
 
@@ -159,7 +159,6 @@ bool CProjectDocument::SaveAs()
                                                        QStringLiteral("vak"), m_path);
     if (!chosen)
         return false;
-    QDir::setCurrent(QFileInfo(*chosen).absolutePath());
     const QString path = FromPath(SavePathsFor(*chosen).project);
     if (FileExists(ToPath(path)) && path != m_path
         && !m_context.prompts.AskYesNo(m_window, LanguageText(kTitle), TextWith(kReplace, {path})))

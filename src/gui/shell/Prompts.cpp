@@ -55,7 +55,7 @@ void DesktopPrompts::Tell(QWidget* parent, const QString& title, const QString& 
 
 std::optional<QString> DesktopPrompts::OpenFileName(QWidget* parent, const QString& title, const QString& filter)
 {
-    const QString path = QFileDialog::getOpenFileName(parent, title, QString(), filter, nullptr,
+    const QString path = QFileDialog::getOpenFileName(parent, title, LastFolder(), filter, nullptr,
                                                       QFileDialog::ReadOnly);
     return path.isEmpty() ? std::nullopt : std::optional<QString>(path);
 }
@@ -63,7 +63,7 @@ std::optional<QString> DesktopPrompts::OpenFileName(QWidget* parent, const QStri
 std::optional<QString> DesktopPrompts::SaveFileName(QWidget* parent, const QString& title, const QString& filter,
                                                     const QString& defaultSuffix, const QString& initialPath)
 {
-    QFileDialog dialog(parent, title, initialPath, filter);
+    QFileDialog dialog(parent, title, initialPath.isEmpty() ? LastFolder() : initialPath, filter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setDefaultSuffix(defaultSuffix);

@@ -22,8 +22,9 @@ public:
     virtual SaveChoice AskSaveChanges(QWidget* parent, const QString& title, const QString& text) = 0;
     virtual void Tell(QWidget* parent, const QString& title, const QString& text, Icon icon) = 0;
     // The chosen path, or nothing when cancelled. filter is a Qt name filter ("VAK (*.vak)").
+    // The dialog opens in the last folder.
     virtual std::optional<QString> OpenFileName(QWidget* parent, const QString& title, const QString& filter) = 0;
-    // initialPath proposes a folder and a name; empty: the current folder, no name.
+    // initialPath proposes a folder and a name; empty: the last folder, no name.
     virtual std::optional<QString> SaveFileName(QWidget* parent, const QString& title, const QString& filter,
                                                 const QString& defaultSuffix, const QString& initialPath) = 0;
     virtual void Beep() = 0;
@@ -34,6 +35,14 @@ public:
     // The desktop's print dialog: the printer and its settings chosen into printer; false
     // when cancelled.
     virtual bool ChoosePrinter(QWidget* parent, QPrinter& printer) = 0;
+
+    // The folder the file dialogs open in: the last one a file was opened in or saved to,
+    // kept between runs. The process's own folder never follows it.
+    const QString& LastFolder() const { return m_lastFolder; }
+    void SetLastFolder(const QString& folder) { m_lastFolder = folder; }
+
+private:
+    QString m_lastFolder;
 };
 
 // Message boxes, file dialogs and the desktop's services.

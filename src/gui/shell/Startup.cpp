@@ -70,9 +70,11 @@ int RunProgram(const QStringList& arguments)
     const QString settingsPath = SettingsFilePath();
     CSettingsStore store(ToPath(settingsPath));
     store.Load();
-    LoadSettings(store, project);
+    std::string lastFolder;
+    LoadSettings(store, project, lastFolder);
 
     DesktopPrompts prompts;
+    prompts.SetLastFolder(FromPath(lastFolder));
     AppContext context{project, prompts, QIcon(QStringLiteral(":/ball_green.svg")),
                        QIcon(QStringLiteral(":/ball_red.svg")), {}, {}, {}, {}, settingsPath};
     LoadMakerDetails(directory, context);
@@ -91,6 +93,6 @@ int RunProgram(const QStringList& arguments)
         recentFiles = window.Document().RecentFiles();
     }
     StoreRecentFiles(store, recentFiles);
-    SaveSettings(store, project);
+    SaveSettings(store, project, ToPath(prompts.LastFolder()));
     return 0;
 }

@@ -51,9 +51,10 @@ TEST_F(SettingsTest, FirstRunGivesTheDefaults)
     CSettingsStore store(StorePath());
     ASSERT_TRUE(store.Load());
     CProjectData p;
+    std::string folder = "kept";
     p.Projet = "kept";
     AppUnits().Choose(kForceGroup, 21, 1);
-    LoadSettings(store, p);
+    LoadSettings(store, p, folder);
     const char* texts[] = {"m", "cm\xB2", "MN", "MN.m", "MPa", "\x89", "deg"};
     for (int group = 0; group < kUnitGroupCount; ++group) {
         EXPECT_EQ(GetUnit(group)->Text(), texts[group]);
@@ -61,6 +62,7 @@ TEST_F(SettingsTest, FirstRunGivesTheDefaults)
     }
     EXPECT_EQ(AppLanguages().CurrentIndex(), 0);
     EXPECT_EQ(p.Projet, "kept");
+    EXPECT_EQ(folder, "kept");
 }
 
 TEST_F(SettingsTest, RoundTripThroughTheFile)
@@ -74,17 +76,17 @@ TEST_F(SettingsTest, RoundTripThroughTheFile)
     AppUnits().Choose(kForceGroup, 21, 1);
     AppUnits().Choose(kDistanceGroup, 2, 1);
     AppLanguages().SetCurrentIndex(1);
-    std::filesystem::current_path(m_dir.Path());
+    const std::string lastFolder = m_dir.Path().string() + "/Trav\xE9" "es";
     CSettingsStore store(StorePath());
-    ASSERT_TRUE(SaveSettings(store, p));
+    ASSERT_TRUE(SaveSettings(store, p, lastFolder));
 
-    std::filesystem::current_path(m_folder);
     AppUnits().Rebuild(kDefaultUnitCodes, kDefaultUnitDecimals);
     AppLanguages().SetCurrentIndex(0);
     CSettingsStore reloaded(StorePath());
     ASSERT_TRUE(reloaded.Load());
     CProjectData q;
-    LoadSettings(reloaded, q);
+    std::string folder;
+    LoadSettings(reloaded, q, folder);
     EXPECT_EQ(q.Ingenieur, p.Ingenieur);
     EXPECT_EQ(q.Projet, p.Projet);
     EXPECT_EQ(q.Affaire, p.Affaire);
@@ -94,8 +96,8 @@ TEST_F(SettingsTest, RoundTripThroughTheFile)
     EXPECT_EQ(GetUnit(kDistanceGroup)->Text(), "cm");
     EXPECT_EQ(GetUnit(kDistanceGroup)->Decimals(), 1);
     EXPECT_EQ(AppLanguages().CurrentIndex(), 1);
-    EXPECT_EQ(std::filesystem::current_path(), std::filesystem::canonical(m_dir.Path()))
-        << "the folder is kept as it is, case included";
+    EXPECT_EQ(folder, lastFolder) << "the folder is kept as it is, case included";
+    EXPECT_EQ(std::filesystem::current_path(), m_folder) << "the process's own folder never moves";
 }
 
 TEST_F(SettingsTest, WrongTypedOrOversizedValuesKeepTheirDefaults)
@@ -110,7 +112,8 @@ TEST_F(SettingsTest, WrongTypedOrOversizedValuesKeepTheirDefaults)
     store.Set(kSettingsRoot, "LastEngineer", {CSettingsStore::Type::Number, 1, {}});
     store.Set(kSettingsRoot, "LastProject", {CSettingsStore::Type::String, 0, std::string(1024, 'x')});
     CProjectData p;
-    LoadSettings(store, p);
+    std::string folder;
+    LoadSettings(store, p, folder);
     EXPECT_EQ(GetUnit(kForceGroup)->Text(), "MN");
     EXPECT_EQ(GetUnit(kStressGroup)->Text(), "MPa");
     EXPECT_EQ(GetUnit(kDistanceGroup)->Decimals(), 5) << "value names are case-insensitive";
@@ -145,7 +148,8 @@ TEST_F(SettingsTest, EditedUnitsAreBroughtBackWithinWhatThePagesShow)
         store.CreateKey(UnitsKey());
         store.Set(UnitsKey(), c.value, {CSettingsStore::Type::Number, c.stored, {}});
         CProjectData p;
-        LoadSettings(store, p);
+        std::string folder;
+        LoadSettings(store, p, folder);
         EXPECT_EQ(GetUnit(c.group)->Code(), c.code);
         EXPECT_EQ(GetUnit(c.group)->Decimals(), c.decimals);
     }
