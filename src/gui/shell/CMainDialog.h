@@ -14,6 +14,7 @@
 
 struct AppContext;
 class CCalcPage;
+class CHelpWindow;
 class CPage;
 class CVerdictStatus;
 class QAction;
@@ -80,6 +81,7 @@ private:
     std::array<CPage*, 3> m_pages{};
     CPage* m_current = nullptr;
     CVerdictStatus* m_verdicts = nullptr;
+    CHelpWindow* m_help = nullptr; // made at the first call for help, then kept
 
     struct Buttons {
         QPushButton* newProject = nullptr;
