@@ -63,7 +63,7 @@ TEST_F(CaptionsTest, EveryTextOnShowIsALanguageText)
         ExpectNoMissingText(window, "main window");
         COptionsDialog options(context);
         ExpectNoMissingText(options, "options");
-        CAboutDialog about(context);
+        CAboutDialog about;
         ExpectNoMissingText(about, "about");
         CResultsDialog results(context);
         ExpectNoMissingText(results, "results");

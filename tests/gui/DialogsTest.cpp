@@ -1,8 +1,7 @@
 // The options dialog (its lists, the caption preview, OK applying units and language and
-// writing the settings, Cancel) and the about dialog (its details and links).
+// writing the settings, Cancel) and the about dialog (what it names).
 #include "fixtures/GuiFixture.h"
 #include "pages/CAboutDialog.h"
-#include "pages/CHyperLink.h"
 #include "pages/COptionsDialog.h"
 #include "project/CxUnit.h"
 #include "shell/CNumEdit.h"
@@ -188,55 +187,27 @@ TEST_F(OptionsDialogTest, CentimetresWithOneDecimalShowOneMetreAs100)
     EXPECT_EQ(field.text(), QStringLiteral("100.0"));
 }
 
-class AboutDialogTest : public GuiFixture {
-protected:
-    AboutDialogTest()
-    {
-        context.makerName = QStringLiteral("Ouvrages Exemple");
-        context.makerAddress = QStringLiteral("1 rue A\n75000 Paris\nFrance\nTél. 01\nFax 02");
-        context.makerWeb = QStringLiteral("https://www.example.org/vak");
-        context.makerEmail = QStringLiteral("aide@example.org");
-        dialog = std::make_unique<CAboutDialog>(context);
-    }
+class AboutDialogTest : public GuiFixture {};
 
-    std::unique_ptr<CAboutDialog> dialog;
-};
-
-TEST_F(AboutDialogTest, ShowsTheMakerAndTheVersion)
+// The about box names the program, its version, its licence and where its source lives,
+// in each language, and nothing that no file of the program records: no address, site or
+// mail of a maker.
+TEST_F(AboutDialogTest, NamesTheProgramItsVersionLicenceAndSourceOnly)
 {
-    const QStringList captions = Captions(*dialog);
-    EXPECT_EQ(dialog->windowTitle(), ToQt(GetText(31)));
-    for (const QString& expected : {context.makerName, context.makerAddress, QString(kVersionLabel),
-                                    QStringLiteral("Internet :"), QStringLiteral("E-mail :"), ToQt(GetText(36))})
-        EXPECT_TRUE(captions.contains(expected)) << expected.toStdString();
-}
-
-TEST_F(AboutDialogTest, LinksOpenTheirTargetUnderTheLinkCursor)
-{
-    struct Case {
-        const char* link;
-        QString text;
-        QString target;
-    };
-    const Case cases[] = {
-        {"webLink", context.makerWeb, context.makerWeb},
-        {"emailLink", context.makerEmail, "mailto:" + context.makerEmail},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.link);
-        CHyperLink* link = dialog->findChild<CHyperLink*>(c.link);
-        ASSERT_NE(link, nullptr);
-        EXPECT_EQ(link->text(), c.text);
-        EXPECT_TRUE(link->font().underline());
-        EXPECT_EQ(link->palette().color(QPalette::WindowText), QColor(0, 0, 255));
-        EXPECT_EQ(link->cursor().hotSpot(), QPoint(11, 1));
-        EXPECT_EQ(link->cursor().pixmap().size(), QSize(32, 32));
-
-        prompts.opened.clear();
-        QTest::mouseClick(link, Qt::LeftButton);
-        EXPECT_EQ(prompts.opened, QStringList{c.target});
+    for (int language = 0; language < AppLanguages().Count(); ++language) {
+        SCOPED_TRACE(language);
+        AppLanguages().SetCurrentIndex(language);
+        CAboutDialog dialog;
+        const QStringList captions = Captions(dialog);
+        EXPECT_EQ(dialog.windowTitle(), ToQt(GetText(31)));
+        for (long key : {461, 462, 463, 36})
+            EXPECT_TRUE(captions.contains(ToQt(GetText(key)))) << key;
+        EXPECT_TRUE(captions.contains(QString::fromLatin1(kVersionLabel)));
+        for (const QString& caption : captions)
+            for (const char* placeholder : {"example", "@", "rue ", "T\xE9l.", "Fax"})
+                EXPECT_FALSE(caption.contains(QString::fromLatin1(placeholder), Qt::CaseInsensitive))
+                    << caption.toStdString();
     }
-    EXPECT_EQ(dialog->cursor().shape(), Qt::ArrowCursor);
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 // The main window's commands, seen through its buttons, its menus, its tabs, its title,
-// its status bar and the prompts: New, Open, Save, Undo, Help, Options, and closing the
-// window with or without changes.
+// its status bar and the prompts: New, Open, Save, Undo, Options, and closing the window
+// with or without changes (Help: HelpWindowTest.cpp).
 #include "fixtures/GuiFixture.h"
 #include "pages/COptionsDialog.h"
 #include "results/CResultsDialog.h"
@@ -13,6 +13,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDir>
+#include <QMenu>
 #include <QMenuBar>
 #include <QLabel>
 #include <QPushButton>
@@ -22,6 +23,7 @@
 #include <QTimer>
 
 #include <filesystem>
+#include <map>
 
 namespace {
 
@@ -29,6 +31,33 @@ const std::string kExample =
     (std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "examples" / "rectangle.vak").string();
 
 QString Text(long key) { return ToQt(GetText(key)); }
+
+// The letter that follows the first single "&" of a menu text, as Qt reads it ("&&" is a
+// "&" shown); none when there is no such "&".
+QChar AccessKey(const QString& text)
+{
+    for (int i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] != QLatin1Char('&'))
+            continue;
+        if (text[i + 1] != QLatin1Char('&'))
+            return text[i + 1].toLower();
+        ++i;
+    }
+    return QChar();
+}
+
+void ExpectOwnAccessKeys(const QList<QAction*>& entries, const std::string& where)
+{
+    std::map<QChar, QString> owners;
+    for (const QAction* entry : entries) {
+        const QChar key = AccessKey(entry->text());
+        if (key.isNull())
+            continue;
+        const auto [owner, added] = owners.emplace(key, entry->text());
+        EXPECT_TRUE(added) << where << ": \"" << entry->text().toStdString() << "\" and \""
+                           << owner->second.toStdString() << "\" share the key " << QString(key).toStdString();
+    }
+}
 
 class MainDialogTest : public GuiFixture {
 protected:
@@ -174,6 +203,19 @@ TEST_F(MainDialogTest, SavesAndOpensAgainUnderAnAccentedFolderAndName)
     EXPECT_EQ(project.Projet, "Passerelle");
     EXPECT_EQ(project.h, 0.77);
     EXPECT_TRUE(prompts.messages.empty());
+}
+
+// Save As writes the project alone, and its dialog's title says so: the title that promises
+// the note too belongs to the results window's Save.
+TEST_F(MainDialogTest, SaveAsTitleNamesWhatItWrites)
+{
+    const QString chosen = QString::fromStdString(settingsFolder.File("poutre.vak"));
+    prompts.files = {chosen};
+    Action(535)->trigger();
+    EXPECT_EQ(prompts.saveTitles, QStringList{Text(456)});
+    EXPECT_NE(Text(456), Text(516));
+    EXPECT_TRUE(QFileInfo::exists(chosen));
+    EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(settingsFolder.File("poutre.rtf"))));
 }
 
 // A read-only project is not replaced, and the message says what the system answered.
@@ -383,21 +425,6 @@ TEST_F(MainDialogTest, DerivedValuesFollowEachEdit)
     EXPECT_EQ(FindChild<QLabel>(window, "value_zf").text(), "0.000 m");
 }
 
-TEST_F(MainDialogTest, HelpOpensTheCurrentLanguagesDocumentOrSaysWhere)
-{
-    for (int language : {0, 1}) {
-        SCOPED_TRACE(language);
-        AppLanguages().SetCurrentIndex(language);
-        prompts.opened.clear();
-        window.CommandHelp();
-        EXPECT_EQ(prompts.opened, QStringList{FromPath(AppLanguages().HelpPath(language))});
-    }
-    prompts.openSucceeds = false;
-    window.CommandHelp();
-    ASSERT_EQ(prompts.messages.size(), 1u);
-    EXPECT_TRUE(prompts.messages[0].text.contains(FromPath(AppLanguages().HelpPath(1))));
-}
-
 TEST_F(MainDialogTest, MenusCarryTheCommandsWithTheirShortcuts)
 {
     const std::pair<long, QKeySequence> commands[] = {
@@ -411,6 +438,32 @@ TEST_F(MainDialogTest, MenusCarryTheCommandsWithTheirShortcuts)
         ASSERT_NE(action, nullptr);
         EXPECT_EQ(action->shortcut(), shortcut);
     }
+}
+
+// Alt and a letter reach one command only: in each menu, and in the menu bar, no two
+// entries share an access key, in any language; a path in the recent list has none.
+TEST_F(MainDialogTest, EveryMenuHasItsOwnAccessKeysInEveryLanguage)
+{
+    const QString recent = QStringLiteral("/projets/R&D/n&otes.vak");
+    window.Document().SetRecentFiles({ToPath(recent)});
+    std::vector<QMenu*> menus;
+    for (QAction* entry : window.menuBar()->actions())
+        menus.push_back(entry->menu());
+    for (int language = 0; language < AppLanguages().Count(); ++language) {
+        AppLanguages().SetCurrentIndex(language);
+        window.RefreshAllCaptions();
+        ExpectOwnAccessKeys(window.menuBar()->actions(), "menu bar, language " + std::to_string(language));
+        for (QMenu* menu : menus) {
+            ASSERT_NE(menu, nullptr);
+            ExpectOwnAccessKeys(menu->actions(), menu->title().toStdString());
+            for (QMenu* submenu : menu->findChildren<QMenu*>())
+                ExpectOwnAccessKeys(submenu->actions(), submenu->title().toStdString());
+        }
+    }
+    QMenu& recentMenu = *window.menuBar()->actions().first()->menu()->findChild<QMenu*>();
+    ASSERT_EQ(recentMenu.actions().size(), 1);
+    EXPECT_EQ(AccessKey(recentMenu.actions().first()->text()), QChar());
+    EXPECT_EQ(recentMenu.actions().first()->text().replace(QStringLiteral("&&"), QStringLiteral("&")), recent);
 }
 
 // The options dialog runs modally: it is answered from the event loop it starts.

@@ -90,13 +90,9 @@ void PreviewOtherLanguage(QWidget& window, CProjectData&)
     list.setCurrentIndex(1 - list.currentIndex());
 }
 
-std::unique_ptr<QWidget> AboutDialog(AppContext& context)
+std::unique_ptr<QWidget> AboutDialog(AppContext&)
 {
-    context.makerName = QStringLiteral("Ouvrages Exemple");
-    context.makerAddress = QStringLiteral("1 rue A\n75000 Paris\nFrance\nT\u00e9l. 01\nFax 02");
-    context.makerWeb = QStringLiteral("https://www.example.org/vak");
-    context.makerEmail = QStringLiteral("aide@example.org");
-    return std::make_unique<CAboutDialog>(context);
+    return std::make_unique<CAboutDialog>();
 }
 
 // The results window of a verified reference section, on one of its tabs.

@@ -1,7 +1,7 @@
 // vak-screenshots OUTDIR EXAMPLES: loads the languages and the example projects as the
 // program does and writes PNG pictures of the main window on each tab and sub-tab (at
-// its default size, and maximised on the first tab), of the dialogs, and of the results
-// window on each tab for a passing and a failing example, in every language
+// its default size, and maximised on the first tab), of the dialogs and the help window,
+// and of the results window on each tab for a passing and a failing example, in every language
 // ("fr_main_calc_project.png", "fr_main_maximised.png", "en_results_failing_shear.png", ...).
 #include "engine/Verification.h"
 #include "pages/CAboutDialog.h"
@@ -9,6 +9,7 @@
 #include "project/CProjectData.h"
 #include "results/CResultsDialog.h"
 #include "shell/AppContext.h"
+#include "shell/CHelpWindow.h"
 #include "shell/CMainDialog.h"
 #include "shell/CPage.h"
 #include "shell/DialogUnits.h"
@@ -16,7 +17,6 @@
 #include "shell/Languages.h"
 #include "shell/Prompts.h"
 #include "shell/QtText.h"
-#include "shell/Startup.h"
 
 #include <QApplication>
 #include <QDir>
@@ -157,8 +157,10 @@ bool CaptureLanguage(AppContext& context, const QString& prefix, const std::stri
     bool ok = CaptureMainWindow(context, prefix);
     COptionsDialog options(context);
     ok = CaptureDialog(options, prefix + "options.png") && ok;
-    CAboutDialog about(context);
+    CAboutDialog about;
     ok = CaptureDialog(about, prefix + "about.png") && ok;
+    CHelpWindow help(context.prompts);
+    ok = CaptureDialog(help, prefix + "help.png") && ok;
     return CaptureResultsWindows(context, prefix, examples) && ok;
 }
 
@@ -182,8 +184,7 @@ int Run(const QString& outputFolder, const std::string& examples)
     }
     UnattendedPrompts prompts;
     AppContext context{project, prompts, QIcon(QStringLiteral(":/ball_green.svg")),
-                       QIcon(QStringLiteral(":/ball_red.svg")), {}, {}, {}, {}, {}};
-    LoadMakerDetails(directory, context);
+                       QIcon(QStringLiteral(":/ball_red.svg")), {}};
     QApplication::setFont(DialogUnits::DialogFont());
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/app_icon.svg")));
     bool ok = true;

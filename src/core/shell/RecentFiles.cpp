@@ -2,7 +2,7 @@
 #include "RecentFiles.h"
 
 #include "CRegistryKey.h"
-#include "ProgramVersion.h"
+#include "shell/ProgramVersion.h"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 
 #include "CRegistryKey.h"
 #include "Languages.h"
-#include "ProgramVersion.h"
+#include "shell/ProgramVersion.h"
 #include "project/CProjectData.h"
 #include "project/CUnitTable.h"
 

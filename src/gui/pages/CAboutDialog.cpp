@@ -1,9 +1,7 @@
 // About dialog.
 #include "CAboutDialog.h"
 
-#include "CHyperLink.h"
 #include "CPictureView.h"
-#include "shell/AppContext.h"
 #include "shell/DialogUnits.h"
 #include "shell/ProgramVersion.h"
 #include "shell/QtText.h"
@@ -11,33 +9,19 @@
 #include <QBoxLayout>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QImage>
 #include <QLabel>
-#include <QPainter>
-#include <QPixmap>
 #include <QPushButton>
-#include <QSvgRenderer>
 
 namespace {
 
-constexpr int kCursorSize = 32;
-// The fingertip of the pointing hand drawn in link_cursor.svg.
-constexpr int kCursorHotX = 11;
-constexpr int kCursorHotY = 1;
+constexpr long kTitle = 31;
+constexpr long kOk = 36;
+constexpr long kWhatItChecks = 461;
+constexpr long kLicence = 462;
+constexpr long kSource = 463;
 
-// Rendered at its own size: a cursor is not scaled with the dialog font.
-QCursor LinkCursor()
-{
-    QImage image(kCursorSize, kCursorSize, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    QSvgRenderer(QStringLiteral(":/link_cursor.svg")).render(&painter);
-    painter.end();
-    return QCursor(QPixmap::fromImage(image), kCursorHotX, kCursorHotY);
-}
-
-// The default size of the dialog, of the logo and of the icon, and the gaps between the
-// maker's details, in dialog units.
+// The default size of the dialog, of the logo and of the icon, and the gap between the
+// program's details, in dialog units.
 constexpr int kDefaultWidth = 375;
 constexpr int kDefaultHeight = 223;
 constexpr int kLogoWidth = 107;
@@ -54,21 +38,22 @@ QLabel* NewLabel(QWidget* parent, const QString& text)
 
 } // namespace
 
-// The logo above the maker's details on the left, the icon and version at the top right,
-// OK centred at the bottom.
-CAboutDialog::CAboutDialog(AppContext& context, QWidget* parent) : QDialog(parent)
+// The logo with the icon and version beside it, the program's details below across the
+// dialog, OK centred at the bottom.
+CAboutDialog::CAboutDialog(QWidget* parent) : QDialog(parent)
 {
     setFont(DialogUnits::DialogFont());
     const DialogUnits units(font());
-    setWindowTitle(LanguageText(31));
+    setWindowTitle(LanguageText(kTitle));
     auto* grid = new QGridLayout(this);
     grid->addWidget(CreateLogo(units), 0, 0);
-    grid->addWidget(CreateMakerDetails(units, context), 1, 0);
-    grid->addLayout(CreateIconAndVersion(units), 0, 1, 2, 1);
+    grid->addLayout(CreateIconAndVersion(units), 0, 1);
+    grid->addWidget(CreateProgramDetails(units), 1, 0, 1, 2);
     grid->setColumnStretch(0, 1);
     grid->setColumnStretch(1, 1);
+    grid->setRowStretch(1, 1);
 
-    auto* ok = new QPushButton(LanguageText(36), this);
+    auto* ok = new QPushButton(LanguageText(kOk), this);
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     grid->addWidget(ok, 2, 0, 1, 2, Qt::AlignHCenter);
@@ -89,32 +74,19 @@ QWidget* CAboutDialog::CreateLogo(const DialogUnits& units)
     return frame;
 }
 
-QGroupBox* CAboutDialog::CreateMakerDetails(const DialogUnits& units, AppContext& context)
+// Only what the program's own files record: no address, site or mail is made up.
+QGroupBox* CAboutDialog::CreateProgramDetails(const DialogUnits& units)
 {
     auto* box = new QGroupBox(this);
     auto* details = new QVBoxLayout(box);
-    details->addWidget(NewLabel(this, context.makerName));
-    details->addSpacing(units.Y(kDetailsGap));
-    details->addWidget(NewLabel(this, context.makerAddress));
-    details->addSpacing(units.Y(kDetailsGap));
-    details->addWidget(NewLabel(this, QStringLiteral("Internet :")));
-    details->addWidget(CreateLink(context, context.makerWeb, context.makerWeb, QStringLiteral("webLink")));
-    details->addSpacing(units.Y(kDetailsGap));
-    details->addWidget(NewLabel(this, QStringLiteral("E-mail :")));
-    details->addWidget(CreateLink(context, context.makerEmail, "mailto:" + context.makerEmail,
-                                  QStringLiteral("emailLink")));
+    // One line each: the dialog is as wide as the longest, never cut at its smallest.
+    for (long key : {kWhatItChecks, kLicence, kSource}) {
+        details->addWidget(NewLabel(this, LanguageText(key)));
+        if (key == kWhatItChecks)
+            details->addSpacing(units.Y(kDetailsGap));
+    }
     details->addStretch();
     return box;
-}
-
-QWidget* CAboutDialog::CreateLink(AppContext& context, const QString& text, const QString& target,
-                                  const QString& name)
-{
-    auto* link = new CHyperLink(context.prompts, this);
-    link->setObjectName(name);
-    link->setText(text);
-    link->SetLink(true, target).SetTextColour(QColor(0, 0, 255)).SetUnderline(true).SetLinkCursor(LinkCursor());
-    return link;
 }
 
 QLayout* CAboutDialog::CreateIconAndVersion(const DialogUnits& units)

@@ -1,10 +1,9 @@
-// The about dialog: the logo, the maker's name and address, links to the maker's web site
-// and support e-mail, the program icon and its version.
+// The about dialog: the logo, the program icon and version, what the program checks, its
+// licence and where its source lives, as far as the program's own files state them.
 #pragma once
 
 #include <QDialog>
 
-struct AppContext;
 class DialogUnits;
 class QGroupBox;
 class QLayout;
@@ -13,11 +12,10 @@ class CAboutDialog : public QDialog {
     Q_OBJECT
 
 public:
-    CAboutDialog(AppContext& context, QWidget* parent = nullptr);
+    explicit CAboutDialog(QWidget* parent = nullptr);
 
 private:
     QWidget* CreateLogo(const DialogUnits& units);
-    QGroupBox* CreateMakerDetails(const DialogUnits& units, AppContext& context);
-    QWidget* CreateLink(AppContext& context, const QString& text, const QString& target, const QString& name);
+    QGroupBox* CreateProgramDetails(const DialogUnits& units);
     QLayout* CreateIconAndVersion(const DialogUnits& units);
 };

@@ -45,12 +45,6 @@ CHyperLink& CHyperLink::SetLink(bool on, const std::optional<QString>& target)
     return *this;
 }
 
-CHyperLink& CHyperLink::SetLinkCursor(const QCursor& cursor)
-{
-    setCursor(cursor);
-    return *this;
-}
-
 CHyperLink& CHyperLink::SetFormat(const QString& format)
 {
     m_format = format;

@@ -1,8 +1,7 @@
-// A label with its own text colour, weight, underline and cursor, and an optional link
+// A label with its own text colour, weight and underline, and an optional link
 // target that a click opens with the desktop.
 #pragma once
 
-#include <QCursor>
 #include <QLabel>
 
 #include <functional>
@@ -21,7 +20,6 @@ public:
     CHyperLink& SetUnderline(bool underline);
     // On: clicks open the target, or the label's text when no target is given.
     CHyperLink& SetLink(bool on, const std::optional<QString>& target = std::nullopt);
-    CHyperLink& SetLinkCursor(const QCursor& cursor);
     CHyperLink& SetNumber(int number);
     CHyperLink& SetEdge(bool edge);
     CHyperLink& SetFormat(const QString& format);

@@ -15,11 +15,6 @@ struct AppContext {
     // The verdict icons of the results window.
     QIcon passedIcon;
     QIcon failedIcon;
-    // The maker's details of the about dialog, from VAK.ini.
-    QString makerName;
-    QString makerAddress;
-    QString makerWeb;
-    QString makerEmail;
     // The user's settings file, written again when the options dialog ends with OK.
     QString settingsPath{};
     // Told of every save of the project made outside the main window's own commands

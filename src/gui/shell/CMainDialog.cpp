@@ -2,6 +2,7 @@
 #include "CMainDialog.h"
 
 #include "AppContext.h"
+#include "CHelpWindow.h"
 #include "CNumEdit.h"
 #include "CVerdictStatus.h"
 #include "Cp1252Input.h"
@@ -37,7 +38,6 @@ namespace {
 
 constexpr int kFirstFormulaText = 900;
 constexpr int kMessageTime = 8000; // ms a status message stays
-constexpr long kHelpNotOpened = 556;
 constexpr long kNoteExported = 436;
 
 QString VakFilter(const QString& description) { return description + QStringLiteral(" (*.vak)"); }
@@ -261,7 +261,8 @@ void CMainDialog::RebuildRecentMenu()
     m_menus.recent->clear();
     for (const std::string& file : m_document.RecentFiles()) {
         const QString path = FromPath(file);
-        m_menus.recent->addAction(path, this, [this, path] {
+        // A "&" in a path is shown, never taken as the entry's access key.
+        m_menus.recent->addAction(QString(path).replace('&', QStringLiteral("&&")), this, [this, path] {
             if (CommitPendingEdit() && m_document.MaySetAside())
                 OpenFile(path);
         });
@@ -301,6 +302,8 @@ void CMainDialog::RefreshAllCaptions()
     SetFormulaMessages(std::move(messages));
     CNumEdit::SetMessageTitle(LanguageText(801));
     m_verdicts->UpdateTexts();
+    if (m_help)
+        m_help->UpdateTexts();
     OnDocumentChanged();
 }
 
@@ -417,18 +420,17 @@ void CMainDialog::CommandOptions()
 
 void CMainDialog::CommandAbout()
 {
-    CAboutDialog about(m_context, this);
+    CAboutDialog about(this);
     about.exec();
 }
 
 void CMainDialog::CommandHelp()
 {
-    const CLanguages& languages = AppLanguages();
-    if (languages.Count() == 0)
-        return;
-    const QString path = FromPath(languages.HelpPath(languages.CurrentIndex()));
-    if (!m_context.prompts.OpenDocument(path))
-        m_context.prompts.Tell(this, LanguageText(512), TextWith(kHelpNotOpened, {path}), Prompts::Icon::Warning);
+    if (m_help)
+        m_help->UpdateTexts();
+    else
+        m_help = new CHelpWindow(m_context.prompts, this);
+    m_help->ShowAndRaise();
 }
 
 void CMainDialog::ClickPageButton(int page, const char* name)

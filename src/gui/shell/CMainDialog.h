@@ -15,6 +15,7 @@
 
 struct AppContext;
 class CCalcPage;
+class CHelpWindow;
 class CPage;
 class CResultsDialog;
 class CVerdictStatus;
@@ -84,6 +85,7 @@ private:
     CPage* m_current = nullptr;
     CVerdictStatus* m_verdicts = nullptr;
     QPointer<CResultsDialog> m_results; // made by the first verification, kept open after
+    CHelpWindow* m_help = nullptr; // made at the first call for help, then kept
 
     struct Buttons {
         QPushButton* newProject = nullptr;

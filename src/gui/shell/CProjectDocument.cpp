@@ -20,7 +20,6 @@ constexpr long kTitle = 512;
 constexpr long kNewQuestion = 511;
 constexpr long kFileType = 513;
 constexpr long kNotReadable = 515;
-constexpr long kSaveDialogTitle = 516;
 constexpr long kReplace = 517;
 constexpr long kNotSaved = 518;
 constexpr long kKeepChanges = 549;
@@ -28,6 +27,8 @@ constexpr long kUntitled = 550;
 constexpr long kSavedBoth = 554;
 constexpr long kSavedOne = 555;
 constexpr long kOpened = 558;
+// Save As writes the project alone: its dialog says so (the results window's Save writes the note too).
+constexpr long kSaveDialogTitle = 456;
 
 } // namespace
 

@@ -7,7 +7,6 @@
 #include "Prompts.h"
 #include "QtText.h"
 #include "project/CProjectData.h"
-#include "shell/CIniReader.h"
 #include "shell/CSettingsStore.h"
 #include "shell/DataDirectory.h"
 #include "shell/LanguageLoader.h"
@@ -23,13 +22,6 @@
 
 namespace {
 
-std::string ReadMakerValue(CIniReader& ini, const char* key)
-{
-    std::string value;
-    ini.ReadString(key, value);
-    return value;
-}
-
 // The folder of VAK.ini and the language files: beside the executable, or where the
 // installation put them.
 QString DataFolder()
@@ -42,20 +34,6 @@ QString DataFolder()
 QString SettingsFilePath()
 {
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/VAK/settings.reg";
-}
-
-void LoadMakerDetails(const QString& dataDirectory, AppContext& context)
-{
-    CIniReader ini;
-    if (!ini.Open(ToPath(dataDirectory) + "VAK.ini") || !ini.FindSection("Maker"))
-        return;
-    context.makerName = ToQt(ReadMakerValue(ini, "Name"));
-    QStringList lines;
-    for (const char* key : {"Address1", "Address2", "Address3", "Address4", "Address5"})
-        lines << ToQt(ReadMakerValue(ini, key));
-    context.makerAddress = lines.join('\n');
-    context.makerWeb = ToQt(ReadMakerValue(ini, "Web"));
-    context.makerEmail = ToQt(ReadMakerValue(ini, "Email"));
 }
 
 int RunProgram(const QStringList& arguments)
@@ -76,8 +54,7 @@ int RunProgram(const QStringList& arguments)
     DesktopPrompts prompts;
     prompts.SetLastFolder(FromPath(lastFolder));
     AppContext context{project, prompts, QIcon(QStringLiteral(":/ball_green.svg")),
-                       QIcon(QStringLiteral(":/ball_red.svg")), {}, {}, {}, {}, settingsPath};
-    LoadMakerDetails(directory, context);
+                       QIcon(QStringLiteral(":/ball_red.svg")), settingsPath};
     QApplication::setFont(DialogUnits::DialogFont());
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/app_icon.svg")));
     WheelGuard wheelGuard;

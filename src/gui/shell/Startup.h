@@ -5,12 +5,8 @@
 #include <QString>
 #include <QStringList>
 
-struct AppContext;
-
 // The settings file of the current user.
 QString SettingsFilePath();
-// The maker's details of the about dialog, read from VAK.ini's [Maker] section.
-void LoadMakerDetails(const QString& dataDirectory, AppContext& context);
 // Runs the program once the application object exists; the arguments after the program's
 // name may name a project to open. Returns the process exit code.
 int RunProgram(const QStringList& arguments);
