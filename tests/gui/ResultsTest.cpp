@@ -14,11 +14,14 @@
 #include "shell/QtText.h"
 
 #include <QDir>
+#include <QHeaderView>
 #include <QClipboard>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollBar>
+#include <QStyle>
 #include <QTabBar>
 
 #include <array>
@@ -497,6 +500,65 @@ TEST_F(ResultsTest, StrainHeadingsShowPerMilleOrNoBrackets)
     }
 }
 
+// Every heading and every cell of a list is whole in its column, as the style draws it:
+// the item's text margins, the header's on both sides; a list narrower than its columns
+// scrolls to show them.
+void ExpectWholeTexts(const CResultsList& list)
+{
+    const int cellMargins = 2 * (list.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &list) + 1);
+    const int headingMargins = 2 * list.style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, list.header());
+    const QFontMetrics metrics = list.fontMetrics();
+    for (int column = 0; column < list.columnCount(); ++column) {
+        const int width = list.columnWidth(column);
+        const QString heading = list.headerItem()->text(column);
+        EXPECT_LE(list.header()->fontMetrics().horizontalAdvance(heading) + headingMargins, width)
+            << heading.toStdString();
+        for (int row = 0; row < list.topLevelItemCount(); ++row) {
+            const QString text = list.topLevelItem(row)->text(column);
+            EXPECT_LE(metrics.horizontalAdvance(text) + cellMargins, width) << text.toStdString();
+            EXPECT_EQ(metrics.elidedText(text, list.textElideMode(), width - cellMargins).toStdString(),
+                      text.toStdString());
+        }
+    }
+    EXPECT_EQ(list.horizontalScrollBar()->isVisible(), list.header()->length() > list.viewport()->width());
+}
+
+// The window as the options leave it: refilled in the units and the language chosen.
+TEST_F(ResultsTest, ListsShowEveryValueWholeAtTheSmallestSize)
+{
+    struct Case {
+        const char* name;
+        std::uint8_t distanceCode;
+        int language;
+    };
+    // Millimetres with three decimals make the widest levels.
+    const Case cases[] = {{"mm, French", 3, 0}, {"mm, English", 3, 1}, {"m, French", 0, 0}, {"m, English", 0, 1}};
+    for (std::uint8_t position : {0, 1}) {
+        SCOPED_TRACE(position == 1 ? "pairs before strengthening, the widest values" : "single values");
+        Verified(Reference::TSection(), [&](CProjectData& p) { p.SectionPosition = position; });
+        window->show();
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.name);
+            AppLanguages().SetCurrentIndex(c.language);
+            AppUnits().Choose(kDistanceGroup, c.distanceCode, 3);
+            window->Refill();
+            SettleLayouts();
+            window->resize(window->minimumSizeHint());
+            for (const auto& [tab, page] : {std::pair{kServiceTab, "servicePage"}, {kFundamentalTab, "fundamentalPage"},
+                                            {kAccidentalTab, "accidentalPage"}}) {
+                ShowTab(tab);
+                SettleLayouts();
+                const QList<CResultsList*> lists = Page(page)->findChildren<CResultsList*>();
+                ASSERT_FALSE(lists.isEmpty());
+                for (const CResultsList* list : lists) {
+                    SCOPED_TRACE(list->objectName().toStdString());
+                    ExpectWholeTexts(*list);
+                }
+            }
+        }
+    }
+}
+
 TEST_F(ResultsTest, SaveButtonSavesTheProjectAndItsNote)
 {
     Verified(Reference::Rectangle());
@@ -542,6 +604,26 @@ TEST_F(ResultsTest, ResultsListColumnsAndCells)
     QTest::keyClick(&list, Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(QApplication::clipboard()->text(),
               "Lit\tSigma (MPa)\nAs1\t-152.30 (-148.10) \nAs2\t12.35\nAfi1\t12.35\n");
+}
+
+// A column too narrow for its cell takes what it needs from the others' shares: the list
+// keeps its width and does not scroll while the room holds everything.
+TEST_F(ResultsTest, ResultsListWidensAColumnFromTheOthersShares)
+{
+    CResultsList list;
+    list.resize(400, 200);
+    list.AddColumn(0, "Lit", 50, Qt::AlignLeft);
+    list.AddColumn(1, "z (mm)", 50, Qt::AlignRight);
+    list.show();
+    const int room = list.columnWidth(0) + list.columnWidth(1);
+    const QString wide = QStringLiteral("-152.30 (-148.10) -152.30 (-148.10)");
+    list.SetCell(list.AppendRow("As1"), 1, wide);
+    SettleLayouts();
+    const int margins = 2 * (list.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &list) + 1);
+    ASSERT_GT(list.fontMetrics().horizontalAdvance(wide) + margins, room / 2);
+    EXPECT_GE(list.columnWidth(1), list.fontMetrics().horizontalAdvance(wide) + margins);
+    EXPECT_EQ(list.columnWidth(0) + list.columnWidth(1), room);
+    EXPECT_FALSE(list.horizontalScrollBar()->isVisible());
 }
 
 TEST(SavePathsTest, ExtensionReplacedAndFileNameLowered)

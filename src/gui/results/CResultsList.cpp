@@ -13,6 +13,7 @@
 #include <QStyle>
 
 #include <algorithm>
+#include <numeric>
 
 namespace {
 
@@ -33,6 +34,9 @@ CResultsList::CResultsList(QWidget* parent) : QTreeWidget(parent)
     setColumnCount(0);
     header()->setStretchLastSection(false);
     header()->setSectionsMovable(false);
+    // A number cut short reads as another number ("0.0..." for 0.050): the columns widen to
+    // their contents instead, and no digit is ever traded for an ellipsis.
+    setTextElideMode(Qt::ElideNone);
 }
 
 void CResultsList::AddColumn(int index, const QString& heading, int percent, Qt::Alignment alignment)
@@ -47,16 +51,57 @@ void CResultsList::AddColumn(int index, const QString& heading, int percent, Qt:
     m_percents[static_cast<std::size_t>(index)] = percent;
     headerItem()->setText(index, heading);
     headerItem()->setTextAlignment(index, cellAlignment);
-    SizeColumns();
+    ContentsChanged();
+}
+
+int CResultsList::ContentWidth(int column) const
+{
+    return std::max(sizeHintForColumn(column), header()->sectionSizeHint(column));
+}
+
+// Each column gets its share scaled by the room left over the shares left; a column that
+// needs more gets its need, which leaves less room for the rest, so the scale only shrinks
+// and a column once widened stays so.
+std::vector<int> CResultsList::ColumnWidths(int clientWidth) const
+{
+    std::vector<int> widths;
+    std::vector<int> needs;
+    for (std::size_t i = 0; i < m_percents.size(); ++i) {
+        widths.push_back(clientWidth * m_percents[i] / 100);
+        needs.push_back(ContentWidth(static_cast<int>(i)));
+    }
+    int room = std::accumulate(widths.begin(), widths.end(), 0);
+    int shares = room;
+    const auto scaled = [&](int share) { return shares > 0 ? share * room / shares : 0; };
+    std::vector<bool> widened(widths.size(), false);
+    for (bool again = true; again;) {
+        again = false;
+        for (std::size_t i = 0; i < widths.size(); ++i) {
+            if (widened[i] || needs[i] <= scaled(widths[i]))
+                continue;
+            widened[i] = again = true;
+            room -= needs[i];
+            shares -= widths[i];
+        }
+    }
+    for (std::size_t i = 0; i < widths.size(); ++i)
+        widths[i] = widened[i] ? needs[i] : scaled(widths[i]);
+    return widths;
 }
 
 // The client width: inside the border, whether or not a scroll bar takes part of it, so
 // that the columns keep their widths as rows come.
 void CResultsList::SizeColumns()
 {
-    const int clientWidth = contentsRect().width();
-    for (std::size_t i = 0; i < m_percents.size(); ++i)
-        setColumnWidth(static_cast<int>(i), clientWidth * m_percents[i] / 100);
+    const std::vector<int> widths = ColumnWidths(contentsRect().width());
+    for (std::size_t i = 0; i < widths.size(); ++i)
+        setColumnWidth(static_cast<int>(i), widths[i]);
+}
+
+void CResultsList::ContentsChanged()
+{
+    SizeColumns();
+    updateGeometry();
 }
 
 void CResultsList::resizeEvent(QResizeEvent* event)
@@ -65,17 +110,33 @@ void CResultsList::resizeEvent(QResizeEvent* event)
     SizeColumns();
 }
 
+// The pages are filled before they join the window, whose font they take afterwards.
+void CResultsList::changeEvent(QEvent* event)
+{
+    QTreeWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        ContentsChanged();
+}
+
 QSize CResultsList::sizeHint() const
 {
     QSize size = QTreeWidget::sizeHint();
     // A heading with the header's margins on both sides, and as much again to spare.
     const int margins = 4 * style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header());
     int client = 0;
+    int needs = 0;
+    int percents = 0;
     for (std::size_t i = 0; i < m_percents.size(); ++i) {
-        const int heading = header()->fontMetrics().horizontalAdvance(headerItem()->text(static_cast<int>(i)));
+        const int column = static_cast<int>(i);
+        const int heading = header()->fontMetrics().horizontalAdvance(headerItem()->text(column));
         if (m_percents[i] > 0)
             client = std::max(client, (heading + margins) * 100 / m_percents[i]);
+        // A pixel per column for the shares' rounding down.
+        needs += ContentWidth(column) + 1;
+        percents += m_percents[i];
     }
+    if (percents > 0)
+        client = std::max(client, (needs * 100 + percents - 1) / percents);
     const QMargins frame = contentsMargins();
     size.setWidth(std::max(size.width(), client + frame.left() + frame.right()));
     return size;
@@ -87,6 +148,7 @@ int CResultsList::AppendRow(const QString& firstText)
     for (int column = 0; column < columnCount(); ++column)
         item->setTextAlignment(column, m_alignments[static_cast<std::size_t>(column)]);
     item->setText(0, firstText);
+    ContentsChanged();
     return indexOfTopLevelItem(item);
 }
 
@@ -135,4 +197,5 @@ void CResultsList::SetCell(int row, int column, const QString& text)
 {
     if (QTreeWidgetItem* item = topLevelItem(row))
         item->setText(column, text);
+    ContentsChanged();
 }
