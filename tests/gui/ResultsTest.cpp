@@ -699,7 +699,9 @@ TEST_F(SaveCommandTest, WritesBothFilesLowerCasedInTheChosenFolder)
     // The only question is the offer to open the note; Yes opens it.
     EXPECT_EQ(prompts.questions, QStringList{Text(512) + " | " + Text(520)});
     EXPECT_EQ(prompts.opened, QStringList{QString::fromStdString(File("poutre.rtf"))});
-    EXPECT_EQ(QDir::current(), QDir(QString::fromStdString(folder.string())));
+    EXPECT_EQ(QDir::current(), QDir(startFolder)) << "the process's folder never moves";
+    EXPECT_EQ(QDir(prompts.LastFolder()), QDir(QString::fromStdString(folder.string())))
+        << "the next file dialog opens where the project was saved";
 }
 
 TEST_F(SaveCommandTest, CancelledDialogWritesNothing)
