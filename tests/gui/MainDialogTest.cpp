@@ -6,6 +6,7 @@
 #include "results/CResultsDialog.h"
 #include "shell/CMainDialog.h"
 #include "shell/CNumEdit.h"
+#include "shell/CStatusLine.h"
 #include "shell/CVerdictStatus.h"
 #include "shell/QtText.h"
 #include "shell/StringHelpers.h"
@@ -62,7 +63,7 @@ void ExpectOwnAccessKeys(const QList<QAction*>& entries, const std::string& wher
 class MainDialogTest : public GuiFixture {
 protected:
     MainDialogTest() : folder(QDir::currentPath()), window(WithPasserelle(context)) {}
-    // Opening and saving move the current folder to the project's.
+    // A test that moves the current folder has it put back.
     ~MainDialogTest() override { QDir::setCurrent(folder); }
 
     // The project the window starts with, as if it had been there at start.
@@ -378,9 +379,10 @@ TEST_F(MainDialogTest, StatusBarShowsTheVerdictsOfEachChange)
     CVerdictStatus* verdicts = window.findChild<CVerdictStatus*>();
     ASSERT_NE(verdicts, nullptr);
     // A message ("Ouvert : " and the whole path) takes the whole bar while it is shown.
-    EXPECT_FALSE(window.statusBar()->currentMessage().isEmpty());
+    CStatusLine& line = FindChild<CStatusLine>(window, "statusLine");
+    EXPECT_FALSE(line.CurrentMessage().isEmpty());
     EXPECT_FALSE(verdicts->isVisible());
-    window.statusBar()->clearMessage();
+    line.ClearMessage();
     EXPECT_TRUE(verdicts->isVisible());
     // Each state has a symbol and a colour of its own: a failure never reads as "not yet checked".
     const QLabel& service = FindChild<QLabel>(*verdicts, "verdict_0");
@@ -403,6 +405,100 @@ TEST_F(MainDialogTest, StatusBarShowsTheVerdictsOfEachChange)
     EXPECT_EQ(before.MG1, project.MG1) << "the status bar verifies a copy";
 }
 
+// A long path is cut in its middle, its name and extension kept, and shown whole in the
+// tooltip; the bar keeps its height whether a message or the verdicts show.
+TEST_F(MainDialogTest, StatusMessagesKeepTheirEndAndTheBarItsHeight)
+{
+    ShowActive(window);
+    window.resize(window.minimumSizeHint());
+    QApplication::processEvents();
+    CStatusLine& line = FindChild<CStatusLine>(window, "statusLine");
+    const QLabel& shown = FindChild<QLabel>(window, "statusMessage");
+    const int verdictsHeight = window.statusBar()->height();
+    const QString path = "/home/ing\u00E9nieur/" + QString("dossier/").repeated(40) + "rectangle.vak";
+    const QString message = TextWith(558, {path});
+    line.ShowMessage(message, 60000);
+    QApplication::processEvents();
+    EXPECT_EQ(line.CurrentMessage(), message);
+    EXPECT_TRUE(shown.text().endsWith("rectangle.vak")) << shown.text().toStdString();
+    EXPECT_TRUE(shown.text().contains(QChar(0x2026))) << "cut in its middle";
+    EXPECT_LE(shown.fontMetrics().horizontalAdvance(shown.text()), line.width());
+    EXPECT_EQ(shown.toolTip(), message);
+    EXPECT_EQ(window.statusBar()->height(), verdictsHeight);
+    EXPECT_LE(window.width(), window.minimumSizeHint().width()) << "a message never widens the window";
+    line.ShowMessage("Ouvert : court.vak", 60000);
+    EXPECT_EQ(shown.text(), "Ouvert : court.vak");
+    EXPECT_TRUE(shown.toolTip().isEmpty());
+}
+
+// Every page of both levels of tabs, in both languages and with distances in m and mm,
+// at the default size and maximised: a tab switch never changes the window's size.
+TEST_F(MainDialogTest, TabSwitchesNeverResizeTheWindow)
+{
+    ASSERT_TRUE(window.OpenFile(QString::fromStdString(kExample)));
+    QTabWidget* inner = FindChild<QWidget>(window, "page_calc").findChild<QTabWidget*>();
+    ASSERT_NE(inner, nullptr);
+    for (const bool maximised : {false, true}) {
+        for (const int language : {0, 1}) {
+            for (const std::uint8_t distance : {std::uint8_t{0}, std::uint8_t{3}}) {
+                SCOPED_TRACE(testing::Message() << (maximised ? "maximised" : "default size") << ", language "
+                                                << language << ", distance unit " << int(distance));
+                AppLanguages().SetCurrentIndex(language);
+                AppUnits().Choose(kDistanceGroup, distance, 3);
+                window.RefreshAllCaptions();
+                maximised ? window.showMaximized() : window.showNormal();
+                // A change of size climbs one level of widgets per pass of the event loop.
+                for (int pass = 0; pass < 8; ++pass)
+                    QApplication::processEvents();
+                const QSize size = window.size();
+                for (int page = 0; page < Tabs().count(); ++page) {
+                    Tabs().setCurrentIndex(page);
+                    QApplication::processEvents();
+                    EXPECT_EQ(window.size(), size) << "main tab " << page;
+                }
+                Tabs().setCurrentIndex(0);
+                for (int page = 0; page < inner->count(); ++page) {
+                    inner->setCurrentIndex(page);
+                    QApplication::processEvents();
+                    EXPECT_EQ(window.size(), size) << "calculation tab " << page;
+                }
+            }
+        }
+    }
+}
+
+// Ctrl+Tab walks every page, the calculation page's own tabs included, from a field, a
+// list or a button outside the tabs; Ctrl+Shift+Tab walks back, round the ends. The field
+// being typed is committed on the way.
+TEST_F(MainDialogTest, CtrlTabWalksThePagesWhereverTheFocusIs)
+{
+    ShowActive(window);
+    QTabWidget& sub = *FindChild<QWidget>(window, "page_calc").findChild<QTabWidget*>();
+    const auto at = [&] { return std::make_pair(Tabs().currentIndex(), sub.currentIndex()); };
+    const auto press = [](QWidget& target, bool back) {
+        back ? QTest::keyClick(&target, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier)
+             : QTest::keyClick(&target, Qt::Key_Tab, Qt::ControlModifier);
+    };
+    sub.setCurrentIndex(1);
+    CNumEdit& height = FindChild<CNumEdit>(window, "field_h");
+    height.setFocus();
+    height.selectAll();
+    QTest::keyClicks(&height, "0.9");
+    press(height, false);
+    EXPECT_EQ(at(), std::make_pair(0, 2)) << "from a field";
+    EXPECT_EQ(project.h, 0.9) << "the typed value is kept";
+    QComboBox& list = *FindChild<QWidget>(window, "page_calc").findChild<QComboBox*>();
+    list.setFocus();
+    press(list, false);
+    EXPECT_EQ(at().first, 1) << "from a list, on to the next page";
+    press(*Button(505), false);
+    EXPECT_EQ(at().first, 2) << "from a button outside the tabs";
+    press(*Button(505), false);
+    EXPECT_EQ(at(), std::make_pair(0, 0)) << "round the end";
+    press(*Button(505), true);
+    EXPECT_EQ(at().first, 2) << "and back";
+}
+
 // The program derives after each edit; the pages show. An arrangement the section no
 // longer offers is reset, and the status bar says so.
 TEST_F(MainDialogTest, DerivedValuesFollowEachEdit)
@@ -419,7 +515,8 @@ TEST_F(MainDialogTest, DerivedValuesFollowEachEdit)
     project.VAKDisposition = 3; // side bands, which need two anchorage lengths of height
     Type("h", "0.15");
     EXPECT_EQ(project.VAKDisposition, 0);
-    EXPECT_EQ(window.statusBar()->currentMessage(), ToQt(FillPlaceholders(GetText(398), {"VAKDisposition"})));
+    EXPECT_EQ(FindChild<CStatusLine>(window, "statusLine").CurrentMessage(),
+              ToQt(FillPlaceholders(GetText(398), {"VAKDisposition"})));
     Tabs().setCurrentIndex(2);
     EXPECT_EQ(FindChild<QComboBox>(window, "list_VAKDisposition").currentIndex(), 0);
     EXPECT_EQ(FindChild<QLabel>(window, "value_zf").text(), "0.000 m");

@@ -173,6 +173,20 @@ TEST_F(ResultsTest, PassingSectionShowsItsValuesAndGreenVerdicts)
     }
 }
 
+// Ctrl+Tab turns the pages from a results list, which would otherwise keep the keys.
+TEST_F(ResultsTest, CtrlTabTurnsThePagesFromAList)
+{
+    Verified(Reference::TSection());
+    ShowActive(*window);
+    CResultsList& list = *List("servicePage", "list1");
+    list.setFocus();
+    QTest::keyClick(&list, Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(window->findChild<QTabBar*>()->currentIndex(), kFundamentalTab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(window->findChild<QTabBar*>()->currentIndex(), kDiagramTab) << "round the start";
+}
+
 TEST_F(ResultsTest, FailedCheckShowsDarkRedAndEachTabItsOwnVerdict)
 {
     Verified(Reference::TSection());

@@ -25,6 +25,7 @@ public:
     void ShowDerivedValues() override;
     // Back to the project tab (New, Load).
     void ShowFirstTab();
+    QTabWidget& SubPages() const { return *m_tabs; }
 
     static constexpr int kSubPages = 3;
 

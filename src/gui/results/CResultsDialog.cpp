@@ -14,6 +14,7 @@
 #include "shell/AppContext.h"
 #include "shell/DialogUnits.h"
 #include "shell/QtText.h"
+#include "shell/TabCycling.h"
 #include "shell/VerdictLook.h"
 
 #include <QBoxLayout>
@@ -60,6 +61,9 @@ CResultsDialog::CResultsDialog(AppContext& context, QWidget* parent)
     layout->addWidget(CreatePages(), 1);
     layout->addLayout(bottom);
     UpdateTexts();
+    AddTabCycling(*this, [this](int step) {
+        m_tabs->setCurrentIndex(NeighbourIndex(m_tabs->currentIndex(), step, m_tabs->count()));
+    });
     const DialogUnits units(font());
     resize(sizeHint().expandedTo(units.Size(kDefaultWidth, kDefaultHeight)));
     UpdateMessage();

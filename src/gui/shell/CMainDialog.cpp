@@ -4,13 +4,16 @@
 #include "AppContext.h"
 #include "CHelpWindow.h"
 #include "CNumEdit.h"
+#include "CStatusLine.h"
 #include "CVerdictStatus.h"
 #include "Cp1252Input.h"
 #include "DialogUnits.h"
 #include "InputProblemsMessage.h"
+#include "PageRoom.h"
 #include "Prompts.h"
 #include "QtText.h"
 #include "QtTranslation.h"
+#include "TabCycling.h"
 #include "pages/CAboutDialog.h"
 #include "pages/CCalcPage.h"
 #include "pages/CDeterminationPage.h"
@@ -34,6 +37,9 @@
 #include <QTabBar>
 #include <QTabWidget>
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 constexpr int kFirstFormulaText = 900;
@@ -54,13 +60,14 @@ CMainDialog::CMainDialog(AppContext& context, QWidget* parent)
     CreateStatusBar();
     HookEdits();
     GuardTabBars();
+    AddTabCycling(*this, [this](int step) { ShowNeighbourPage(step); });
     connect(&m_document, &CProjectDocument::StateChanged, this, &CMainDialog::OnDocumentChanged);
     connect(&m_document, &CProjectDocument::RecordReplaced, this, [this] {
         RefreshAllCaptions();
         ShowStateOfRecord();
     });
     connect(&m_document, &CProjectDocument::Message, this,
-            [this](const QString& text) { statusBar()->showMessage(text, kMessageTime); });
+            [this](const QString& text) { m_status->ShowMessage(text, kMessageTime); });
     m_context.projectSaved = [this](const QString& project, const QString& note) {
         m_document.SavedElsewhere(project, note);
     };
@@ -174,10 +181,10 @@ void CMainDialog::CreateMenus()
 
 void CMainDialog::CreateStatusBar()
 {
-    m_verdicts = new CVerdictStatus(this);
-    // Not permanent: a message (a refused entry, a file opened) takes the whole bar while
-    // it is shown, then the verdicts come back.
-    statusBar()->addWidget(m_verdicts);
+    m_verdicts = new CVerdictStatus;
+    m_status = new CStatusLine(m_verdicts, this);
+    m_status->setObjectName(QStringLiteral("statusLine"));
+    statusBar()->addWidget(m_status, 1);
 }
 
 // Every control that writes the record tells the window, once its page has reacted
@@ -187,7 +194,7 @@ void CMainDialog::HookEdits()
     const auto edited = [this] { OnEdited(); };
     for (CNumEdit* field : m_tabs->findChildren<CNumEdit*>()) {
         connect(field, &CNumEdit::Committed, this, edited, Qt::QueuedConnection);
-        const auto tell = [this](const QString& message) { statusBar()->showMessage(message, kMessageTime); };
+        const auto tell = [this](const QString& message) { m_status->ShowMessage(message, kMessageTime); };
         for (auto said : {&CNumEdit::Refused, &CNumEdit::Explained})
             connect(field, said, this, tell);
     }
@@ -200,7 +207,7 @@ void CMainDialog::HookEdits()
             continue;
         connect(text, &QLineEdit::editingFinished, this, edited, Qt::QueuedConnection);
         connect(text, &QLineEdit::inputRejected, this,
-                [this, text] { statusBar()->showMessage(InputRejectedMessage(text), kMessageTime); });
+                [this, text] { m_status->ShowMessage(InputRejectedMessage(text), kMessageTime); });
     }
     // The verification stores the joint choice of its page.
     for (QPushButton* button : m_tabs->findChildren<QPushButton*>())
@@ -232,7 +239,7 @@ bool CMainDialog::CommitPendingEdit()
 void CMainDialog::OnEdited()
 {
     for (const InputProblem& change : DeriveValues(m_context.project))
-        statusBar()->showMessage(ToQt(DescribeInputProblem(change)), kMessageTime);
+        m_status->ShowMessage(ToQt(DescribeInputProblem(change)), kMessageTime);
     for (CPage* page : m_pages)
         page->ShowDerivedValues();
     if (m_document.NoteEdits())
@@ -245,6 +252,7 @@ void CMainDialog::ShowStateOfRecord()
     MarkInputProblems(m_tabs, FindInputProblems(m_context.project, CheckUse::Everything));
     if (m_results)
         m_results->FollowInputs();
+    ReserveRoomForEveryPage(*m_tabs);
 }
 
 void CMainDialog::OnDocumentChanged()
@@ -304,6 +312,7 @@ void CMainDialog::RefreshAllCaptions()
     m_verdicts->UpdateTexts();
     if (m_help)
         m_help->UpdateTexts();
+    ReserveRoomForEveryPage(*m_tabs);
     OnDocumentChanged();
 }
 
@@ -317,6 +326,32 @@ void CMainDialog::ShowPage(int index)
     }
     m_current = m_pages[static_cast<std::size_t>(index)];
     m_current->OnPageActivated();
+}
+
+// Ctrl+Tab walks every page in the order of the tabs, the calculation page's own tabs
+// included; the field being typed is committed first, as by a click on a tab.
+void CMainDialog::ShowNeighbourPage(int step)
+{
+    if (!CommitPendingEdit())
+        return;
+    QTabWidget& subPages = m_calcPage->SubPages();
+    std::vector<std::pair<int, int>> stops;
+    for (int page = 0; page < m_tabs->count(); ++page) {
+        if (m_tabs->widget(page) != m_calcPage) {
+            stops.emplace_back(page, -1);
+            continue;
+        }
+        for (int sub = 0; sub < subPages.count(); ++sub)
+            stops.emplace_back(page, sub);
+    }
+    const bool onCalcPage = m_tabs->currentWidget() == m_calcPage;
+    const auto current = std::find(stops.begin(), stops.end(),
+                                   std::make_pair(m_tabs->currentIndex(), onCalcPage ? subPages.currentIndex() : -1));
+    const int index = NeighbourIndex(static_cast<int>(current - stops.begin()), step, static_cast<int>(stops.size()));
+    const auto [page, sub] = stops[static_cast<std::size_t>(index)];
+    if (sub >= 0)
+        subPages.setCurrentIndex(sub);
+    ShowPage(page);
 }
 
 int CMainDialog::CurrentPage() const { return m_tabs->currentIndex(); }
@@ -385,7 +420,7 @@ void CMainDialog::CommandExportNotePdf()
 {
     RunNoteCommand([this](const QString& projectPath) {
         if (const std::optional<QString> written = ExportNotePdf(m_context, this, projectPath))
-            statusBar()->showMessage(TextWith(kNoteExported, {*written}), kMessageTime);
+            m_status->ShowMessage(TextWith(kNoteExported, {*written}), kMessageTime);
     });
 }
 

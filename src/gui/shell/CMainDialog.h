@@ -18,6 +18,7 @@ class CCalcPage;
 class CHelpWindow;
 class CPage;
 class CResultsDialog;
+class CStatusLine;
 class CVerdictStatus;
 class QAction;
 class QMenu;
@@ -69,6 +70,7 @@ private:
     void GuardTabBars();
     void OnEdited();
     void ShowStateOfRecord();
+    void ShowNeighbourPage(int step);
     void OnDocumentChanged();
     void RebuildRecentMenu();
     void ShowFirstPages();
@@ -84,6 +86,7 @@ private:
     std::array<CPage*, 3> m_pages{};
     CPage* m_current = nullptr;
     CVerdictStatus* m_verdicts = nullptr;
+    CStatusLine* m_status = nullptr;
     QPointer<CResultsDialog> m_results; // made by the first verification, kept open after
     CHelpWindow* m_help = nullptr; // made at the first call for help, then kept
 
