@@ -45,11 +45,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string first = SavedBytes(loaded, path);
     if (IsLastVersion(bytes)) {
         CProjectData used = Used();
-        fuzz::Check(used.Load(input), "a file loads into any record");
+        fuzz::Check(static_cast<bool>(used.Load(input)), "a file loads into any record");
         fuzz::Check(SavedBytes(used, path) == first, "a file of the last version decides every field");
     }
     CProjectData again;
-    fuzz::Check(again.Load(path), "a saved file loads");
+    fuzz::Check(static_cast<bool>(again.Load(path)), "a saved file loads");
     fuzz::Check(SavedBytes(again, path) == first, "a saved file loads back to the same record");
     return 0;
 }

@@ -188,21 +188,39 @@ std::string DirectoryOf(const std::string& path)
 
 bool ReadWholeFile(const std::string& path, std::string& bytes)
 {
-    if (!FileExists(path))
-        return false;
+    return ReadWholeFileWithError(path, bytes).ok;
+}
+
+FileReadResult ReadWholeFileWithError(const std::string& path, std::string& bytes)
+{
+    const auto failed = [](std::errc error) { return FileReadResult{false, std::make_error_code(error)}; };
+    std::error_code error;
+    const fs::file_status status = fs::status(path, error);
+    if (status.type() == fs::file_type::not_found)
+        return failed(std::errc::no_such_file_or_directory);
+    if (error)
+        return {false, error};
+    if (fs::is_directory(status))
+        return failed(std::errc::is_a_directory);
+    if (!fs::is_regular_file(status))
+        return failed(std::errc::invalid_argument);
+    errno = 0;
     std::ifstream file(path, std::ios::binary | std::ios::ate);
-    const std::streamoff size = file ? static_cast<std::streamoff>(file.tellg()) : -1;
+    if (!file)
+        return errno != 0 ? FileReadResult{false, std::error_code(errno, std::generic_category())}
+                          : failed(std::errc::io_error);
+    const std::streamoff size = static_cast<std::streamoff>(file.tellg());
     if (size < 0 || !file.seekg(0))
-        return false;
+        return failed(std::errc::io_error);
     try {
         std::string contents(static_cast<std::size_t>(size), '\0');
         if (!file.read(contents.data(), size))
-            return false;
+            return failed(std::errc::io_error);
         bytes = std::move(contents);
     } catch (const std::exception&) { // a file too large for memory
-        return false;
+        return failed(std::errc::not_enough_memory);
     }
-    return true;
+    return {true, {}};
 }
 
 FileWriteResult WriteFileAtomically(const std::string& path, const std::string& bytes)

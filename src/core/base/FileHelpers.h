@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <system_error>
 
 // The outcome of a write; when it failed, the system's reason in its own English words
 // ("No space left on device", "Permission denied"), ASCII so that it reads the same in
@@ -26,6 +27,15 @@ std::string DirectoryOf(const std::string& path);
 // Reads the whole file as bytes; an empty file gives an empty string. False when the
 // file cannot be opened or fully read (output unchanged).
 bool ReadWholeFile(const std::string& path, std::string& bytes);
+// The outcome of a read; when it failed, the system's error: not found, permission
+// denied, a folder, not a regular file, out of memory, an input/output error.
+struct FileReadResult {
+    bool ok = false;
+    std::error_code error;
+    explicit operator bool() const { return ok; }
+};
+// As ReadWholeFile, with the reason of a failure.
+FileReadResult ReadWholeFileWithError(const std::string& path, std::string& bytes);
 // Writes bytes to a temporary file beside the target, flushed to the disk, then renames it
 // over the target, so that a failed write never destroys a good file. The new file keeps
 // the mode of the one it replaces; a read-only target, a folder, a device or a pipe is

@@ -59,18 +59,24 @@ void CProjectData::Reset()
     bAft = sAft = 0.0;
 }
 
-bool CProjectData::Load(const std::string& path)
+ProjectLoadResult CProjectData::Load(const std::string& path)
 {
     std::string bytes;
-    if (!ReadWholeFile(path, bytes))
-        return false;
+    if (const FileReadResult read = ReadWholeFileWithError(path, bytes); !read)
+        return {ProjectLoadError::Unreadable, read.error};
     CArchive archive(std::move(bytes));
     std::string signature;
     std::int32_t version = 0;
     archive.ExchangeBytes(signature, kSignature.size());
+    if (!archive.Ok() || signature != kSignature)
+        return {ProjectLoadError::NotAProject};
     archive.Exchange(version);
-    if (!archive.Ok() || signature != kSignature || version < 1 || version > kProjectFileVersion)
-        return false;
+    if (!archive.Ok())
+        return {ProjectLoadError::CutShort};
+    if (version < 1)
+        return {ProjectLoadError::NotAProject};
+    if (version > kProjectFileVersion)
+        return {ProjectLoadError::NewerVersion, {}, version};
     // Fields a shorter version lacks keep their values; a cut file changes nothing.
     CProjectData loaded = *this;
     if (version < kShearFabricLaidVersion) {
@@ -79,9 +85,9 @@ bool CProjectData::Load(const std::string& path)
     }
     ExchangeProjectFields(archive, loaded, version);
     if (!archive.Ok())
-        return false;
+        return {ProjectLoadError::CutShort};
     *this = std::move(loaded);
-    return true;
+    return {};
 }
 
 FileWriteResult CProjectData::Save(const std::string& path) const

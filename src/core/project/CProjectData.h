@@ -22,6 +22,16 @@
 
 enum SectionShape : std::int32_t { kRectangle = 0, kTSection = 1, kISection = 2 };
 
+// Why a project file was not read: the system refused it (systemError), it does not start
+// as a project file does, a newer program wrote it (version), or it ends early.
+enum class ProjectLoadError { None, Unreadable, NotAProject, NewerVersion, CutShort };
+struct ProjectLoadResult {
+    ProjectLoadError error = ProjectLoadError::None;
+    std::error_code systemError{};
+    std::int32_t version = 0;
+    explicit operator bool() const { return error == ProjectLoadError::None; }
+};
+
 class CProjectData {
 public:
     CProjectData();
@@ -31,9 +41,8 @@ public:
 
     // Reads a *.vak file of version 1 to 4; fields a version 1 or 2 file lacks keep their
     // values, and the shear fabric laid, which versions 1 to 3 lack, is "not given".
-    // False, and the record untouched, when the file cannot be read, has another
-    // signature or version, or ends early.
-    bool Load(const std::string& path);
+    // On failure, its cause, and the record untouched.
+    ProjectLoadResult Load(const std::string& path);
     // Writes a version 4 file atomically; on failure, the system's reason.
     FileWriteResult Save(const std::string& path) const;
 

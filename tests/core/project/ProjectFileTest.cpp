@@ -137,29 +137,38 @@ TEST(ProjectFile, EveryVersionLoads)
     ExpectSameInputs(reloaded, sample);
 }
 
+// Each refusal names its cause, and the record is left as it was.
 TEST(ProjectFile, ForeignFilesAreRefusedUntouched)
 {
     TempDir dir;
     const CProjectData sample = Sample();
-    struct Case { const char* name; std::string bytes; };
+    struct Case { const char* name; std::string bytes; ProjectLoadError error; std::int32_t version; };
     std::string version5 = Layout(sample, 4).Str();
     version5[4] = 5;
     const Case cases[] = {
-        {"version 5", version5},
-        {"version 0", Bytes().Raw("VAK ").I32(0).Str() + Layout(sample, 3).Str().substr(8)},
-        {"another signature", "PK\x03\x04" + Layout(sample, 3).Str().substr(4)},
-        {"lower-case signature", "vak " + Layout(sample, 3).Str().substr(4)},
-        {"shorter than the header", "VAK "},
-        {"empty", ""},
+        {"version 5", version5, ProjectLoadError::NewerVersion, 5},
+        {"version 0", Bytes().Raw("VAK ").I32(0).Str() + Layout(sample, 3).Str().substr(8), ProjectLoadError::NotAProject, 0},
+        {"another signature", "PK\x03\x04" + Layout(sample, 3).Str().substr(4), ProjectLoadError::NotAProject, 0},
+        {"lower-case signature", "vak " + Layout(sample, 3).Str().substr(4), ProjectLoadError::NotAProject, 0},
+        {"shorter than the header", "VAK ", ProjectLoadError::CutShort, 0},
+        {"empty", "", ProjectLoadError::NotAProject, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         CProjectData p;
-        EXPECT_FALSE(p.Load(dir.Write("foreign.vak", c.bytes)));
+        const ProjectLoadResult loaded = p.Load(dir.Write("foreign.vak", c.bytes));
+        EXPECT_FALSE(loaded);
+        EXPECT_EQ(loaded.error, c.error);
+        EXPECT_EQ(loaded.version, c.version);
         ExpectSameInputs(p, CProjectData());
     }
     CProjectData p;
-    EXPECT_FALSE(p.Load(dir.File("missing.vak")));
+    const ProjectLoadResult missing = p.Load(dir.File("missing.vak"));
+    EXPECT_EQ(missing.error, ProjectLoadError::Unreadable);
+    EXPECT_EQ(missing.systemError, std::errc::no_such_file_or_directory);
+    const ProjectLoadResult folder = p.Load(dir.Path().string());
+    EXPECT_EQ(folder.error, ProjectLoadError::Unreadable);
+    EXPECT_EQ(folder.systemError, std::errc::is_a_directory);
 }
 
 TEST(ProjectFile, CutFileLeavesTheRecordUntouched)
@@ -169,7 +178,7 @@ TEST(ProjectFile, CutFileLeavesTheRecordUntouched)
     for (std::size_t length : {std::size_t{8}, std::size_t{178 + 7 * 8 + 3}, std::size_t{448}, whole.size() - 1}) {
         SCOPED_TRACE(length);
         CProjectData p;
-        EXPECT_FALSE(p.Load(dir.Write("cut.vak", whole.substr(0, length))));
+        EXPECT_EQ(p.Load(dir.Write("cut.vak", whole.substr(0, length))).error, ProjectLoadError::CutShort);
         ExpectSameInputs(p, CProjectData());
     }
 }
