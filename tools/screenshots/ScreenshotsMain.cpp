@@ -1,12 +1,15 @@
 // vak-screenshots OUTDIR EXAMPLES: loads the languages and the example projects as the
 // program does and writes PNG pictures of the main window on each tab and sub-tab (at
-// its default size, and maximised on the first tab), of the dialogs and the help window,
-// and of the results window on each tab for a passing and a failing example, in every language
-// ("fr_main_calc_project.png", "fr_main_maximised.png", "en_results_failing_shear.png", ...).
+// its default size and its smallest, and maximised on the first tab), of the dialogs and
+// the help window, and of the results window on each tab for a passing and a failing
+// example (at its default size and its smallest), in every language, with distances in
+// metres and again in millimetres ("fr_main_calc_project.png", "fr_main_minimum_fabric.png",
+// "en_mm_results_failing_minimum_shear.png", ...).
 #include "engine/Verification.h"
 #include "pages/CAboutDialog.h"
 #include "pages/COptionsDialog.h"
 #include "project/CProjectData.h"
+#include "project/CUnitTable.h"
 #include "results/CResultsDialog.h"
 #include "shell/AppContext.h"
 #include "shell/CHelpWindow.h"
@@ -76,7 +79,9 @@ bool Capture(QWidget& window, const QString& path)
     return false;
 }
 
-bool CaptureCalcPage(CMainDialog& window, const QString& prefix)
+// Every page of the main window as it stands: the calculation page's own tabs, then the
+// determination and fabric pages.
+bool CaptureMainPages(CMainDialog& window, const QString& prefix)
 {
     window.ShowPage(0);
     auto* tabs = window.Page(0)->findChild<QTabBar*>();
@@ -88,8 +93,12 @@ bool CaptureCalcPage(CMainDialog& window, const QString& prefix)
     bool ok = true;
     for (int tab = 0; tab < tabs->count() && tab < 3; ++tab) {
         tabs->setCurrentIndex(tab);
-        ok = Capture(window, prefix + "main_calc_" + subPages[tab] + ".png") && ok;
+        ok = Capture(window, prefix + "calc_" + subPages[tab] + ".png") && ok;
     }
+    window.ShowPage(1);
+    ok = Capture(window, prefix + "determination.png") && ok;
+    window.ShowPage(2);
+    ok = Capture(window, prefix + "fabric.png") && ok;
     return ok;
 }
 
@@ -97,11 +106,9 @@ bool CaptureMainWindow(AppContext& context, const QString& prefix)
 {
     CMainDialog window(context);
     window.show();
-    bool ok = CaptureCalcPage(window, prefix);
-    window.ShowPage(1);
-    ok = Capture(window, prefix + "main_determination.png") && ok;
-    window.ShowPage(2);
-    ok = Capture(window, prefix + "main_fabric.png") && ok;
+    bool ok = CaptureMainPages(window, prefix + "main_");
+    window.resize(window.minimumSizeHint());
+    ok = CaptureMainPages(window, prefix + "main_minimum_") && ok;
     // The offscreen platform has no desktop to maximise into: a large screen's size.
     window.ShowPage(0);
     window.resize(1600, 1000);
@@ -117,12 +124,8 @@ bool CaptureDialog(QDialog& dialog, const QString& path)
     return ok;
 }
 
-// The results window on each of its tabs, after a verification of the project.
-bool CaptureResults(AppContext& context, const QString& prefix)
+bool CaptureResultTabs(CResultsDialog& window, const QString& prefix)
 {
-    Verify(context.project);
-    CResultsDialog window(context);
-    window.show();
     auto* tabs = window.findChild<QTabBar*>();
     const char* pages[] = {"service", "fundamental", "accidental", "shear", "diagram"};
     bool ok = tabs != nullptr;
@@ -131,6 +134,18 @@ bool CaptureResults(AppContext& context, const QString& prefix)
         ok = Capture(window, prefix + pages[tab] + ".png");
     }
     return ok;
+}
+
+// The results window on each of its tabs, after a verification of the project, at its
+// default size and at its smallest.
+bool CaptureResults(AppContext& context, const QString& prefix)
+{
+    Verify(context.project);
+    CResultsDialog window(context);
+    window.show();
+    bool ok = CaptureResultTabs(window, prefix);
+    window.resize(window.minimumSizeHint());
+    return CaptureResultTabs(window, prefix + "minimum_") && ok;
 }
 
 // A passing and a failing example; the project of the other pictures is kept.
@@ -188,9 +203,14 @@ int Run(const QString& outputFolder, const std::string& examples)
     QApplication::setFont(DialogUnits::DialogFont());
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/app_icon.svg")));
     bool ok = true;
-    for (int language = 0; language < AppLanguages().Count(); ++language) {
-        AppLanguages().SetCurrentIndex(language);
-        ok = CaptureLanguage(context, QDir(outputFolder).filePath(LanguageTag(language) + "_"), examples) && ok;
+    // Distances in metres, then in millimetres, whose figures are the widest.
+    for (const auto& [unit, tag] : {std::pair{std::uint8_t{0}, ""}, std::pair{std::uint8_t{3}, "mm_"}}) {
+        AppUnits().Choose(kDistanceGroup, unit, 3);
+        for (int language = 0; language < AppLanguages().Count(); ++language) {
+            AppLanguages().SetCurrentIndex(language);
+            const QString prefix = LanguageTag(language) + "_" + QString::fromLatin1(tag);
+            ok = CaptureLanguage(context, QDir(outputFolder).filePath(prefix), examples) && ok;
+        }
     }
     return ok ? 0 : 1;
 }
