@@ -175,7 +175,8 @@ TEST_F(MainDialogTest, SavesAndOpensAgainUnderAnAccentedFolderAndName)
     EXPECT_TRUE(prompts.messages.empty());
 }
 
-// A read-only project is not replaced, and the message says what the system answered.
+// A read-only project is not replaced, and the message says what the system answered, in
+// the program's language.
 TEST_F(MainDialogTest, ASaveThatFailsSaysWhy)
 {
     const std::string path = settingsFolder.File("lecture-seule.vak");
@@ -185,7 +186,8 @@ TEST_F(MainDialogTest, ASaveThatFailsSaysWhy)
     prompts.answers = {true}; // replace it
     window.CommandSave();
     ASSERT_EQ(prompts.messages.size(), 1u);
-    EXPECT_EQ(prompts.messages[0].text, Text(518) + QStringLiteral("\n\nPermission denied"));
+    EXPECT_EQ(prompts.messages[0].text, Text(518) + QStringLiteral("\n\n") + Text(446));
+    EXPECT_EQ(Text(446), QStringLiteral("Permission refus\u00E9e"));
     EXPECT_EQ(prompts.messages[0].icon, Prompts::Icon::Stop);
 }
 

@@ -34,7 +34,7 @@ public:
     // False, and the record untouched, when the file cannot be read, has another
     // signature or version, or ends early.
     bool Load(const std::string& path);
-    // Writes a version 4 file atomically; on failure, the system's reason.
+    // Writes a version 4 file atomically; on failure, the system's error.
     FileWriteResult Save(const std::string& path) const;
 
     // Section geometry.

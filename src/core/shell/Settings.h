@@ -12,7 +12,7 @@ class CSettingsStore;
 // Loads the store into the application's unit table and language index, the current
 // folder and the project's texts; what is missing or of the wrong type keeps its default.
 void LoadSettings(CSettingsStore& store, CProjectData& project);
-// Writes them back into the store and saves it; on failure, the system's reason.
+// Writes them back into the store and saves it; on failure, the system's error.
 FileWriteResult SaveSettings(CSettingsStore& store, const CProjectData& project);
 
 // A folder on the floppy drives A: or B:, which is never remembered as the last folder.
