@@ -73,7 +73,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool mayWrite = before == Before::Nothing || before == Before::File || before == Before::Link ||
                           before == Before::DanglingLink || before == Before::Leftover;
     fuzz::Check(result.ok == mayWrite, "a save fails exactly when the target may not be replaced");
-    fuzz::Check(result.ok == result.reason.empty(), "a failed save names its reason, a good one none");
+    fuzz::Check(result.ok == !result.error, "a failed save has the system's error, a good one none");
     fuzz::Check(!HasTemporaryFile(fuzz::ScratchFolder() + "save"), "no temporary file is left");
     fuzz::Check(fs::is_symlink(fs::symlink_status(path)) == link, "a link stays a link");
     if (result.ok) {

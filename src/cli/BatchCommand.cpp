@@ -252,7 +252,7 @@ int RunBatch(const CliArguments& a, std::ostream& out, std::ostream& err)
     if (!a.output.empty()) {
         const FileWriteResult written = WriteFileAtomically(a.output, file.str());
         if (!written) {
-            err << "vak-cli: cannot write the results " << a.output << ": " << written.reason << "\n";
+            err << "vak-cli: cannot write the results " << a.output << ": " << WriteFailureReason(written) << "\n";
             return kExitError;
         }
     }

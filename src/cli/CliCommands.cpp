@@ -23,6 +23,7 @@
 #include "base/FileHelpers.h"
 #include "shell/LanguageLoader.h"
 #include "shell/Languages.h"
+#include "shell/SystemErrorText.h"
 
 #include <ctime>
 #include <ostream>
@@ -111,15 +112,16 @@ int Save(const CliArguments& a, const CProjectData& project, std::ostream& err)
     const FileWriteResult saved = project.Save(a.output);
     if (saved)
         return kExitPassed;
-    err << "vak-cli: cannot write the project file " << a.output << ": " << saved.reason << "\n";
+    err << "vak-cli: cannot write the project file " << a.output << ": " << WriteFailureReason(saved) << "\n";
     return kExitError;
 }
 
 int Draw(const CliArguments& a, const CProjectData& project, std::ostream& err)
 {
-    if (WriteFileAtomically(a.output, PictureToSvg(DrawSection(project, a.drawMode))))
+    const FileWriteResult written = WriteFileAtomically(a.output, PictureToSvg(DrawSection(project, a.drawMode)));
+    if (written)
         return kExitPassed;
-    err << "vak-cli: cannot write the drawing " << a.output << "\n";
+    err << "vak-cli: cannot write the drawing " << a.output << ": " << WriteFailureReason(written) << "\n";
     return kExitError;
 }
 
@@ -138,7 +140,7 @@ int Diagram(const CliArguments& a, CProjectData& project, std::ostream& out, std
     const FileWriteResult written = WriteFileAtomically(a.svgPath, PictureToSvg(DrawInteractionDiagram(diagrams.front())));
     if (written)
         return kExitPassed;
-    err << "vak-cli: cannot write the diagram " << a.svgPath << ": " << written.reason << "\n";
+    err << "vak-cli: cannot write the diagram " << a.svgPath << ": " << WriteFailureReason(written) << "\n";
     return kExitError;
 }
 
@@ -168,6 +170,11 @@ bool ReportInputProblems(const CliArguments& a, CProjectData& project, std::ostr
 }
 
 } // namespace
+
+std::string WriteFailureReason(const FileWriteResult& written)
+{
+    return Cp1252ToUtf8(SystemErrorText(written.error));
+}
 
 int RunCommand(const CliArguments& a, const std::string& dataDirectory, std::ostream& out, std::ostream& err)
 {

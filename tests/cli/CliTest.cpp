@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <map>
 #include <sstream>
 #include <vector>
@@ -222,11 +223,37 @@ TEST(Cli, BadInputExitsWithTwoAndSaysWhy)
         {"verify --set widht=1", "unknown field widht"},
         {"verify --lang 9", "there is no language 9 in VAK.ini"},
         {"frobnicate", "unknown command frobnicate"},
-        {"save /no/such/folder/out.vak", "cannot write the project file /no/such/folder/out.vak: No such file or directory"},
+        {"save /no/such/folder/out.vak", "cannot write the project file /no/such/folder/out.vak: Fichier ou dossier introuvable"},
         {"note /no/such/folder/note.rtf " + Example("rectangle.vak"),
-         "the note /no/such/folder/note.rtf could not be written: No such file or directory"},
-        {"draw /no/such/folder/out.svg", "cannot write the drawing /no/such/folder/out.svg"},
+         "the note /no/such/folder/note.rtf could not be written: Fichier ou dossier introuvable"},
+        {"draw /no/such/folder/out.svg", "cannot write the drawing /no/such/folder/out.svg: Fichier ou dossier introuvable"},
         {"draw out.svg --mode plan", "--mode needs section, determination or fabric, not plan"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments);
+        const CliRun run = Cli(c.arguments, true);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_NE(run.out.find(c.message), std::string::npos) << run.out;
+    }
+}
+
+// A file that cannot be written is named with the system's reason in the chosen language,
+// as UTF-8 on the terminal.
+TEST(Cli, WriteFailuresGiveTheSystemsReasonInTheLanguage)
+{
+    TempDir dir;
+    const std::string readOnly = dir.Write("lecture-seule.vak", "old");
+    std::filesystem::permissions(readOnly, std::filesystem::perms::owner_read);
+    const std::string target = "\"" + readOnly + "\"";
+    struct Case { std::string arguments; std::string message; };
+    const Case cases[] = {
+        {"save " + target, "cannot write the project file " + readOnly + ": Permission refus\xC3\xA9" "e\n"},
+        {"save " + target + " --lang 2", "cannot write the project file " + readOnly + ": Permission denied\n"},
+        {"draw " + target + " --lang 2", "cannot write the drawing " + readOnly + ": Permission denied\n"},
+        {"diagram " + Example("rectangle.vak") + " --svg " + target + " --lang 2",
+         "cannot write the diagram " + readOnly + ": Permission denied\n"},
+        {"batch " + Example("rectangle.vak") + " --output " + target + " --lang 2",
+         "cannot write the results " + readOnly + ": Permission denied\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arguments);

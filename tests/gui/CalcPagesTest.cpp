@@ -350,7 +350,9 @@ TEST_F(CalcPagesTest, UnreadableEntryIsReportedAndRefused)
     QSignalSpy refused(&Field("h"), &CNumEdit::Refused);
     Type("h", "2+", kSectionTab);
     ASSERT_EQ(refused.count(), 1);
-    EXPECT_EQ(refused.at(0).at(0).toString(), Text(903));
+    // Why, then what the field accepts, with its value in its unit as the example.
+    EXPECT_EQ(refused.at(0).at(0).toString().toStdString(),
+              (Text(903) + " " + TextWith(451, {"h", "1.000 m", "2*0.5"})).toStdString());
     EXPECT_TRUE(prompts.messages.empty()) << "said at the field, not in a message box";
     EXPECT_DOUBLE_EQ(project.h, 1.0);
     QTest::keyClick(&Field("h"), Qt::Key_Escape);

@@ -147,7 +147,7 @@ TEST_F(OptionsDialogTest, SettingsThatCannotBeWrittenAreToldWithTheReason)
     EXPECT_EQ(GetUnit(kForceGroup)->Code(), 21);
     ASSERT_EQ(prompts.messages.size(), 1u);
     EXPECT_EQ(prompts.messages[0].text.toStdString(),
-              TextWith(559, {context.settingsPath, QStringLiteral("Permission denied")}).toStdString());
+              TextWith(559, {context.settingsPath, LanguageText(446)}).toStdString());
     EXPECT_EQ(prompts.messages[0].icon, Prompts::Icon::Stop);
 }
 

@@ -8,13 +8,18 @@
 #include "shell/CNumEdit.h"
 #include "shell/CStatusLine.h"
 #include "shell/CVerdictStatus.h"
+#include "shell/Prompts.h"
 #include "shell/QtText.h"
 #include "shell/StringHelpers.h"
 
+#include <QAbstractProxyModel>
 #include <QAction>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QMenu>
+#include <QFileDialog>
+#include <QFileSystemModel>
 #include <QMenuBar>
 #include <QLabel>
 #include <QPushButton>
@@ -219,7 +224,8 @@ TEST_F(MainDialogTest, SaveAsTitleNamesWhatItWrites)
     EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(settingsFolder.File("poutre.rtf"))));
 }
 
-// A read-only project is not replaced, and the message says what the system answered.
+// A read-only project is not replaced, and the message says what the system answered, in
+// the program's language.
 TEST_F(MainDialogTest, ASaveThatFailsSaysWhy)
 {
     const std::string path = settingsFolder.File("lecture-seule.vak");
@@ -229,7 +235,8 @@ TEST_F(MainDialogTest, ASaveThatFailsSaysWhy)
     prompts.answers = {true}; // replace it
     window.CommandSave();
     ASSERT_EQ(prompts.messages.size(), 1u);
-    EXPECT_EQ(prompts.messages[0].text, Text(518) + QStringLiteral("\n\nPermission denied"));
+    EXPECT_EQ(prompts.messages[0].text, Text(518) + QStringLiteral("\n\n") + Text(446));
+    EXPECT_EQ(Text(446), QStringLiteral("Permission refus\u00E9e"));
     EXPECT_EQ(prompts.messages[0].icon, Prompts::Icon::Stop);
 }
 
@@ -589,7 +596,84 @@ TEST_F(MainDialogTest, OptionsRefreshesTheCaptionsOnlyOnOk)
     }
 }
 
+// What the file dialog shows of itself and of a folder holding a folder and a 3-byte
+// project, whose bytes name no known type.
+struct FileDialogWords {
+    QString cancel;
+    QString folderType;
+    QString fileType;
+    QString fileSize;
+};
+
+// The words of a file dialog as it shows them, once it has read the folder.
+FileDialogWords ShownWords(QFileDialog& dialog, const QString& folder)
+{
+    auto* files = dialog.findChild<QFileSystemModel*>();
+    const auto cell = [&](const char* name, int column) {
+        const QModelIndex file = files->index(folder + "/" + name);
+        const QModelIndex source = file.sibling(file.row(), column);
+        return (dialog.proxyModel() ? dialog.proxyModel()->mapFromSource(source) : source).data().toString();
+    };
+    // The folder is read in the background.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !cell("sub", 2).isEmpty() && !cell("poutre.vak", 1).isEmpty(); }));
+    return {dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel)->text(), cell("sub", 2),
+            cell("poutre.vak", 2), cell("poutre.vak", 1)};
+}
+
+// The words of the program's open dialog on that folder, read while it is shown.
+FileDialogWords OpenDialogWords(QWidget& parent, const QString& folder)
+{
+    FileDialogWords words;
+    QTimer::singleShot(0, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* dialog = qobject_cast<QFileDialog*>(modal))
+            words = ShownWords(*dialog, folder);
+        else
+            ADD_FAILURE() << "no file dialog on show";
+        if (modal)
+            modal->close();
+    });
+    DesktopPrompts().OpenFileName(&parent, QStringLiteral("VAK"), QStringLiteral("VAK (*.vak)"));
+    return words;
+}
+
 } // namespace
+
+// Qt's own words in its dialogs follow the program's language, not the system's locale
+// (the tests run under the C one): from the start, and after the language changes in Options.
+TEST_F(MainDialogTest, QtDialogsSpeakTheProgramsLanguage)
+{
+    TempDir files;
+    files.Write("poutre.vak", std::string("\0\1\2", 3));
+    std::filesystem::create_directory(files.Path() / "sub");
+    QDir::setCurrent(QString::fromStdString(files.Path().string()));
+    struct Case {
+        int language;
+        FileDialogWords words;
+    };
+    const Case cases[] = {
+        {0, {"Annuler", "Dossier", "inconnu", "3 octets"}},
+        {1, {"Cancel", "Folder", "unknown", "3 bytes"}},
+        {0, {"Annuler", "Dossier", "inconnu", "3 octets"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        if (AppLanguages().CurrentIndex() != c.language) {
+            QTimer::singleShot(0, [&c] {
+                auto* options = qobject_cast<COptionsDialog*>(QApplication::activeModalWidget());
+                ASSERT_NE(options, nullptr);
+                options->findChild<QComboBox*>("language")->setCurrentIndex(c.language);
+                options->accept();
+            });
+            Button(501)->click();
+        }
+        const FileDialogWords words = OpenDialogWords(window, QDir::currentPath());
+        EXPECT_EQ(words.cancel.toStdString(), c.words.cancel.toStdString());
+        EXPECT_EQ(words.folderType.toStdString(), c.words.folderType.toStdString());
+        EXPECT_EQ(words.fileType.toStdString(), c.words.fileType.toStdString());
+        EXPECT_EQ(words.fileSize.toStdString(), c.words.fileSize.toStdString());
+    }
+}
 
 TEST_F(MainDialogTest, NewKeepsTheEngineerAndShowsIt)
 {

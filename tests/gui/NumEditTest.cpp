@@ -156,6 +156,7 @@ protected:
             length.SetRange(InputRanges::kSectionDimension.minimum, InputRanges::kSectionDimension.maximum, false);
             area.setObjectName(QStringLiteral("field_As1"));
             area.BindValue(&areaValue, GetUnit(kAreaGroup));
+            area.SetAcceptsBarTerms(true);
             plies.setObjectName(QStringLiteral("field_nAfs1"));
             plies.BindCount(&pliesValue, "%d");
             plies.SetRange(InputRanges::kPlies.minimum, InputRanges::kPlies.maximum, false);
@@ -301,6 +302,9 @@ TEST_F(NumEditTest, RefusedValueExplainsItselfAndKeepsTheField)
 {
     enum class Leave { Tab, Enter, Click };
     const QString lengthRange = TextWith(388, {"h", "0.001 m", "100.000 m"});
+    // What each field accepts, with its value as the example.
+    const QString lengthForms = TextWith(451, {"h", "0.500 m", "2*0.25"});
+    const QString areaForms = TextWith(452, {"As1", QStringLiteral("10.00 cm\u00B2"), "2*5"});
     struct Case {
         const char* name;
         CNumEdit Form::*field;
@@ -311,10 +315,13 @@ TEST_F(NumEditTest, RefusedValueExplainsItselfAndKeepsTheField)
     const Case cases[] = {
         {"below the range", &Form::length, "0", lengthRange, Leave::Tab},
         {"above the range", &Form::length, "150", lengthRange, Leave::Click},
-        {"unreadable", &Form::length, "2+", Text(903), Leave::Enter},
-        {"bar terms in a length", &Form::length, "4HA25", Text(803), Leave::Tab},
+        {"unreadable", &Form::length, "2+", Text(903) + " " + lengthForms, Leave::Enter},
+        {"a length with its unit", &Form::length, "45cm", Text(910) + " " + lengthForms, Leave::Tab},
+        {"bar terms in a length", &Form::length, "4HA25", Text(803) + " " + lengthForms, Leave::Tab},
+        {"a comma in a formula", &Form::length, "0,5*2", TextWith(453, {"0.5*2"}), Leave::Tab},
         {"too many plies", &Form::plies, "6", TextWith(388, {"nAfs1", "0", "5"}), Leave::Click},
-        {"a formula error", &Form::area, "1/0", Text(905), Leave::Tab},
+        {"plies not whole", &Form::plies, "1,5", TextWith(407, {"nAfs1"}), Leave::Tab},
+        {"a formula error", &Form::area, "1/0", Text(905) + " " + areaForms, Leave::Tab},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -355,6 +362,34 @@ TEST_F(NumEditTest, RefusedValueExplainsItselfAndKeepsTheField)
         EXPECT_EQ(field->text(), stored);
         EXPECT_EQ(refused.count(), 1);
     }
+}
+
+// What a French engineer types: a decimal comma in a plain number, blanks inside bar terms.
+TEST_F(NumEditTest, DecimalCommaAndSpacedBarTermsAreAccepted)
+{
+    struct Case {
+        const char* typed;
+        CNumEdit Form::*field;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"1,5", &Form::length, "1.500"},
+        {"3 HA 20", &Form::area, "9.42"},
+        {"2 d16 + 3 ha 20", &Form::area, "13.45"},
+        {"2,0", &Form::plies, "2"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        const auto form = ShownForm();
+        CNumEdit& field = (*form).*c.field;
+        QSignalSpy refused(&field, &CNumEdit::Refused);
+        TypeInto(field, QString::fromLatin1(c.typed));
+        EXPECT_EQ(refused.count(), 0);
+        EXPECT_EQ(field.text(), c.shown);
+    }
+    const auto form = ShownForm();
+    TypeInto(form->length, QStringLiteral("1,5"));
+    EXPECT_EQ(form->lengthValue, 1.5);
 }
 
 // A field that cannot keep the focus (disabled by its page) drops the refused text.
@@ -432,7 +467,7 @@ TEST_F(NumEditTest, BarTermsOnlyInTheSteelAreaFields)
             EXPECT_EQ(field.text(), "19.63"); // 4 x 25² x pi / 4 mm² in cm²
         } else {
             ASSERT_EQ(refused.count(), 1);
-            EXPECT_EQ(refused.at(0).at(0).toString(), Text(803));
+            EXPECT_TRUE(refused.at(0).at(0).toString().startsWith(Text(803) + " ")) << refused.at(0).at(0).toString().toStdString();
             QTest::keyClick(&field, Qt::Key_Escape);
         }
     }

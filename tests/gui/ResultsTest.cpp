@@ -813,10 +813,10 @@ TEST_F(SaveCommandTest, ProjectFailureIsToldAndTheCommandGoesOn)
     prompts.files = {QString::fromStdString((folder / "absent" / "poutre.vak").string())};
     SaveProjectAndNote(context, nullptr, QStringLiteral("05/03/2024 14:07"));
     ASSERT_EQ(prompts.messages.size(), 2u);
-    // Each message says what the system answered.
-    EXPECT_EQ(prompts.messages[0].text, Text(518) + QStringLiteral("\n\nNo such file or directory"));
+    // Each message says what the system answered, in the program's language.
+    EXPECT_EQ(prompts.messages[0].text, Text(518) + QStringLiteral("\n\n") + Text(450));
     EXPECT_EQ(prompts.messages[0].icon, Prompts::Icon::Stop);
-    EXPECT_EQ(prompts.messages[1].text, Text(521) + QStringLiteral("\n\nNo such file or directory"));
+    EXPECT_EQ(prompts.messages[1].text, Text(521) + QStringLiteral("\n\n") + Text(450));
 }
 
 } // namespace

@@ -39,20 +39,9 @@ std::size_t NameStart(const std::string& path)
 constexpr int kMaxLinkHops = 40;
 constexpr const char* kTemporarySuffix = ".tmp";
 
-// The system's words for an error, in English whatever the user's locale.
-std::string SystemReason(const std::error_code& error)
-{
-#ifdef __GLIBC__
-    static const locale_t english = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
-    if (english)
-        return strerror_l(error.value(), english);
-#endif
-    return error.message();
-}
-
 FileWriteResult Failed(const std::error_code& error)
 {
-    return {false, SystemReason(error)};
+    return {false, error};
 }
 
 std::error_code LastError()
@@ -161,6 +150,16 @@ void SyncFolder(const std::string& path)
 #endif
 
 } // namespace
+
+std::string SystemErrorWords(const std::error_code& error)
+{
+#ifdef __GLIBC__
+    static const locale_t english = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
+    if (english)
+        return strerror_l(error.value(), english);
+#endif
+    return error.message();
+}
 
 bool FileExists(const std::string& path)
 {

@@ -5,14 +5,17 @@
 #include <string>
 #include <system_error>
 
-// The outcome of a write; when it failed, the system's reason in its own English words
-// ("No space left on device", "Permission denied"), ASCII so that it reads the same in
-// Windows-1252 and in UTF-8.
+// The outcome of a write; when it failed, the system's error. This layer reads no language
+// texts: shell/SystemErrorText.h says the error in the program's language.
 struct FileWriteResult {
     bool ok = false;
-    std::string reason;
+    std::error_code error;
     explicit operator bool() const { return ok; }
 };
+
+// The system's own words for an error ("Permission denied"), in English whatever the
+// user's locale, ASCII so that they read the same in Windows-1252 and in UTF-8.
+std::string SystemErrorWords(const std::error_code& error);
 
 // True when the path names an existing regular file, through links (a folder, a device or
 // a pipe is not a file).

@@ -5,6 +5,7 @@
 #include "base/Cp1252.h"
 #include "base/FileHelpers.h"
 #include "shell/StringHelpers.h"
+#include "shell/SystemErrorText.h"
 
 #include <algorithm>
 
@@ -85,7 +86,7 @@ TemplateResult CTemplateProcessor::Process(const std::string& templatePath, cons
     if (!result.ok)
         return result;
     const FileWriteResult written = WriteFileAtomically(outputPath, output);
-    return {written.ok, written.reason};
+    return {written.ok, SystemErrorText(written.error)};
 }
 
 TemplateResult CTemplateProcessor::Expand(const std::string& bytes, std::string& output)

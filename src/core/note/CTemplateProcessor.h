@@ -16,7 +16,7 @@
 struct TemplateResult {
     bool ok = false;
     // Set when a macro longer than 80 characters stopped the note: "Erreur :\n" and its text;
-    // or the system's reason when the note file could not be written.
+    // or the system's reason, in the current language, when the note file could not be written.
     std::string message;
 };
 

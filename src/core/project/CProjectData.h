@@ -43,7 +43,7 @@ public:
     // values, and the shear fabric laid, which versions 1 to 3 lack, is "not given".
     // On failure, its cause, and the record untouched.
     ProjectLoadResult Load(const std::string& path);
-    // Writes a version 4 file atomically; on failure, the system's reason.
+    // Writes a version 4 file atomically; on failure, the system's error.
     FileWriteResult Save(const std::string& path) const;
 
     // Section geometry.

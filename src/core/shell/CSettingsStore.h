@@ -27,7 +27,7 @@ public:
 
     // Reads the file; a missing file gives an empty store. False when it cannot be read.
     bool Load();
-    // Writes the file atomically, creating its folder; on failure, the system's reason.
+    // Writes the file atomically, creating its folder; on failure, the system's error.
     FileWriteResult Save() const;
 
     bool HasKey(const std::string& path) const;

@@ -3,6 +3,7 @@
 
 #include "Languages.h"
 #include "StringHelpers.h"
+#include "SystemErrorText.h"
 #include "base/FileHelpers.h"
 #include "base/TemporaryFolder.h"
 
@@ -184,6 +185,6 @@ PdfConversion ConvertNoteToPdf(const std::string& rtfPath, const std::string& pd
         return Failed(GetText(kNoPdfWrittenText));
     const FileWriteResult written = WriteFileAtomically(pdfPath, pdf);
     if (!written)
-        return Failed(GetText(kNoPdfWrittenText) + " " + written.reason);
+        return Failed(GetText(kNoPdfWrittenText) + " " + SystemErrorText(written.error));
     return {true, {}};
 }

@@ -14,7 +14,7 @@ class CSettingsStore;
 // keeps its default. The process's own folder never moves: a relative name given on the
 // command line means the folder the program was started in.
 void LoadSettings(CSettingsStore& store, CProjectData& project, std::string& lastDirectory);
-// Writes them back into the store and saves it; on failure, the system's reason.
+// Writes them back into the store and saves it; on failure, the system's error.
 FileWriteResult SaveSettings(CSettingsStore& store, const CProjectData& project, const std::string& lastDirectory);
 
 // A folder on the floppy drives A: or B:, which is never remembered as the last folder.

@@ -10,7 +10,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
+#include <iterator>
 #include <string_view>
 #include <system_error>
 #include <utility>
@@ -26,7 +26,12 @@ constexpr double kLargestCount = 65535;
 // "%s: outside the accepted range, from %s to %s.", the text of the plausibility check too.
 constexpr long kOutOfRangeText = 388;
 constexpr long kBarTermsOutOfPlaceText = 803;
-constexpr long kNotWholeText = 407; // "%s: a whole number is expected."
+// What the fields accept, with examples: "%s: a number is expected, such as %s, or a formula
+// such as %s.", the same with bars for the steel areas, and a whole number for the counts.
+constexpr long kNumberExpectedText = 451;
+constexpr long kNumberOrBarsExpectedText = 452;
+constexpr long kWholeNumberExpectedText = 407;
+constexpr long kCommaInFormulaText = 453; // "In a formula, the decimal separator is the point: %s ..."
 // How many decimals a bound may take beyond its unit's, so that the text shown lies inside
 // the range: 0.001 m is not shown as "0.00 m", which would be refused.
 constexpr int kExtraBoundDecimals = 6;
@@ -39,6 +44,13 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsLeadingBlank(char c)
 {
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+std::size_t SkipBlanks(std::string_view text, std::size_t pos)
+{
+    while (pos < text.size() && IsLeadingBlank(text[pos]))
+        ++pos;
+    return pos;
 }
 
 std::size_t SkipDigits(std::string_view text, std::size_t pos)
@@ -112,40 +124,46 @@ std::string ToUpperAscii(std::string text)
     return text;
 }
 
-// The bar terms as scanf patterns, in the order they are tried: n bars of diameter d
-// millimetres, or one bar. A pattern matches when all its numbers are read; whatever
-// follows the last number is ignored, as with scanf.
-struct BarPattern {
-    const char* format;
-    bool withCount;
-};
+// The letters between the number of bars and their diameter; "DX" is tried before "D".
+constexpr std::string_view kBarLetters[] = {"HA", "DX", "D"};
 
-constexpr BarPattern kBarPatterns[] = {
-    {"%ldD%ld", true}, {"%ldHA%ld", true}, {"%ldDX%ld", true},
-    {"D%ld", false}, {"HA%ld", false}, {"DX%ld", false},
-};
-
-bool MatchBarPattern(const std::string& term, const BarPattern& pattern, long& count, long& diameter)
+// One upper-cased, trimmed bar term in mm²: "[n] letters d", n bars (one when n is left out)
+// of diameter d mm, n × d² × π/4, blanks allowed between the parts. Anything after the
+// diameter makes it no term, so that "2D16*2" or "2HA16 3HA20" never stores less steel
+// than was typed.
+bool ReadBarTerm(std::string_view term, double& squareMillimetres)
 {
-    count = 1;
-    if (pattern.withCount)
-        return std::sscanf(term.c_str(), pattern.format, &count, &diameter) == 2;
-    return std::sscanf(term.c_str(), pattern.format, &diameter) == 1;
+    const std::size_t countEnd = SkipDigits(term, 0);
+    const double count = countEnd > 0 ? ParseDecimal(term.substr(0, countEnd)) : 1.0;
+    const std::size_t lettersStart = SkipBlanks(term, countEnd);
+    const auto letters = std::find_if(std::begin(kBarLetters), std::end(kBarLetters), [&](std::string_view candidate) {
+        return term.substr(lettersStart, candidate.size()) == candidate;
+    });
+    if (letters == std::end(kBarLetters))
+        return false;
+    const std::size_t diameterStart = SkipBlanks(term, lettersStart + letters->size());
+    const std::size_t diameterEnd = SkipDigits(term, diameterStart);
+    if (diameterEnd == diameterStart || diameterEnd != term.size())
+        return false;
+    const double diameter = ParseDecimal(term.substr(diameterStart, diameterEnd - diameterStart));
+    squareMillimetres = count * diameter * diameter * kQuarterPi;
+    return true;
 }
 
-// One bar term in mm² (n × d² × π/4); false when no pattern matches.
-bool ReadBarTerm(const std::string& term, double& squareMillimetres)
+// A plain number as typed in a field: a comma that is its only separator reads as the
+// point, whatever the language ("1,5" is 1.5). With a point too ("1.234,5") the comma
+// could be a thousands separator: the text stays unreadable rather than guessed.
+bool ReadTypedNumber(const std::string& text, double& value)
 {
-    for (const BarPattern& pattern : kBarPatterns) {
-        long count = 1;
-        long diameter = 0;
-        if (MatchBarPattern(term, pattern, count, diameter)) {
-            const double d = static_cast<double>(diameter);
-            squareMillimetres = static_cast<double>(count) * d * d * kQuarterPi;
-            return true;
-        }
-    }
-    return false;
+    if (ReadPlainNumber(text, value))
+        return true;
+    const std::size_t comma = text.find(',');
+    if (comma == std::string::npos || text.find(',', comma + 1) != std::string::npos
+        || text.find('.') != std::string::npos)
+        return false;
+    std::string pointed = text;
+    pointed[comma] = '.';
+    return ReadPlainNumber(pointed, value);
 }
 
 double ToInternal(double typed, const NumberField& field)
@@ -193,13 +211,43 @@ std::string ShowBound(double bound, const NumberField& field, bool isMinimum)
     return shown + " " + field.unit->Text();
 }
 
+enum class FieldKind { Double, Count };
 
-// Below the minimum or above the maximum: refused, or the nearer bound with clamp. A
-// formula whose value is not a number has no bound to be clamped to.
+// The example a double field's refusal gives, in the field's unit: the value the field
+// holds as it shows it, or 1 when that shows as 0 or as no number.
+double ExampleValue(const NumberField& field)
+{
+    double shown = 0.0;
+    if (ReadPlainNumber(DisplayForm(field.current, field), shown) && std::isfinite(shown) && shown != 0.0)
+        return shown;
+    return 1.0;
+}
+
+// What the field accepts, with examples: for a length in m holding 0.5, "h: a number is
+// expected, such as 0.500 m, or a formula such as 2*0.25."; counts have no unit, their
+// text has its own examples.
+std::string AcceptedForms(const NumberField& field, FieldKind kind)
+{
+    if (kind == FieldKind::Count)
+        return FillPlaceholders(GetText(kWholeNumberExpectedText), {field.name});
+    const double example = ExampleValue(field);
+    std::string number = DisplayForm(ToInternal(example, field), field);
+    if (field.unit && !field.unit->Text().empty())
+        number += " " + field.unit->Text();
+    const std::string formula = "2*" + FormatDouble("%.8lg", example / 2);
+    const long text = field.acceptsBarTerms ? kNumberOrBarsExpectedText : kNumberExpectedText;
+    return FillPlaceholders(GetText(text), {field.name, number, formula});
+}
+
+// What stopped the entry, then what the field takes instead.
+EntryResult RefusedWithAcceptedForms(const std::string& cause, const NumberField& field, FieldKind kind)
+{
+    return Refused(cause + " " + AcceptedForms(field, kind));
+}
+
+// Below the minimum or above the maximum: refused, or the nearer bound with clamp.
 EntryResult CheckRange(double value, const NumberField& field)
 {
-    if (std::isnan(value))
-        return Refused(FormulaMessage(CFormulaEvaluator::kNotFinite));
     EntryResult result;
     result.outcome = EntryOutcome::Accepted;
     result.value = SnapToBound(value, field);
@@ -214,11 +262,12 @@ EntryResult CheckRange(double value, const NumberField& field)
     return result;
 }
 
-// A number too large for a double has no value to store, nor to clamp.
+// A number too large for a double, or a formula whose value is not a number, has no value
+// to store, nor a bound to be clamped to.
 EntryResult CheckFiniteRange(double value, const NumberField& field)
 {
-    if (std::isinf(value))
-        return Refused(FormulaMessage(CFormulaEvaluator::kNotFinite));
+    if (!std::isfinite(value))
+        return RefusedWithAcceptedForms(FormulaMessage(CFormulaEvaluator::kNotFinite), field, FieldKind::Double);
     return CheckRange(value, field);
 }
 
@@ -240,15 +289,33 @@ bool IsBarTermList(const std::string& text)
     return ReadBarTerms(text, area) && text.find_first_not_of('+') != std::string::npos;
 }
 
-// The formula's value, or false and why: bar terms typed where they are not accepted are
-// named as such rather than as the formula's syntax error.
-bool EvaluateFormula(const std::string& text, double& value, std::string& refusal)
+// The text with every comma as a point, when that makes a formula ("1,5*2"); empty otherwise.
+std::string FormulaWithPoints(const std::string& text)
 {
-    CFormulaEvaluator evaluator;
-    if (evaluator.Evaluate(text, value, &refusal))
+    if (text.find(',') == std::string::npos)
+        return {};
+    std::string pointed = text;
+    std::replace(pointed.begin(), pointed.end(), ',', '.');
+    double value = 0.0;
+    return CFormulaEvaluator().Evaluate(pointed, value) ? pointed : std::string();
+}
+
+// The formula's value, or false and why with what the field accepts: bar terms typed where
+// they are not accepted are named as such rather than as the formula's syntax error, and a
+// formula written with decimal commas is shown with points.
+bool EvaluateFormula(const std::string& text, const NumberField& field, FieldKind kind, double& value,
+                     std::string& refusal)
+{
+    std::string cause;
+    if (CFormulaEvaluator().Evaluate(text, value, &cause))
         return true;
+    if (const std::string pointed = FormulaWithPoints(text); !pointed.empty()) {
+        refusal = FillPlaceholders(GetText(kCommaInFormulaText), {pointed});
+        return false;
+    }
     if (IsBarTermList(text))
-        refusal = GetText(kBarTermsOutOfPlaceText);
+        cause = GetText(kBarTermsOutOfPlaceText);
+    refusal = cause + " " + AcceptedForms(field, kind);
     return false;
 }
 
@@ -300,15 +367,15 @@ EntryResult ReadDoubleEntry(const std::string& text, const NumberField& field)
 {
     // Reading only the first characters would store another value than the one typed.
     if (text.size() > kMaxEntryLength)
-        return Refused(FormulaMessage(CFormulaEvaluator::kTooLong));
+        return RefusedWithAcceptedForms(FormulaMessage(CFormulaEvaluator::kTooLong), field, FieldKind::Double);
     double typed = 0.0;
-    if (ReadPlainNumber(text, typed))
+    if (ReadTypedNumber(text, typed))
         return CheckFiniteRange(ToInternal(typed, field), field);
     double area = 0.0;
     if (field.acceptsBarTerms && ReadBarTerms(text, area))
-        return CheckRange(area, field); // an area in m² whatever the field's unit
+        return CheckFiniteRange(area, field); // an area in m² whatever the field's unit
     std::string refusal;
-    if (!EvaluateFormula(text, typed, refusal))
+    if (!EvaluateFormula(text, field, FieldKind::Double, typed, refusal))
         return Refused(refusal);
     return CheckFiniteRange(ToInternal(typed, field), field);
 }
@@ -316,18 +383,16 @@ EntryResult ReadDoubleEntry(const std::string& text, const NumberField& field)
 EntryResult ReadCountEntry(const std::string& text, const NumberField& field)
 {
     if (text.size() > kMaxEntryLength)
-        return Refused(FormulaMessage(CFormulaEvaluator::kTooLong));
+        return RefusedWithAcceptedForms(FormulaMessage(CFormulaEvaluator::kTooLong), field, FieldKind::Count);
     double typed = 0.0;
-    if (!ReadPlainNumber(text, typed) || !IsCount(typed)) {
-        std::string refusal;
-        if (!EvaluateFormula(text, typed, refusal))
-            return Refused(refusal);
-        if (!IsCount(typed))
-            return Refused(OutOfRangeMessage(CountRange(field)));
-    }
+    std::string refusal;
+    if (!ReadTypedNumber(text, typed) && !EvaluateFormula(text, field, FieldKind::Count, typed, refusal))
+        return Refused(refusal);
+    if (!IsCount(typed))
+        return Refused(OutOfRangeMessage(CountRange(field)));
     // 2.9 plies are not 2: a count is never cut without a word.
     if (typed != std::trunc(typed))
-        return Refused(FillPlaceholders(GetText(kNotWholeText), {field.name}));
+        return Refused(AcceptedForms(field, FieldKind::Count));
     return CheckRange(typed, field);
 }
 

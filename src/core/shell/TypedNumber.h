@@ -1,7 +1,8 @@
-// Reading, checking and showing the values typed in numeric fields: plain numbers, steel
-// bar terms such as "2D16+3HA20" (an area in m² whatever the field's unit, in steel area
-// fields only) and formulas, converted to internal units with the field's unit. Every
-// refusal says why in the current language; the widget only shows the results.
+// Reading, checking and showing the values typed in numeric fields: plain numbers (a
+// decimal comma reads as the point), steel bar terms such as "2D16+3HA20" or "3 HA 20"
+// (an area in m² whatever the field's unit, in steel area fields only) and formulas,
+// converted to internal units with the field's unit. Every refusal says why and what the
+// field accepts, in the current language; the widget only shows the results.
 #pragma once
 
 #include <cstdint>
@@ -19,6 +20,7 @@ struct NumberField {
     bool clamp = false;               // out of range: replaced by the nearer bound, else refused
     bool acceptsBarTerms = false;     // steel areas only: elsewhere "4HA25" is refused, saying so
     std::string name;                 // the record field, naming the field in messages ("As1")
+    double current = 0.0;             // the value the field holds: the example its refusals give
 };
 
 enum class EntryOutcome {
@@ -30,8 +32,10 @@ enum class EntryOutcome {
 struct EntryResult {
     EntryOutcome outcome = EntryOutcome::Refused;
     double value = 0.0;
-    // Why the entry was refused: the formula error, text 803 for bar terms out of place, or
-    // text 388 with the field's name and its range in the field's unit. Empty otherwise.
+    // Why the entry was refused: the formula error or text 803 for bar terms out of place,
+    // followed by what the field accepts with examples in its unit (texts 451, 452, 407);
+    // text 453 for a decimal comma in a formula; text 388 with the field's name and its
+    // range in the field's unit. Empty otherwise.
     std::string message;
 };
 
@@ -40,13 +44,15 @@ struct EntryResult {
 std::string OutOfRangeMessage(const NumberField& field);
 
 // A double field: number, bar terms (where accepted) or formula; a text over 254 characters
-// is refused.
+// is refused. In a plain number, a comma that is the only separator reads as the point
+// whatever the language ("1,5" is 1.5); a formula keeps the point.
 EntryResult ReadDoubleEntry(const std::string& text, const NumberField& field);
 // A 16-bit count field: a whole number or a formula giving one, 0 to 65535; never bar terms.
 EntryResult ReadCountEntry(const std::string& text, const NumberField& field);
 
 // The area of bar terms in m², or false when a term is not "nDd", "nHAd", "nDXd", "Dd",
-// "HAd" or "DXd" (n bars of diameter d mm).
+// "HAd" or "DXd" (n bars of diameter d mm, blanks allowed between the parts) and nothing
+// else.
 bool ReadBarTerms(const std::string& text, double& area);
 // A whole decimal number (blanks before it allowed, a point as separator whatever the
 // locale); an empty text reads as 0.

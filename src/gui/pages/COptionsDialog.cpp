@@ -10,6 +10,7 @@
 #include "shell/Prompts.h"
 #include "shell/QtText.h"
 #include "shell/Settings.h"
+#include "shell/SystemErrorText.h"
 
 #include <QBoxLayout>
 #include <QComboBox>
@@ -206,6 +207,6 @@ void COptionsDialog::WriteSettings() const
     const FileWriteResult saved = SaveSettings(store, m_context.project, ToPath(m_context.prompts.LastFolder()));
     if (!saved)
         m_context.prompts.Tell(parentWidget(), LanguageText(kTitle),
-                               TextWith(kNameAndReason, {m_context.settingsPath, ToQt(saved.reason)}),
+                               TextWith(kNameAndReason, {m_context.settingsPath, ToQt(SystemErrorText(saved.error))}),
                                Prompts::Icon::Stop);
 }

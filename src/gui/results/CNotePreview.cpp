@@ -7,6 +7,7 @@
 #include "shell/DialogUnits.h"
 #include "shell/Prompts.h"
 #include "shell/QtText.h"
+#include "shell/SystemErrorText.h"
 
 #include <QBoxLayout>
 #include <QDialogButtonBox>
@@ -83,5 +84,5 @@ void CNotePreview::Export()
     const FileWriteResult written = ReadWholeFile(ToPath(PdfPath()), bytes) ? WriteFileAtomically(ToPath(*chosen), bytes)
                                                                              : FileWriteResult{};
     if (!written)
-        m_context.prompts.Tell(this, LanguageText(kTitle), WithReason(LanguageText(kNotReadable), written.reason), Prompts::Icon::Stop);
+        m_context.prompts.Tell(this, LanguageText(kTitle), WithReason(LanguageText(kNotReadable), SystemErrorText(written.error)), Prompts::Icon::Stop);
 }

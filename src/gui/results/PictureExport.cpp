@@ -6,6 +6,7 @@
 #include "base/FileHelpers.h"
 #include "shell/Prompts.h"
 #include "shell/QtText.h"
+#include "shell/SystemErrorText.h"
 
 #include <QBuffer>
 #include <QFileInfo>
@@ -75,7 +76,7 @@ QString SavePictureAs(Prompts& prompts, QWidget* parent, const DrawingPicture& p
     const std::string bytes = IsPng(*chosen) ? PngBytes(picture) : PictureToSvg(picture);
     const FileWriteResult written = WriteFileAtomically(path, bytes);
     if (!written.ok) {
-        prompts.Tell(parent, LanguageText(kTitle), WithReason(LanguageText(kNotSaved), written.reason),
+        prompts.Tell(parent, LanguageText(kTitle), WithReason(LanguageText(kNotSaved), SystemErrorText(written.error)),
                      Prompts::Icon::Stop);
         return QString();
     }

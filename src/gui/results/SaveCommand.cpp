@@ -10,6 +10,7 @@
 #include "shell/Languages.h"
 #include "shell/Prompts.h"
 #include "shell/QtText.h"
+#include "shell/SystemErrorText.h"
 
 #include <QFileInfo>
 #include <QStringList>
@@ -123,7 +124,7 @@ void SaveProjectAndNote(AppContext& context, QWidget* parent, const QString& dat
     const FileWriteResult saved = context.project.Save(paths.project);
     const bool projectSaved = saved.ok;
     if (!projectSaved)
-        prompts.Tell(parent, LanguageText(kTitle), WithReason(LanguageText(kProjectNotSaved), saved.reason), Prompts::Icon::Stop);
+        prompts.Tell(parent, LanguageText(kTitle), WithReason(LanguageText(kProjectNotSaved), SystemErrorText(saved.error)), Prompts::Icon::Stop);
     const bool withNote = plan == SavePlan::ProjectAndNote
                           && WriteNoteFile(context, parent, dateText, projectSaved ? paths.project : std::string(),
                                            paths.note);

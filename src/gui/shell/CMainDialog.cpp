@@ -280,7 +280,7 @@ void CMainDialog::RebuildRecentMenu()
 
 void CMainDialog::RefreshAllCaptions()
 {
-    UseQtTranslationOfCurrentLanguage();
+    FollowCurrentLanguageInQt();
     for (int i = 0; i < 3; ++i)
         m_tabs->setTabText(i, LanguageText(5 + i));
     m_buttons.options->setText(LanguageText(501));

@@ -150,6 +150,7 @@ EntryResult CNumEdit::Read() const
 {
     NumberField field = m_field;
     field.name = FromQt(RecordFieldName(objectName()));
+    field.current = m_count ? *m_count : *m_value;
     const std::string typed = FromQt(text());
     return m_count ? ReadCountEntry(typed, field) : ReadDoubleEntry(typed, field);
 }

@@ -10,6 +10,7 @@
 #include "base/FileHelpers.h"
 #include "engine/DerivedValues.h"
 #include "shell/RecentFiles.h"
+#include "shell/SystemErrorText.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -171,7 +172,7 @@ bool CProjectDocument::WriteTo(const QString& path)
 {
     const FileWriteResult saved = m_context.project.Save(ToPath(path));
     if (!saved) {
-        m_context.prompts.Tell(m_window, LanguageText(kTitle), WithReason(LanguageText(kNotSaved), saved.reason), Prompts::Icon::Stop);
+        m_context.prompts.Tell(m_window, LanguageText(kTitle), WithReason(LanguageText(kNotSaved), SystemErrorText(saved.error)), Prompts::Icon::Stop);
         return false;
     }
     Adopt(path);

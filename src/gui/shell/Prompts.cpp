@@ -1,6 +1,7 @@
 // The desktop implementation of the prompts.
 #include "Prompts.h"
 
+#include "QtTranslation.h"
 #include "shell/DesktopApplications.h"
 
 #include <QApplication>
@@ -29,6 +30,15 @@ QUrl TargetUrl(const QString& target)
     return url.scheme().size() > 1 ? url : QUrl::fromLocalFile(target);
 }
 
+// The file chosen in the dialog, shown in the program's language; nothing when cancelled.
+std::optional<QString> ChosenFile(QFileDialog& dialog)
+{
+    ShowFileDetailsInCurrentLanguage(dialog);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().first();
+}
+
 } // namespace
 
 bool DesktopPrompts::AskYesNo(QWidget* parent, const QString& title, const QString& text)
@@ -55,9 +65,10 @@ void DesktopPrompts::Tell(QWidget* parent, const QString& title, const QString& 
 
 std::optional<QString> DesktopPrompts::OpenFileName(QWidget* parent, const QString& title, const QString& filter)
 {
-    const QString path = QFileDialog::getOpenFileName(parent, title, LastFolder(), filter, nullptr,
-                                                      QFileDialog::ReadOnly);
-    return path.isEmpty() ? std::nullopt : std::optional<QString>(path);
+    QFileDialog dialog(parent, title, LastFolder(), filter);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setOption(QFileDialog::ReadOnly);
+    return ChosenFile(dialog);
 }
 
 std::optional<QString> DesktopPrompts::SaveFileName(QWidget* parent, const QString& title, const QString& filter,
@@ -69,9 +80,7 @@ std::optional<QString> DesktopPrompts::SaveFileName(QWidget* parent, const QStri
     dialog.setDefaultSuffix(defaultSuffix);
     // The questions before replacing files are the command's own.
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return std::nullopt;
-    return dialog.selectedFiles().first();
+    return ChosenFile(dialog);
 }
 
 void DesktopPrompts::Beep()

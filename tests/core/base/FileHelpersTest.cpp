@@ -164,7 +164,7 @@ TEST(FileHelpers, AtomicWriteKeepsWhatTheFileWas)
         TempDir dir;
         c.prepare(dir);
         const FileWriteResult result = WriteFileAtomically(dir.File("p.vak"), "new");
-        EXPECT_EQ(result.ok, c.written) << result.reason;
+        EXPECT_EQ(result.ok, c.written) << result.error.message();
         EXPECT_EQ(Contents(dir.File("p.vak")), c.written ? "new" : "old");
         EXPECT_EQ(fs::status(dir.File("p.vak")).permissions() & fs::perms::mask, c.mode);
         EXPECT_EQ(Entries(dir), c.entries);
@@ -180,30 +180,30 @@ TEST(FileHelpers, NewFileTakesTheUsualMode)
     const mode_t mask = umask(0027);
     const FileWriteResult result = WriteFileAtomically(dir.File("new.vak"), "x");
     umask(mask);
-    ASSERT_TRUE(result.ok) << result.reason;
+    ASSERT_TRUE(result.ok) << result.error.message();
     EXPECT_EQ(fs::status(dir.File("new.vak")).permissions() & fs::perms::mask, kGroupReadable);
 }
 
-// A failed write keeps the old file, leaves nothing behind and says why in the system's words.
+// A failed write keeps the old file, leaves nothing behind and gives the system's error.
 TEST(FileHelpers, FailedWriteNamesTheSystemsReason)
 {
     struct Case {
         const char* name;
         void (*prepare)(const TempDir&);
         const char* target;
-        const char* reason;
+        std::errc error;
     };
     const Case cases[] = {
-        {"missing folder", [](const TempDir&) {}, "no/such/folder/p.vak", "No such file or directory"},
+        {"missing folder", [](const TempDir&) {}, "no/such/folder/p.vak", std::errc::no_such_file_or_directory},
         {"a folder in the way", [](const TempDir& d) { fs::create_directory(d.Path() / "p.vak"); }, "p.vak",
-         "Is a directory"},
-        {"read-only file", [](const TempDir& d) { WriteWithMode(d, "p.vak", kReadOnly); }, "p.vak", "Permission denied"},
+         std::errc::is_a_directory},
+        {"read-only file", [](const TempDir& d) { WriteWithMode(d, "p.vak", kReadOnly); }, "p.vak", std::errc::permission_denied},
         {"a pipe in the way", [](const TempDir& d) { mkfifo(d.File("p.vak").c_str(), 0600); }, "p.vak",
-         "Operation not permitted"},
+         std::errc::operation_not_permitted},
         {"links in a loop", [](const TempDir& d) {
              fs::create_symlink("b.vak", d.File("p.vak"));
              fs::create_symlink("p.vak", d.File("b.vak"));
-         }, "p.vak", "Too many levels of symbolic links"},
+         }, "p.vak", std::errc::too_many_symbolic_link_levels},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -212,7 +212,7 @@ TEST(FileHelpers, FailedWriteNamesTheSystemsReason)
         const std::vector<std::string> before = Entries(dir);
         const FileWriteResult result = WriteFileAtomically(dir.File(c.target), "new");
         EXPECT_FALSE(result.ok);
-        EXPECT_EQ(result.reason, c.reason);
+        EXPECT_EQ(result.error, c.error);
         EXPECT_EQ(Entries(dir), before);
     }
 }
@@ -232,7 +232,7 @@ TEST(FileHelpers, WriteCutShortKeepsTheOldFile)
     setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, previousHandler);
     EXPECT_FALSE(result.ok);
-    EXPECT_EQ(result.reason, "File too large");
+    EXPECT_EQ(result.error, std::errc::file_too_large);
     EXPECT_EQ(Contents(path), "old");
     EXPECT_EQ(Entries(dir), std::vector<std::string>{"p.vak"});
 }

@@ -3,6 +3,8 @@
 
 #include "fixtures/TempDir.h"
 #include "base/FileHelpers.h"
+#include "shell/CLanguageTexts.h"
+#include "shell/Languages.h"
 
 #include <gtest/gtest.h>
 
@@ -118,9 +120,15 @@ TEST(CTemplateProcessor, ProcessWritesTheNoteFile)
 
     EXPECT_FALSE(p.Process(dir.File("missing.rtf"), dir.File("other.rtf")).ok);
     EXPECT_FALSE(FileExists(dir.File("other.rtf")));
+    // The system's reason in the program's language.
+    CLanguageTexts language;
+    language.LoadFromBytes("450|Fichier ou dossier introuvable\n");
+    AppLanguages().Append(language, "Test", "", "");
+    AppLanguages().SetCurrentIndex(0);
     const TemplateResult unwritten = p.Process(dir.File("modele.rtf"), dir.File("no/folder/note.rtf"));
+    AppLanguages().Clear();
     EXPECT_FALSE(unwritten.ok);
-    EXPECT_EQ(unwritten.message, "No such file or directory");
+    EXPECT_EQ(unwritten.message, "Fichier ou dossier introuvable");
 
     const TemplateResult aborted = p.Process(dir.Write("long.rtf", "@" + std::string(90, 'y') + "@"), note);
     EXPECT_FALSE(aborted.ok);

@@ -242,7 +242,7 @@ TEST(ProjectFile, FailedSaveKeepsThePreviousFile)
     const std::string path = dir.Write("keep.vak", "previous");
     const FileWriteResult saved = Sample().Save(dir.File("no/folder/x.vak"));
     EXPECT_FALSE(saved.ok);
-    EXPECT_EQ(saved.reason, "No such file or directory");
+    EXPECT_EQ(saved.error, std::errc::no_such_file_or_directory);
     std::string bytes;
     ReadWholeFile(path, bytes);
     EXPECT_EQ(bytes, "previous");

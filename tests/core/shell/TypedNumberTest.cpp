@@ -1,6 +1,7 @@
-// Reading typed values as the numeric entry field does: plain numbers, bar terms and
-// formulas, units, range checks, 16-bit counts, the reason given for every refusal, the
-// display and edit forms, and the independence from the C locale.
+// Reading typed values as the numeric entry field does: plain numbers (with a decimal
+// comma), bar terms and formulas, units, range checks, 16-bit counts, the reason and the
+// accepted forms given for every refusal, the display and edit forms, and the independence
+// from the C locale.
 #include "shell/TypedNumber.h"
 #include "shell/CFormulaEvaluator.h"
 #include "shell/CLanguageTexts.h"
@@ -35,6 +36,16 @@ CxUnit MakeUnit(std::uint8_t code, std::uint8_t decimals)
 }
 
 const std::string kBarsOutOfPlace = "bars only in steel areas";
+// What the fields accept, with the field's name and the examples filled in.
+std::string NumberExpected(const std::string& name, const std::string& number, const std::string& formula)
+{
+    return name + ": a number, such as " + number + ", or a formula such as " + formula + ".";
+}
+std::string NumberOrBarsExpected(const std::string& name, const std::string& number, const std::string& formula)
+{
+    return name + ": a number, such as " + number + ", bars, or a formula such as " + formula + ".";
+}
+std::string WholeNumberExpected(const std::string& name) { return name + ": whole, such as 2."; }
 
 // The formula messages and the language texts are program-wide: each test here starts with
 // known ones and leaves none.
@@ -47,7 +58,10 @@ protected:
             texts.push_back("formula error " + std::to_string(code));
         SetFormulaMessages(texts);
         CLanguageTexts language;
-        language.LoadFromBytes("388|%s: outside, from %s to %s.\n407|%s: whole.\n803|" + kBarsOutOfPlace + "\n");
+        language.LoadFromBytes("388|%s: outside, from %s to %s.\n407|%s: whole, such as 2.\n803|" + kBarsOutOfPlace
+                               + "\n451|%s: a number, such as %s, or a formula such as %s.\n"
+                                 "452|%s: a number, such as %s, bars, or a formula such as %s.\n"
+                                 "453|In a formula, a point: %s\n");
         AppLanguages().Append(language, "Test", "", "");
         AppLanguages().SetCurrentIndex(0);
     }
@@ -121,6 +135,43 @@ TEST_F(TypedNumber, TextsThatAreNotWholeNumbers)
     }
 }
 
+// A French engineer types a decimal comma: in a plain number it reads as the point, in every
+// language. A formula keeps the point, and its refusal shows the formula with points; a
+// comma beside a point may be a thousands separator, and is refused rather than guessed.
+TEST_F(TypedNumber, DecimalCommaInAPlainNumberReadsAsThePoint)
+{
+    NumberField length;
+    length.unit = &metres;
+    length.name = "h";
+    length.current = 0.5;
+    struct Case { const char* text; double expected; };
+    const Case accepted[] = {
+        {"1,5", 1.5}, {"-0,25", -0.25}, {",5", 0.5}, {"2,", 2}, {"2,5e-3", 0.0025}, {" 0,45", 0.45},
+        {"1,500", 1.5},
+    };
+    for (const Case& c : accepted) {
+        SCOPED_TRACE(c.text);
+        const EntryResult r = ReadDoubleEntry(c.text, length);
+        ASSERT_EQ(r.outcome, EntryOutcome::Accepted);
+        EXPECT_EQ(r.value, c.expected);
+    }
+    const std::string unreadable = FormulaMessage(CFormulaEvaluator::kSyntax) + " " + NumberExpected("h", "0.500 m", "2*0.25");
+    struct Refusal { const char* text; std::string message; };
+    const Refusal refused[] = {
+        {"1,5*2", "In a formula, a point: 1.5*2"},
+        {"SQRT(2,25)", "In a formula, a point: SQRT(2.25)"},
+        {"1.234,5", unreadable},
+        {"1,234,5", unreadable},
+        {",", unreadable},
+    };
+    for (const Refusal& c : refused) {
+        SCOPED_TRACE(c.text);
+        const EntryResult r = ReadDoubleEntry(c.text, length);
+        EXPECT_EQ(r.outcome, EntryOutcome::Refused);
+        EXPECT_EQ(r.message, c.message);
+    }
+}
+
 TEST_F(TypedNumber, BarTerms)
 {
     struct Case { const char* text; double expected; };
@@ -133,9 +184,10 @@ TEST_F(TypedNumber, BarTerms)
         {"DX25", Bars(1, 25)},
         {"2d16 + 3ha20", Bars(2, 16) + Bars(3, 20)}, // trimmed and upper-cased
         {"2D16++3HA20+", Bars(2, 16) + Bars(3, 20)}, // empty pieces are skipped
-        {"2D16MM", Bars(2, 16)},                     // scanf ignores what follows
-        {"2D 16", Bars(2, 16)},                      // %ld skips blanks before a number
-        {"2D16*2", Bars(2, 16)},                     // even "*2": it follows the last number
+        {"3 HA 20", Bars(3, 20)},                    // blanks between the parts of a term
+        {"2 d16 + 3\tha 20", Bars(2, 16) + Bars(3, 20)},
+        {"HA 8", Bars(1, 8)},
+        {"0HA20", 0.0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -143,7 +195,11 @@ TEST_F(TypedNumber, BarTerms)
         ASSERT_TRUE(ReadBarTerms(c.text, area));
         EXPECT_DOUBLE_EQ(area, c.expected);
     }
-    const char* const refused[] = {"2 D16", "2X16", "2D", "HA", "3HA20+ ", "abc", "-"};
+    // Nothing may follow a term: what follows would be steel typed and not stored.
+    const char* const refused[] = {
+        "2X16", "2D", "HA", "3HA20+ ", "abc", "-", "2D16MM", "2D16*2", "2HA16 3HA20", "3HA20.5", "2D-16",
+        "-3HA20", "3 2HA20", "2H A20",
+    };
     for (const char* text : refused) {
         SCOPED_TRACE(text);
         double area = -1.0;
@@ -165,6 +221,10 @@ TEST_F(TypedNumber, AreaFieldInSquareCentimetres)
     ASSERT_EQ(r.outcome, EntryOutcome::Accepted);
     EXPECT_DOUBLE_EQ(r.value, Bars(2, 16) + Bars(3, 20));
 
+    r = ReadDoubleEntry("3 HA 20", field);
+    ASSERT_EQ(r.outcome, EntryOutcome::Accepted);
+    EXPECT_DOUBLE_EQ(r.value, Bars(3, 20));
+
     r = ReadDoubleEntry("9.42", field);
     ASSERT_EQ(r.outcome, EntryOutcome::Accepted);
     EXPECT_DOUBLE_EQ(r.value, 9.42e-4);
@@ -175,21 +235,73 @@ TEST_F(TypedNumber, AreaFieldInSquareCentimetres)
     EXPECT_TRUE(r.message.empty());
 }
 
-TEST_F(TypedNumber, UnreadableTextsGiveTheFormulaMessage)
+// The formula's message, then what the field accepts, with examples in its unit: the value
+// it holds, or 1 when it holds 0.
+TEST_F(TypedNumber, UnreadableTextsSayWhyAndWhatTheFieldAccepts)
 {
     struct Case { const char* text; int code; };
     const Case cases[] = {
         {"9.42 ", CFormulaEvaluator::kSyntax}, // blanks are not formula characters
         {"2x", CFormulaEvaluator::kVariable},
+        {"9.42cm2", CFormulaEvaluator::kVariable},
         {"(2", CFormulaEvaluator::kUnbalancedParentheses},
         {"1/0", CFormulaEvaluator::kDivisionByZero},
         {"   ", CFormulaEvaluator::kSyntax},
+        {"1.234,5", CFormulaEvaluator::kSyntax},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         const EntryResult r = ReadDoubleEntry(c.text, AreaField());
         EXPECT_EQ(r.outcome, EntryOutcome::Refused);
-        EXPECT_EQ(r.message, FormulaMessage(c.code));
+        EXPECT_EQ(r.message, FormulaMessage(c.code) + " " + NumberOrBarsExpected("As1", "1.00 cm\xB2", "2*0.5"));
+    }
+    NumberField length;
+    length.unit = &metres;
+    length.name = "h";
+    length.current = 0.45;
+    EXPECT_EQ(ReadDoubleEntry("45cm", length).message,
+              FormulaMessage(CFormulaEvaluator::kVariable) + " " + NumberExpected("h", "0.450 m", "2*0.225"));
+}
+
+// The examples are the value the field holds, as it shows it, and a formula giving it; both
+// are accepted when typed. A value shown as 0, or as no number, gives 1 instead.
+TEST_F(TypedNumber, AcceptedFormsGiveTheFieldsValueAsExample)
+{
+    const CxUnit millimetres = MakeUnit(3, 0);
+    const CxUnit meganewtons = MakeUnit(22, 3);
+    const CxUnit ratio = MakeUnit(50, 2); // a unit without a text
+    struct Case {
+        const char* name;
+        const CxUnit* unit;
+        double current; // internal units
+        const char* number;
+        const char* unitText;
+        const char* formula;
+    };
+    const Case cases[] = {
+        {"h", &metres, 0.8, "0.800", " m", "2*0.4"},
+        {"h in mm", &millimetres, 0.45, "450", " mm", "2*225"},
+        {"a load", &meganewtons, -0.15, "-0.150", " MN", "2*-0.075"},
+        {"shown as 0", &millimetres, 0.0004, "1", " mm", "2*0.5"},
+        {"not a number", &metres, std::nan(""), "1.000", " m", "2*0.5"},
+        {"no unit text", &ratio, 1.35, "1.35", "", "2*0.675"},
+        {"no unit", nullptr, 1.5, "1.50", "", "2*0.75"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        NumberField field;
+        field.unit = c.unit;
+        field.displayFormat = "%.2lf";
+        field.name = c.name;
+        field.current = c.current;
+        const EntryResult r = ReadDoubleEntry("?", field);
+        EXPECT_EQ(r.message, FormulaMessage(CFormulaEvaluator::kSyntax) + " "
+                                 + NumberExpected(c.name, std::string(c.number) + c.unitText, c.formula));
+        const EntryResult number = ReadDoubleEntry(c.number, field);
+        const EntryResult formula = ReadDoubleEntry(c.formula, field);
+        ASSERT_EQ(number.outcome, EntryOutcome::Accepted);
+        ASSERT_EQ(formula.outcome, EntryOutcome::Accepted);
+        EXPECT_EQ(formula.value, number.value);
     }
 }
 
@@ -197,20 +309,23 @@ TEST_F(TypedNumber, BarTermsOnlyInFieldsThatAcceptThem)
 {
     NumberField length;
     length.unit = &metres;
-    struct Case { const char* text; std::string message; };
+    length.name = "h";
+    length.current = 0.5;
+    struct Case { const char* text; std::string cause; };
     const Case cases[] = {
         {"3HA20", kBarsOutOfPlace},
         {"2D16+3HA20", kBarsOutOfPlace},
         {"d10", kBarsOutOfPlace},
-        {"2D16*2", kBarsOutOfPlace},
-        {"+", FormulaMessage(CFormulaEvaluator::kSyntax)}, // no term: not steel
+        {"3 HA 20", kBarsOutOfPlace},
+        {"2D16*2", FormulaMessage(CFormulaEvaluator::kVariable)}, // no bar terms either
+        {"+", FormulaMessage(CFormulaEvaluator::kSyntax)},         // no term: not steel
         {"2x", FormulaMessage(CFormulaEvaluator::kVariable)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         const EntryResult r = ReadDoubleEntry(c.text, length);
         EXPECT_EQ(r.outcome, EntryOutcome::Refused);
-        EXPECT_EQ(r.message, c.message);
+        EXPECT_EQ(r.message, c.cause + " " + NumberExpected("h", "0.500 m", "2*0.25"));
     }
     const EntryResult steel = ReadDoubleEntry("3HA20", AreaField());
     EXPECT_EQ(steel.outcome, EntryOutcome::Accepted);
@@ -287,7 +402,7 @@ TEST_F(TypedNumber, RangeCheck)
     EXPECT_EQ(r.value, 2.5);
     r = ReadDoubleEntry("1e400", field);
     EXPECT_EQ(r.outcome, EntryOutcome::Refused) << "no value to clamp";
-    EXPECT_EQ(r.message, FormulaMessage(CFormulaEvaluator::kNotFinite));
+    EXPECT_EQ(r.message, FormulaMessage(CFormulaEvaluator::kNotFinite) + " " + NumberExpected("h", "1.000 m", "2*0.5"));
     r = ReadDoubleEntry("EXP1000-EXP1000", field);
     EXPECT_EQ(r.outcome, EntryOutcome::Refused) << "a value that is not a number is never stored";
     EXPECT_FALSE(r.message.empty());
@@ -324,11 +439,15 @@ TEST_F(TypedNumber, TextsOver254CharactersAreRefusedNotCut)
     ASSERT_EQ(r.outcome, EntryOutcome::Accepted);
     EXPECT_EQ(r.value, 7.0);
     // Cut at 254 characters, these would read 7.
-    for (const EntryResult& refused : {ReadDoubleEntry(digits + "1", NumberField{}),
-                                       ReadCountEntry(digits + "1", CountField())}) {
-        EXPECT_EQ(refused.outcome, EntryOutcome::Refused);
-        EXPECT_EQ(refused.message, FormulaMessage(CFormulaEvaluator::kTooLong));
-    }
+    NumberField plain;
+    plain.displayFormat = "%.1lf";
+    plain.name = "gG1";
+    const EntryResult refusedDouble = ReadDoubleEntry(digits + "1", plain);
+    EXPECT_EQ(refusedDouble.outcome, EntryOutcome::Refused);
+    EXPECT_EQ(refusedDouble.message, FormulaMessage(CFormulaEvaluator::kTooLong) + " " + NumberExpected("gG1", "1.0", "2*0.5"));
+    const EntryResult refusedCount = ReadCountEntry(digits + "1", CountField());
+    EXPECT_EQ(refusedCount.outcome, EntryOutcome::Refused);
+    EXPECT_EQ(refusedCount.message, FormulaMessage(CFormulaEvaluator::kTooLong) + " " + WholeNumberExpected("nAfs1"));
 }
 
 TEST_F(TypedNumber, CountFields)
@@ -336,7 +455,7 @@ TEST_F(TypedNumber, CountFields)
     const NumberField field = CountField();
     struct Case { const char* text; double expected; };
     const Case accepted[] = {
-        {"2", 2}, {"0", 0}, {"65535", 65535}, {"", 0}, {"2*3", 6}, {"6/2", 3}, {"3.0", 3},
+        {"2", 2}, {"0", 0}, {"65535", 65535}, {"", 0}, {"2*3", 6}, {"6/2", 3}, {"3.0", 3}, {"3,0", 3},
     };
     for (const Case& c : accepted) {
         SCOPED_TRACE(c.text);
@@ -346,14 +465,17 @@ TEST_F(TypedNumber, CountFields)
     }
     struct Refusal { const char* text; std::string message; };
     const std::string beyond16Bits = "nAfs1: outside, from 0 to 65535.";
+    const std::string whole = WholeNumberExpected("nAfs1");
     const Refusal refused[] = {
         {"70000", beyond16Bits}, {"-1", beyond16Bits}, {"-0.5", beyond16Bits},
         {"65535.5", beyond16Bits}, {"65536", beyond16Bits}, {"300*300", beyond16Bits},
+        {"70000,5", beyond16Bits},
         // A count is never cut without a word: 2.9 plies are not 2.
-        {"2.9", "nAfs1: whole."}, {"7/2", "nAfs1: whole."}, {"65534.9", "nAfs1: whole."},
-        {"2D16", kBarsOutOfPlace},
-        {"1+", FormulaMessage(CFormulaEvaluator::kSyntax)},
-        {"2 ", FormulaMessage(CFormulaEvaluator::kSyntax)},
+        {"2.9", whole}, {"7/2", whole}, {"65534.9", whole}, {"2,9", whole},
+        {"2D16", kBarsOutOfPlace + " " + whole},
+        {"1+", FormulaMessage(CFormulaEvaluator::kSyntax) + " " + whole},
+        {"2 ", FormulaMessage(CFormulaEvaluator::kSyntax) + " " + whole},
+        {"4,0/2", "In a formula, a point: 4.0/2"},
     };
     for (const Refusal& c : refused) {
         SCOPED_TRACE(c.text);
