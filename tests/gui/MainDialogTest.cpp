@@ -2,6 +2,7 @@
 // its status bar and the prompts: New, Open, Save, Undo, Options, and closing the window
 // with or without changes (Help: HelpWindowTest.cpp).
 #include "fixtures/GuiFixture.h"
+#include "base/FileHelpers.h"
 #include "pages/COptionsDialog.h"
 #include "results/CResultsDialog.h"
 #include "shell/CMainDialog.h"
@@ -30,6 +31,7 @@
 
 #include <filesystem>
 #include <map>
+#include <optional>
 
 namespace {
 
@@ -176,18 +178,42 @@ TEST_F(MainDialogTest, CancelledLoadChangesNothing)
     EXPECT_TRUE(prompts.questions.empty());
 }
 
-TEST_F(MainDialogTest, FailedLoadReportsThenAsksTheNewQuestion)
+// A file that cannot be opened is named with its cause; nothing is asked and nothing
+// changes: the project, its title and the page shown stay as they were.
+TEST_F(MainDialogTest, FailedOpenNamesTheFileAndItsCauseAndChangesNothing)
 {
-    prompts.files = {QString::fromStdString(settingsFolder.Write("broken.vak", "not a project"))};
+    std::string example;
+    ASSERT_TRUE(ReadWholeFile(kExample, example));
+    std::string newer = example;
+    newer[4] = 5;
+    struct Case {
+        const char* name;
+        std::optional<std::string> bytes;
+        QString cause;
+    };
+    const Case cases[] = {
+        {"not a project", std::string("not a project"), Text(468)},
+        {"a newer version", newer, Text(469).replace(Text(469).indexOf("%s"), 2, "5").replace("%s", "4")},
+        {"cut short", example.substr(0, example.size() / 2), Text(470)},
+        {"not found", std::nullopt, Text(450)},
+    };
     Tabs().setCurrentIndex(2);
-    Button(507)->click();
-    ASSERT_EQ(prompts.messages.size(), 1u);
-    EXPECT_EQ(prompts.messages[0].title, Text(512));
-    EXPECT_EQ(prompts.messages[0].text, Text(515));
-    EXPECT_EQ(prompts.messages[0].icon, Prompts::Icon::Stop);
-    EXPECT_EQ(prompts.questions, QStringList{NewQuestion()});
-    EXPECT_EQ(project.Projet, "Passerelle"); // No was answered
-    EXPECT_EQ(Tabs().currentIndex(), 0);
+    const QString title = window.windowTitle();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = c.bytes ? settingsFolder.Write("poutre.vak", *c.bytes) : settingsFolder.File("absent.vak");
+        prompts.messages.clear();
+        prompts.files = {QString::fromStdString(path)};
+        Button(507)->click();
+        ASSERT_EQ(prompts.messages.size(), 1u);
+        EXPECT_EQ(prompts.messages[0].title, Text(512));
+        EXPECT_EQ(prompts.messages[0].text, TextWith(467, {QString::fromStdString(path), c.cause}));
+        EXPECT_EQ(prompts.messages[0].icon, Prompts::Icon::Stop);
+        EXPECT_TRUE(prompts.questions.empty());
+        EXPECT_EQ(project.Projet, "Passerelle");
+        EXPECT_EQ(window.windowTitle(), title);
+        EXPECT_EQ(Tabs().currentIndex(), 2);
+    }
 }
 
 TEST_F(MainDialogTest, SavesAndOpensAgainUnderAnAccentedFolderAndName)

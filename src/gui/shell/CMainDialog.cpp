@@ -377,7 +377,8 @@ void CMainDialog::CommandNew()
 bool CMainDialog::OpenFile(const QString& path)
 {
     const bool opened = m_document.Open(path);
-    ShowFirstPages();
+    if (opened)
+        ShowFirstPages();
     return opened;
 }
 

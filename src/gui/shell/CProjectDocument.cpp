@@ -9,6 +9,7 @@
 #include "results/SaveCommand.h"
 #include "base/FileHelpers.h"
 #include "engine/DerivedValues.h"
+#include "shell/ProjectLoadText.h"
 #include "shell/RecentFiles.h"
 #include "shell/SystemErrorText.h"
 
@@ -20,7 +21,6 @@ namespace {
 constexpr long kTitle = 512;
 constexpr long kNewQuestion = 511;
 constexpr long kFileType = 513;
-constexpr long kNotReadable = 515;
 constexpr long kReplace = 517;
 constexpr long kNotSaved = 518;
 constexpr long kKeepChanges = 549;
@@ -28,6 +28,7 @@ constexpr long kUntitled = 550;
 constexpr long kSavedBoth = 554;
 constexpr long kSavedOne = 555;
 constexpr long kOpened = 558;
+constexpr long kNotOpened = 467;
 // Save As writes the project alone: its dialog says so (the results window's Save writes the note too).
 constexpr long kSaveDialogTitle = 456;
 
@@ -125,9 +126,10 @@ bool CProjectDocument::Open(const QString& path)
     // started in: the process's folder never moves.
     const QFileInfo file(path);
     const QString absolute = file.absoluteFilePath();
-    if (!m_context.project.Load(ToPath(absolute))) {
-        m_context.prompts.Tell(m_window, LanguageText(kTitle), LanguageText(kNotReadable), Prompts::Icon::Stop);
-        New(true);
+    // A file that cannot be opened leaves the project as it was, and asks nothing.
+    if (const ProjectLoadResult loaded = m_context.project.Load(ToPath(absolute)); !loaded) {
+        const QString message = TextWith(kNotOpened, {QDir::toNativeSeparators(absolute), ToQt(ProjectLoadCause(loaded))});
+        m_context.prompts.Tell(m_window, LanguageText(kTitle), message, Prompts::Icon::Stop);
         return false;
     }
     Adopt(QDir::toNativeSeparators(absolute));
