@@ -353,7 +353,7 @@ TEST_F(ResultsPicturesTest, PictureThatCannotBeWrittenIsTold)
     prompts.files = {QString::fromStdString(folder.File("absent/diagram.svg"))};
     FindChild<QPushButton>(*window, "savePictureButton").click();
     ASSERT_EQ(prompts.messages.size(), 1u);
-    EXPECT_EQ(prompts.messages[0].text, Text(599) + QStringLiteral("\n\n") + Text(450));
+    EXPECT_EQ(prompts.messages[0].text, TextWith(471, {QString::fromStdString(folder.File("absent/diagram.svg")), Text(450)}));
     EXPECT_EQ(prompts.messages[0].icon, Prompts::Icon::Stop);
     // A cancelled dialog writes and tells nothing.
     prompts.messages.clear();

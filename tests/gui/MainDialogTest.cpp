@@ -261,7 +261,7 @@ TEST_F(MainDialogTest, ASaveThatFailsSaysWhy)
     prompts.answers = {true}; // replace it
     window.CommandSave();
     ASSERT_EQ(prompts.messages.size(), 1u);
-    EXPECT_EQ(prompts.messages[0].text, Text(518) + QStringLiteral("\n\n") + Text(446));
+    EXPECT_EQ(prompts.messages[0].text, TextWith(471, {QString::fromStdString(path), Text(446)}));
     EXPECT_EQ(Text(446), QStringLiteral("Permission refus\u00E9e"));
     EXPECT_EQ(prompts.messages[0].icon, Prompts::Icon::Stop);
 }

@@ -814,7 +814,7 @@ TEST_F(SaveCommandTest, ProjectFailureIsToldAndTheCommandGoesOn)
     SaveProjectAndNote(context, nullptr, QStringLiteral("05/03/2024 14:07"));
     ASSERT_EQ(prompts.messages.size(), 2u);
     // Each message says what the system answered, in the program's language.
-    EXPECT_EQ(prompts.messages[0].text, Text(518) + QStringLiteral("\n\n") + Text(450));
+    EXPECT_EQ(prompts.messages[0].text, TextWith(471, {QString::fromStdString((folder / "absent" / "poutre.vak").string()), Text(450)}));
     EXPECT_EQ(prompts.messages[0].icon, Prompts::Icon::Stop);
     EXPECT_EQ(prompts.messages[1].text, Text(521) + QStringLiteral("\n\n") + Text(450));
 }

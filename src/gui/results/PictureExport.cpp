@@ -6,7 +6,6 @@
 #include "base/FileHelpers.h"
 #include "shell/Prompts.h"
 #include "shell/QtText.h"
-#include "shell/SystemErrorText.h"
 
 #include <QBuffer>
 #include <QFileInfo>
@@ -20,7 +19,6 @@ namespace {
 constexpr long kTitle = 512;
 constexpr long kDialogTitle = 586;
 constexpr long kReplaceOne = 517;
-constexpr long kNotSaved = 599;
 
 // Logical units of 0.1 mm: 10 000 per metre.
 constexpr int kDotsPerMetre = 10000;
@@ -76,8 +74,7 @@ QString SavePictureAs(Prompts& prompts, QWidget* parent, const DrawingPicture& p
     const std::string bytes = IsPng(*chosen) ? PngBytes(picture) : PictureToSvg(picture);
     const FileWriteResult written = WriteFileAtomically(path, bytes);
     if (!written.ok) {
-        prompts.Tell(parent, LanguageText(kTitle), WithReason(LanguageText(kNotSaved), SystemErrorText(written.error)),
-                     Prompts::Icon::Stop);
+        prompts.Tell(parent, LanguageText(kTitle), NotSavedMessage(*chosen, written.error), Prompts::Icon::Stop);
         return QString();
     }
     return *chosen;

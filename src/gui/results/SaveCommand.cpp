@@ -10,7 +10,6 @@
 #include "shell/Languages.h"
 #include "shell/Prompts.h"
 #include "shell/QtText.h"
-#include "shell/SystemErrorText.h"
 
 #include <QFileInfo>
 #include <QStringList>
@@ -22,7 +21,6 @@ namespace {
 constexpr long kTitle = 512;
 constexpr long kFileType = 513;
 constexpr long kReplaceOne = 517;
-constexpr long kProjectNotSaved = 518;
 constexpr long kReplaceTwo = 519;
 constexpr long kOpenNote = 520;
 constexpr long kNoteNotWritten = 521;
@@ -124,7 +122,7 @@ void SaveProjectAndNote(AppContext& context, QWidget* parent, const QString& dat
     const FileWriteResult saved = context.project.Save(paths.project);
     const bool projectSaved = saved.ok;
     if (!projectSaved)
-        prompts.Tell(parent, LanguageText(kTitle), WithReason(LanguageText(kProjectNotSaved), SystemErrorText(saved.error)), Prompts::Icon::Stop);
+        prompts.Tell(parent, LanguageText(kTitle), NotSavedMessage(FromPath(paths.project), saved.error), Prompts::Icon::Stop);
     const bool withNote = plan == SavePlan::ProjectAndNote
                           && WriteNoteFile(context, parent, dateText, projectSaved ? paths.project : std::string(),
                                            paths.note);

@@ -11,7 +11,6 @@
 #include "engine/DerivedValues.h"
 #include "shell/ProjectLoadText.h"
 #include "shell/RecentFiles.h"
-#include "shell/SystemErrorText.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -22,7 +21,6 @@ constexpr long kTitle = 512;
 constexpr long kNewQuestion = 511;
 constexpr long kFileType = 513;
 constexpr long kReplace = 517;
-constexpr long kNotSaved = 518;
 constexpr long kKeepChanges = 549;
 constexpr long kUntitled = 550;
 constexpr long kSavedBoth = 554;
@@ -174,7 +172,7 @@ bool CProjectDocument::WriteTo(const QString& path)
 {
     const FileWriteResult saved = m_context.project.Save(ToPath(path));
     if (!saved) {
-        m_context.prompts.Tell(m_window, LanguageText(kTitle), WithReason(LanguageText(kNotSaved), SystemErrorText(saved.error)), Prompts::Icon::Stop);
+        m_context.prompts.Tell(m_window, LanguageText(kTitle), NotSavedMessage(path, saved.error), Prompts::Icon::Stop);
         return false;
     }
     Adopt(path);

@@ -3,6 +3,7 @@
 
 #include "base/Cp1252.h"
 #include "shell/Languages.h"
+#include "shell/SystemErrorText.h"
 
 #include <QDir>
 #include <QFile>
@@ -42,6 +43,12 @@ QString WithReason(const QString& message, const std::string& reason)
 }
 
 QString LanguageText(long key) { return ToQt(GetText(key)); }
+
+QString NotSavedMessage(const QString& path, const std::error_code& error)
+{
+    constexpr long kNotSaved = 471;
+    return TextWith(kNotSaved, {QDir::toNativeSeparators(path), ToQt(SystemErrorText(error))});
+}
 
 QString TextWith(long key, const QStringList& values)
 {

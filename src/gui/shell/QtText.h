@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include <string>
+#include <system_error>
 
 QString ToQt(const std::string& cp1252);
 // Characters that Windows-1252 cannot hold become "?".
@@ -23,6 +24,9 @@ QString TextWith(long key, const QStringList& values);
 // A failure's message with what stopped it, such as the system's reason, as a paragraph
 // of its own; the message alone when there is no reason.
 QString WithReason(const QString& message, const std::string& reason);
+// "Impossible d'enregistrer <path> : <cause>." with the system's error in the program's
+// language.
+QString NotSavedMessage(const QString& path, const std::error_code& error);
 // A menu command's text as the title of the window it opens: without its accelerator mark
 // and its closing dots ("E&xporter la note en PDF..." gives "Exporter la note en PDF").
 QString TitleOfCommand(const QString& menuText);
