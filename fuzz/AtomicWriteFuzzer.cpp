@@ -1,8 +1,10 @@
 // Saving over what a folder holds. The first byte chooses what is at the target: nothing,
-// a file of some mode, a read-only file, a link to a file, a link to nothing, a leftover of
-// a save cut short, a folder or a pipe; the rest is what is saved. A save that succeeds
-// leaves the bytes in the file the path names, with the old file's mode, through any link;
-// one that fails names a reason and leaves the old file; neither leaves a temporary file.
+// a file of some mode, a read-only file, a link to a file, a link to nothing, a file of the
+// user's named like a temporary file ("p.tmp"), a file with a second hard link, a folder or
+// a pipe; the rest is what is saved. A save that succeeds leaves the bytes in the file the
+// path names, with the old file's mode, through any link and in every hard link; one that
+// fails names a reason and leaves the old file; neither leaves a temporary file of its own
+// nor touches the user's.
 #include "FuzzSupport.h"
 
 #include "base/FileHelpers.h"
@@ -15,7 +17,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-enum class Before { Nothing, File, ReadOnly, Link, DanglingLink, Leftover, Folder, Pipe, kCount };
+enum class Before { Nothing, File, ReadOnly, Link, DanglingLink, UsersTmp, HardLink, Folder, Pipe, kCount };
 
 // The folder and the path saved to ("p"), set up afresh; the file that holds the old
 // bytes, when there is one, is "target".
@@ -32,7 +34,9 @@ std::string Prepare(Before before, fs::perms mode)
     case Before::Link: fuzz::WriteScratch("save/target", "old"); fs::permissions(target, mode | fs::perms::owner_write);
         fs::create_symlink("target", path); break;
     case Before::DanglingLink: fs::create_symlink("target", path); break;
-    case Before::Leftover: fuzz::WriteScratch("save/p", "old"); fuzz::WriteScratch("save/p.tmp", "half"); break;
+    case Before::UsersTmp: fuzz::WriteScratch("save/p", "old"); fuzz::WriteScratch("save/p.tmp", "notes"); break;
+    case Before::HardLink: fuzz::WriteScratch("save/p", "old"); fs::permissions(path, mode | fs::perms::owner_write);
+        fs::create_hard_link(path, target); break;
     case Before::Folder: fs::create_directory(path); break;
     case Before::Pipe: mkfifo(path.c_str(), 0600); break;
     case Before::kCount: break;
@@ -46,11 +50,14 @@ std::string Contents(const std::string& path)
     return ReadWholeFile(path, bytes) ? bytes : std::string("<unreadable>");
 }
 
+// A file other than the target, its link's target and the user's own p.tmp.
 bool HasTemporaryFile(const std::string& folder)
 {
-    for (const auto& entry : fs::directory_iterator(folder))
-        if (entry.path().extension() == ".tmp")
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        const std::string name = entry.path().filename().string();
+        if (name != "p" && name != "target" && name != "p.tmp")
             return true;
+    }
     return false;
 }
 
@@ -71,11 +78,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const FileWriteResult result = WriteFileAtomically(path, bytes);
     const bool mayWrite = before == Before::Nothing || before == Before::File || before == Before::Link ||
-                          before == Before::DanglingLink || before == Before::Leftover;
+                          before == Before::DanglingLink || before == Before::UsersTmp || before == Before::HardLink;
     fuzz::Check(result.ok == mayWrite, "a save fails exactly when the target may not be replaced");
     fuzz::Check(result.ok == !result.error, "a failed save has the system's error, a good one none");
     fuzz::Check(!HasTemporaryFile(fuzz::ScratchFolder() + "save"), "no temporary file is left");
     fuzz::Check(fs::is_symlink(fs::symlink_status(path)) == link, "a link stays a link");
+    if (before == Before::UsersTmp)
+        fuzz::Check(Contents(fuzz::ScratchFolder() + "save/p.tmp") == "notes", "the user's p.tmp is untouched");
+    if (before == Before::HardLink)
+        fuzz::Check(Contents(fuzz::ScratchFolder() + "save/target") == Contents(path), "a hard link sees the save");
     if (result.ok) {
         fuzz::Check(Contents(path) == bytes, "the saved bytes are in the file");
         if (hadFile)

@@ -3,7 +3,7 @@
 #include "FuzzSupport.h"
 
 #include "FieldOverride.h"
-#include "LoadCaseTable.h"
+#include "LoadCaseReader.h"
 #include "project/CProjectData.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)

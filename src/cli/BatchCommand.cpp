@@ -7,21 +7,26 @@
 #include "DerivedOverrides.h"
 #include "DeterminationSummary.h"
 #include "FieldOverride.h"
-#include "LoadCaseTable.h"
+#include "LoadCaseReader.h"
 #include "ParallelInOrder.h"
 #include "ProgressBar.h"
+#include "base/AtomicFileWriter.h"
 #include "base/Cp1252.h"
 #include "base/FileHelpers.h"
 #include "engine/Determination.h"
 #include "engine/InputCheck.h"
 #include "engine/Verification.h"
 #include "project/CProjectData.h"
+#include "shell/SystemErrorText.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
 #include <iostream>
-#include <iterator>
+#include <optional>
 #include <set>
-#include <sstream>
 #include <thread>
 #include <utility>
 
@@ -45,8 +50,7 @@ struct Batch {
     bool csv = true;
     std::vector<std::string> columns;
     CProjectData project;                 // the project of a load case table, its --set values set
-    std::vector<std::string> setForAll;   // those --set values, which a table's cases do not repeat
-    std::vector<BatchCase> cases;
+    std::vector<std::string> setForAll;   // the --set values, which a case applies to a project file it reads
 };
 
 enum class Outcome { Passed, Failed, Error };
@@ -66,6 +70,7 @@ struct Tally {
     {
         ++(outcome == Outcome::Passed ? passed : outcome == Outcome::Failed ? failed : errors);
     }
+    std::size_t Cases() const { return passed + failed + errors; }
 };
 
 std::string Where(const std::string& path, int line)
@@ -73,54 +78,130 @@ std::string Where(const std::string& path, int line)
     return line > 0 ? path + ":" + std::to_string(line) : path;
 }
 
-// "-" reads the table from standard input, as a part of a larger one handed out by a
-// tool that spreads a batch over several machines.
-bool ReadTableText(const std::string& path, std::string& text)
+// Set by an interruption (Ctrl+C, or a stop asked by the system): the batch reads no
+// further case, writes the rows of those it has, and leaves --output as it was. A second
+// one stops the process at once, for a batch that waits on a table that does not come.
+volatile std::sig_atomic_t g_interrupted = 0;
+
+extern "C" void NoteInterruption(int signal)
 {
-    if (path != "-")
-        return ReadWholeFile(path, text);
-    text.assign(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
-    return !std::cin.bad();
+    if (g_interrupted) {
+        std::signal(signal, SIG_DFL);
+        std::raise(signal);
+    }
+    g_interrupted = 1;
 }
 
-bool ReadTable(const CliArguments& a, Batch& batch, std::ostream& err)
-{
-    const std::string& project = a.inputs.front();
-    if (!batch.project.Load(project)) {
-        err << "vak-cli: cannot read the project file " << project << "\n";
-        return false;
+// The handlers of an interruption while the batch runs; the previous ones come back after.
+class InterruptionWatch {
+public:
+    InterruptionWatch()
+    {
+        g_interrupted = 0;
+        m_interrupt = std::signal(SIGINT, NoteInterruption);
+        m_terminate = std::signal(SIGTERM, NoteInterruption);
     }
-    const std::string name = a.casesPath == "-" ? "stdin" : a.casesPath;
-    std::string text;
-    if (!ReadTableText(a.casesPath, text)) {
-        err << "vak-cli: cannot read the load case table " << name << "\n";
-        return false;
+    ~InterruptionWatch()
+    {
+        std::signal(SIGINT, m_interrupt);
+        std::signal(SIGTERM, m_terminate);
     }
-    LoadCaseTable table = ReadLoadCaseTable(text);
-    if (!table.headerProblem.empty()) {
-        err << "vak-cli: " << Where(name, table.headerLine) << ": " << table.headerProblem << "\n";
-        return false;
-    }
-    for (LoadCase& c : table.cases)
-        batch.cases.push_back({json::object({{"line", c.line}}), Where(name, c.line), {}, std::move(c.assignments),
-                               std::move(c.problem)});
-    return true;
-}
+    InterruptionWatch(const InterruptionWatch&) = delete;
+    InterruptionWatch& operator=(const InterruptionWatch&) = delete;
 
-// The cases and what they share; false, with the reason on err, when the batch cannot start.
+private:
+    void (*m_interrupt)(int);
+    void (*m_terminate)(int);
+};
+
+// The cases of a batch, read one at a time: the project files named, or the lines of a
+// table of load cases ("-" or a path: standard input, a file, a pipe).
+class CaseSource {
+public:
+    // False, with the reason on err, when the table cannot be opened or its header used.
+    bool Open(const CliArguments& a, std::ostream& err)
+    {
+        if (a.casesPath.empty()) {
+            m_files = a.inputs;
+            return true;
+        }
+        m_name = a.casesPath == "-" ? "stdin" : a.casesPath;
+        std::istream* input = &std::cin;
+        if (a.casesPath != "-") {
+            std::error_code error;
+            if (std::filesystem::is_directory(a.casesPath, error)) {
+                err << "vak-cli: cannot read the load case table " << m_name << ": it is a folder\n";
+                return false;
+            }
+            errno = 0;
+            m_file.open(a.casesPath, std::ios::binary);
+            if (!m_file) {
+                err << "vak-cli: cannot read the load case table " << m_name << ": "
+                    << SystemErrorWords({errno != 0 ? errno : EIO, std::generic_category()}) << "\n";
+                return false;
+            }
+            input = &m_file;
+        }
+        m_reader.emplace(*input);
+        if (!m_reader->HeaderProblem().empty()) {
+            err << "vak-cli: " << Where(m_name, m_reader->HeaderLine()) << ": " << m_reader->HeaderProblem() << "\n";
+            return false;
+        }
+        return true;
+    }
+
+    bool IsTable() const { return m_reader.has_value(); }
+
+    // The next case; false at the end, after a read error, or once interrupted.
+    bool Next(BatchCase& c)
+    {
+        if (g_interrupted)
+            return false;
+        if (!m_reader) {
+            if (m_nextFile == m_files.size())
+                return false;
+            const std::string& path = m_files[m_nextFile++];
+            c = {json::object({{"file", path}}), path, path, {}, {}};
+            return true;
+        }
+        LoadCase loadCase;
+        if (!m_reader->Next(loadCase))
+            return false;
+        c = {json::object({{"line", loadCase.line}}), Where(m_name, loadCase.line), {},
+             std::move(loadCase.assignments), std::move(loadCase.problem)};
+        return true;
+    }
+
+    // Why the table ended before its end, if it did.
+    std::string Failure() const
+    {
+        return m_reader && m_reader->ReadFailed() ? "cannot read the load case table " + m_name + " to its end" : "";
+    }
+
+private:
+    std::vector<std::string> m_files;
+    std::size_t m_nextFile = 0;
+    std::string m_name;
+    std::ifstream m_file;
+    std::optional<LoadCaseReader> m_reader;
+};
+
+// The batch's project (of a table) and the --set values of every case; false, with the
+// reason on err, when the batch cannot start.
 bool StartBatch(const CliArguments& a, Batch& batch, std::ostream& err)
 {
     batch.calculation = a.determine ? BatchCalculation::Determination : BatchCalculation::Verification;
     batch.csv = !a.jsonl;
     const bool table = !a.casesPath.empty();
     batch.columns = BatchColumns(table ? "line" : "file", batch.calculation);
-    if (table && !ReadTable(a, batch, err))
-        return false;
-    if (table)
-        batch.setForAll = a.assignments;
-    else
-        for (const std::string& path : a.inputs)
-            batch.cases.push_back({json::object({{"file", path}}), path, path, a.assignments, {}});
+    if (table) {
+        const std::string& project = a.inputs.front();
+        if (!batch.project.Load(project)) {
+            err << "vak-cli: cannot read the project file " << project << "\n";
+            return false;
+        }
+    }
+    batch.setForAll = a.assignments;
     // The --set values hold for every case: a wrong one stops the batch before it starts
     // rather than failing each case.
     for (const std::string& assignment : a.assignments) {
@@ -142,7 +223,8 @@ std::string PrepareCase(const Batch& batch, const BatchCase& c, CProjectData& pr
     if (!c.file.empty() && !project.Load(c.file))
         return "cannot read the project file";
     std::string error;
-    for (const std::string& assignment : c.assignments)
+    const std::vector<std::string>& assignments = c.file.empty() ? c.assignments : batch.setForAll;
+    for (const std::string& assignment : assignments)
         if (!ApplyOverride(project, assignment, error))
             return error;
     std::vector<std::string> named = batch.setForAll;
@@ -207,16 +289,95 @@ CaseResult RunCase(const Batch& batch, const BatchCase& c)
 
 unsigned Threads(const CliArguments& a)
 {
-    return a.jobs > 0 ? a.jobs : std::max(1u, std::thread::hardware_concurrency());
+    return a.jobs > 0 ? a.jobs : std::clamp(std::thread::hardware_concurrency(), 1u, kMaxJobs);
 }
 
-// Runs every case and writes its row, in input order, as soon as the rows before it are written.
-Tally RunCases(const CliArguments& a, const Batch& batch, std::ostream& rows, std::ostream& err)
+// Cases read ahead per thread: enough to keep every thread busy while the rows before
+// them are written, few enough that memory does not grow with the table.
+constexpr std::size_t kCasesInFlightPerThread = 4;
+
+// Where the rows go: standard output as they come, or --output, written beside its target
+// and put in its place only when the batch is complete. The CSV header goes with the
+// first row.
+class RowWriter {
+public:
+    RowWriter(const CliArguments& a, const Batch& batch, std::ostream& out)
+        : m_path(a.output), m_header(batch.csv ? CsvLine(batch.columns) : ""), m_out(out)
+    {
+    }
+
+    // Before any case runs: an output that cannot be written is known at once.
+    std::error_code Open() { return m_path.empty() ? std::error_code() : m_file.Open(m_path); }
+
+    // False once a row could not be written.
+    bool Write(const std::string& row)
+    {
+        if (m_rows == 0 && !Put(m_header))
+            return false;
+        if (!Put(row))
+            return false;
+        ++m_rows;
+        return true;
+    }
+
+    std::error_code Finish()
+    {
+        if (m_path.empty())
+            return m_out.flush() ? std::error_code() : std::make_error_code(std::errc::io_error);
+        if (m_error)
+            return m_error;
+        return m_file.Commit();
+    }
+
+    void Abandon() { m_file.Abandon(); }
+    std::size_t Rows() const { return m_rows; }
+    std::error_code Error() const { return m_error; }
+    const std::string& Path() const { return m_path; }
+
+private:
+    bool Put(const std::string& text)
+    {
+        if (m_path.empty())
+            m_out << text;
+        else if (!m_error)
+            m_error = m_file.Write(text);
+        return !m_error;
+    }
+
+    std::string m_path;
+    std::string m_header;
+    std::ostream& m_out;
+    AtomicFileWriter m_file;
+    std::error_code m_error;
+    std::size_t m_rows = 0;
+};
+
+// Cases in a file counted ahead, for a progress bar that knows its end; none when the
+// table comes from a pipe (the bar counts up then).
+std::size_t CountCases(const CliArguments& a)
 {
-    ProgressBar bar(a.progress ? &err : nullptr, batch.cases.size());
+    if (!a.progress)
+        return 0;
+    if (a.casesPath.empty())
+        return a.inputs.size();
+    if (a.casesPath == "-" || !FileExists(a.casesPath))
+        return 0;
+    std::ifstream input(a.casesPath, std::ios::binary);
+    LoadCaseReader reader(input);
+    std::size_t count = 0;
+    for (LoadCase loadCase; reader.Next(loadCase);)
+        ++count;
+    return count;
+}
+
+// Runs every case and writes its row, in input order, as soon as the rows before it are
+// written; stops reading cases once a row cannot be written.
+Tally RunCases(const CliArguments& a, const Batch& batch, CaseSource& source, RowWriter& rows, std::ostream& err)
+{
+    ProgressBar bar(a.progress ? &err : nullptr, CountCases(a));
     Tally tally;
     std::set<std::string> told; // a column of a derived value is told of once, not for every case
-    const auto emit = [&](std::size_t i, CaseResult result) {
+    const auto emit = [&](const BatchCase& c, CaseResult result) {
         if (!result.problems.empty() || !result.replaced.empty() || !result.changed.empty())
             bar.Clear();
         for (const std::string& note : result.replaced)
@@ -224,17 +385,42 @@ Tally RunCases(const CliArguments& a, const Batch& batch, std::ostream& rows, st
                 err << "vak-cli: " << note << "\n";
         for (const std::vector<std::string>* messages : {&result.changed, &result.problems})
             for (const std::string& message : *messages)
-                err << "vak-cli: " << batch.cases[i].where << ": " << message << "\n";
-        rows << result.row;
+                err << "vak-cli: " << c.where << ": " << message << "\n";
         tally.Count(result.outcome);
-        bar.Show(i + 1);
+        bar.Show(tally.Cases());
+        return rows.Write(result.row);
     };
-    RunInOrder(batch.cases.size(), Threads(a), [&](std::size_t i) { return RunCase(batch, batch.cases[i]); }, emit);
+    const unsigned threads = Threads(a);
+    RunInOrder<BatchCase>(
+        threads, threads * kCasesInFlightPerThread, [&](BatchCase& c) { return source.Next(c); },
+        [&](const BatchCase& c) { return RunCase(batch, c); }, emit);
     bar.Clear();
     if (a.progress)
-        err << batch.cases.size() << " cases: " << tally.passed << " passed, " << tally.failed << " failed, "
+        err << tally.Cases() << " cases: " << tally.passed << " passed, " << tally.failed << " failed, "
             << tally.errors << " not calculated\n";
     return tally;
+}
+
+// Why a batch that ran did not complete, or an empty text: a row that could not be
+// written, a table that could not be read to its end, an interruption, or no case at all.
+std::string Incompletion(const CaseSource& source, const RowWriter& rows, const Tally& tally)
+{
+    if (rows.Error())
+        return "cannot write the results " + rows.Path() + ": " + Cp1252ToUtf8(SystemErrorText(rows.Error()));
+    if (!source.Failure().empty())
+        return source.Failure();
+    if (g_interrupted)
+        return "interrupted";
+    if (tally.Cases() == 0)
+        return "no case in the table";
+    return {};
+}
+
+// How far a batch that did not complete went, and that its output file did not change.
+std::string StoppedAfter(const RowWriter& rows)
+{
+    const std::string after = "stopped after " + std::to_string(rows.Rows()) + (rows.Rows() == 1 ? " row" : " rows");
+    return rows.Path().empty() ? after : after + "; " + rows.Path() + " is left as it was";
 }
 
 } // namespace
@@ -242,19 +428,26 @@ Tally RunCases(const CliArguments& a, const Batch& batch, std::ostream& rows, st
 int RunBatch(const CliArguments& a, std::ostream& out, std::ostream& err)
 {
     Batch batch;
-    if (!StartBatch(a, batch, err))
+    CaseSource source;
+    if (!StartBatch(a, batch, err) || !source.Open(a, err))
         return kExitError;
-    std::ostringstream file;
-    std::ostream& rows = a.output.empty() ? out : file;
-    if (batch.csv)
-        rows << CsvLine(batch.columns);
-    const Tally tally = RunCases(a, batch, rows, err);
-    if (!a.output.empty()) {
-        const FileWriteResult written = WriteFileAtomically(a.output, file.str());
-        if (!written) {
-            err << "vak-cli: cannot write the results " << a.output << ": " << WriteFailureReason(written) << "\n";
-            return kExitError;
-        }
+    RowWriter rows(a, batch, out);
+    if (const std::error_code error = rows.Open()) {
+        err << "vak-cli: cannot write the results " << a.output << ": " << WriteFailureReason({false, error}) << "\n";
+        return kExitError;
+    }
+    const InterruptionWatch watch;
+    const Tally tally = RunCases(a, batch, source, rows, err);
+    const std::string incomplete = Incompletion(source, rows, tally);
+    if (!incomplete.empty()) {
+        rows.Abandon();
+        err << "vak-cli: " << incomplete << " (" << StoppedAfter(rows) << ")\n";
+        return kExitError;
+    }
+    if (const std::error_code error = rows.Finish()) {
+        err << "vak-cli: cannot write the results " << rows.Path() << ": " << WriteFailureReason({false, error})
+            << " (" << rows.Path() << " is left as it was)\n";
+        return kExitError;
     }
     return tally.errors > 0 ? kExitError : tally.failed > 0 ? kExitFailed : kExitPassed;
 }

@@ -6,6 +6,7 @@
 #include "engine/CheckVerdict.h"
 #include "project/CProjectData.h"
 
+#include <cmath>
 #include <optional>
 #include <tuple>
 #include <utility>
@@ -72,7 +73,8 @@ void AddDetermination(json& row, const CProjectData& p)
 
 std::string CsvValue(const json& value)
 {
-    if (value.is_null())
+    // A figure that is not a finite number is an empty cell, as a value not reached.
+    if (value.is_null() || (value.is_number_float() && !std::isfinite(value.get<double>())))
         return {};
     return value.is_string() ? value.get<std::string>() : value.dump();
 }

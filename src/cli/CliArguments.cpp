@@ -105,8 +105,8 @@ bool ParseBatchOption(const std::string& option, const std::string& value, CliAr
         a.casesPath = value;
     else if (option == "--output")
         a.output = value;
-    else if (!ReadPositive(value, a.jobs))
-        error = "--jobs needs a number of threads from 1, not " + value;
+    else if (!ReadPositive(value, a.jobs) || a.jobs > kMaxJobs)
+        error = "--jobs needs a number of threads from 1 to " + std::to_string(kMaxJobs) + ", not " + value;
     return error.empty();
 }
 

@@ -9,6 +9,9 @@
 #include <utility>
 #include <vector>
 
+// Threads a batch may run at once: more than a machine has cores only costs memory.
+constexpr unsigned kMaxJobs = 256;
+
 struct CliArguments {
     std::string command;                                   // verify, determine, save, note, draw, diagram, batch
     std::string output;                                    // OUT.vak, OUT.rtf or OUT.svg of save, note, draw;

@@ -16,7 +16,7 @@ void ProgressBar::Show(std::size_t done)
 {
     m_done = done;
     // Redrawing for every item of a long run would spend more time on the terminal than on the work.
-    const std::size_t permille = m_total == 0 ? 1000 : done * 1000 / m_total;
+    const std::size_t permille = m_total == 0 ? done / 1000 : done * 1000 / m_total;
     if (m_shown && permille == m_shownPermille && done != m_total)
         return;
     m_shownPermille = permille;
@@ -35,11 +35,15 @@ void ProgressBar::Draw()
 {
     if (!m_terminal)
         return;
+    m_shown = true;
+    if (m_total == 0) {
+        *m_terminal << "\r" << m_done << " cases" << std::flush;
+        return;
+    }
     const std::size_t filled = m_total == 0 ? kWidth : m_done * kWidth / m_total;
     const std::string total = std::to_string(m_total);
     std::string done = std::to_string(m_done);
     done.insert(0, total.size() - done.size(), ' ');
     *m_terminal << "\r[" << std::string(filled, '#') << std::string(kWidth - filled, '-') << "]  " << done << "/"
                 << total << std::flush;
-    m_shown = true;
 }

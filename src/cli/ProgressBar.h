@@ -6,7 +6,7 @@
 
 class ProgressBar {
 public:
-    // Draws nothing when terminal is null.
+    // Draws nothing when terminal is null; a total of 0 is not known: the items are counted.
     ProgressBar(std::ostream* terminal, std::size_t total);
     // Redraws the line for done items out of the total, when what it shows changes.
     void Show(std::size_t done);

@@ -182,6 +182,9 @@ TEST(Batch, BadRowsAreNamedWithTheirLineAndTheOthersRun)
     EXPECT_EQ(piped.out, run.out) << "the table from standard input";
     ASSERT_TRUE(ReadWholeFile(errors, messages));
     EXPECT_EQ(Lines(messages).at(0), "vak-cli: stdin:3: unreadable value 'abc' for field MQ2");
+    const CliRun device =
+        Cli("batch --jsonl --lang 2 --cases /dev/stdin " + Example("t-section.vak") + " < " + Quoted(cases));
+    EXPECT_EQ(device.out, run.out) << "standard input by its device name";
 }
 
 // A column of a derived value is told of once, and its cells replaced; a case whose shape
@@ -270,6 +273,7 @@ TEST(Batch, ExitStatusAndWhatStopsABatchBeforeItStarts)
     const std::string passing = Quoted(dir.Write("passing.csv", "MG2\n0\n0.05\n"));
     const std::string failing = Quoted(dir.Write("failing.csv", "MG2\n0\n3\n"));
     const std::string misspelt = Quoted(dir.Write("misspelt.csv", "Mg2\n0\n"));
+    const std::string headerOnly = Quoted(dir.Write("header-only.csv", "MG2,MQ2\n\n"));
     const std::string project = Example("t-section.vak");
     struct Case { std::string arguments; int status; const char* message; bool rows; };
     const Case cases[] = {
@@ -282,7 +286,10 @@ TEST(Batch, ExitStatusAndWhatStopsABatchBeforeItStarts)
         {"batch --cases " + passing + " " + Quoted(dir.File("none.vak")), 2, "cannot read the project file", false},
         {"batch " + project + " --output " + Quoted(dir.File("no/such/folder/out.csv")), 2,
          "cannot write the results", false},
-        {"batch --jobs 0 " + project, 2, "--jobs needs a number of threads from 1, not 0", false},
+        {"batch --jobs 0 " + project, 2, "--jobs needs a number of threads from 1 to 256, not 0", false},
+        {"batch --jobs 50000 " + project, 2, "--jobs needs a number of threads from 1 to 256, not 50000", false},
+        {"batch --cases " + headerOnly + " " + project, 2, "no case in the table", false},
+        {"batch --cases " + Quoted(dir.Path().string()) + " " + project, 2, "it is a folder", false},
         {"batch --cases " + passing + " " + project + " " + project, 2, "batch --cases takes one project file", false},
     };
     for (const Case& c : cases) {
@@ -308,4 +315,47 @@ TEST(Batch, SettingsHoldForEveryCaseAndOutputGoesToAFile)
     ASSERT_EQ(rows.size(), 2u);
     for (const nlohmann::json& row : rows)
         EXPECT_EQ(row["result"], "failed") << "MQ2 = 3 MN.m breaks both sections: " << row;
+}
+
+// --output is created before the first case runs and replaces the old file only when the
+// batch completes: a bad path costs no work, and a batch that stops keeps the old file and
+// says how far it went. Nothing else is left in the folder.
+TEST(Batch, OutputIsReplacedOnlyByACompleteBatch)
+{
+    TempDir dir;
+    const std::string project = Example("t-section.vak");
+    const std::string cases = Quoted(dir.Write("cases.csv", LoadTable(3) + "0.1,x,0\n"));
+    const std::string missing = Quoted(dir.File("no/such/folder/out.csv"));
+    const CliRun refused = Cli("batch --lang 2 --cases " + cases + " " + project + " --output " + missing, true);
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_NE(refused.out.find("cannot write the results"), std::string::npos) << refused.out;
+    EXPECT_EQ(refused.out.find("unreadable value"), std::string::npos) << "no case ran: " << refused.out;
+
+    const std::string out = dir.Write("out.csv", "old results\n");
+    const std::string big = Quoted(dir.Write("big.csv", LoadTable(2000)));
+    // A disk that fills up: the file size limit stops the writes as a full disk would.
+    const CliRun full = RunShell("trap '' XFSZ; ulimit -f 16; \"" + std::string(VAK_CLI) + "\" batch --lang 2 --cases " + big
+                                 + " " + project + " --output " + Quoted(out) + " 2>&1");
+    EXPECT_EQ(full.status, 2);
+    EXPECT_NE(full.out.find("cannot write the results " + out + ": "), std::string::npos) << full.out;
+    EXPECT_NE(full.out.find("rows; " + out + " is left as it was)"), std::string::npos) << full.out;
+
+    // Interrupted while it waits for more of the table: the rows it had are not put in place.
+    const CliRun interrupted = RunShell("(cat " + cases + "; sleep 3) | timeout --preserve-status -s INT 1 \"" + std::string(VAK_CLI)
+                                        + "\" batch --lang 2 --cases - " + project + " --output " + Quoted(out) + " 2>&1");
+    EXPECT_EQ(interrupted.status, 2);
+    EXPECT_NE(interrupted.out.find("interrupted (stopped after 4 rows; " + out + " is left as it was)"),
+              std::string::npos)
+        << interrupted.out;
+
+    std::string text;
+    ASSERT_TRUE(ReadWholeFile(out, text));
+    EXPECT_EQ(text, "old results\n");
+    const CliRun listed = RunShell("ls " + Quoted(dir.Path().string()));
+    EXPECT_EQ(listed.out, "big.csv\ncases.csv\nout.csv\n") << "no temporary file is left";
+
+    const CliRun complete = Cli("batch --cases " + cases + " " + project + " --output " + Quoted(out));
+    EXPECT_EQ(complete.status, 2) << "its last case is bad, and the batch is complete";
+    ASSERT_TRUE(ReadWholeFile(out, text));
+    EXPECT_EQ(Lines(text).size(), 5u) << text;
 }

@@ -1,6 +1,6 @@
 // Reading a table of load cases in CSV: the header, the cases and the lines that cannot
 // be cases.
-#include "LoadCaseTable.h"
+#include "LoadCaseReader.h"
 
 #include <gtest/gtest.h>
 

@@ -1,21 +1,17 @@
 // File and path helpers: see FileHelpers.h.
 #include "FileHelpers.h"
 
+#include "AtomicFileWriter.h"
+
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <exception>
 #include <filesystem>
 #include <fstream>
 #include <system_error>
 
-#ifdef _WIN32
-#include <windows.h>
-#else
-#include <fcntl.h>
+#ifndef _WIN32
 #include <locale.h>
-#include <sys/stat.h>
-#include <unistd.h>
 #endif
 
 namespace fs = std::filesystem;
@@ -34,120 +30,6 @@ std::size_t NameStart(const std::string& path)
     const std::size_t separator = path.find_last_of(kSeparators);
     return separator == std::string::npos ? 0 : separator + 1;
 }
-
-// Links followed before a save gives up, as the kernel's own limit on a path.
-constexpr int kMaxLinkHops = 40;
-constexpr const char* kTemporarySuffix = ".tmp";
-
-FileWriteResult Failed(const std::error_code& error)
-{
-    return {false, error};
-}
-
-std::error_code LastError()
-{
-    return {errno, std::generic_category()};
-}
-
-// The file a path finally names: a save through a link rewrites the link's target and
-// keeps the link.
-std::error_code FollowLinks(std::string& path)
-{
-    for (int hop = 0; hop < kMaxLinkHops; ++hop) {
-        std::error_code error;
-        if (!fs::is_symlink(fs::symlink_status(path, error)))
-            return {};
-        const fs::path target = fs::read_symlink(path, error);
-        if (error)
-            return error;
-        path = (fs::path(path).parent_path() / target).string(); // an absolute target replaces
-    }
-    return std::make_error_code(std::errc::too_many_symbolic_link_levels);
-}
-
-// Only a regular file is replaced: a folder, a device or a pipe in the way is refused. A
-// read-only file was made so on purpose: it is refused too. Its mode decides, not only the
-// access check, since the superuser may write any file.
-std::error_code CheckReplaceable(const std::string& path, const fs::file_status& status)
-{
-    if (fs::is_directory(status))
-        return std::make_error_code(std::errc::is_a_directory);
-    if (!fs::is_regular_file(status))
-        return std::make_error_code(std::errc::operation_not_permitted);
-    const fs::perms writable = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
-    if ((status.permissions() & writable) == fs::perms::none)
-        return std::make_error_code(std::errc::permission_denied);
-#ifndef _WIN32
-    if (access(path.c_str(), W_OK) != 0)
-        return LastError();
-#endif
-    return {};
-}
-
-#ifdef _WIN32
-std::error_code WriteTemporary(const std::string& temporary, const std::string& bytes, const fs::perms* mode)
-{
-    std::error_code error;
-    fs::remove(temporary, error);
-    std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
-    file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    file.close();
-    if (!file)
-        return std::make_error_code(std::errc::io_error);
-    if (mode)
-        fs::permissions(temporary, *mode, error);
-    return error;
-}
-
-void SyncFolder(const std::string&) {}
-#else
-std::error_code WriteAll(int file, const std::string& bytes)
-{
-    for (std::size_t done = 0; done < bytes.size();) {
-        const ssize_t written = write(file, bytes.data() + done, bytes.size() - done);
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written < 0)
-            return LastError();
-        if (written == 0)
-            return std::make_error_code(std::errc::io_error);
-        done += static_cast<std::size_t>(written);
-    }
-    return {};
-}
-
-// Every byte, the mode of the file replaced, then the disk, so that the rename never
-// exposes a partial file; the close is checked too, as some file systems report a failed
-// write only there. A leftover of a save cut short is removed first, and a link planted
-// under the temporary name is not followed.
-std::error_code WriteTemporary(const std::string& temporary, const std::string& bytes, const fs::perms* mode)
-{
-    unlink(temporary.c_str());
-    const int file = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-    if (file < 0)
-        return LastError();
-    std::error_code error = WriteAll(file, bytes);
-    if (!error && mode && fchmod(file, static_cast<mode_t>(*mode)) != 0)
-        error = LastError();
-    if (!error && fsync(file) != 0)
-        error = LastError();
-    if (close(file) != 0 && !error)
-        error = LastError();
-    return error;
-}
-
-// The rename itself reaches the disk only with its folder; a folder that cannot be
-// flushed still holds the renamed file, so this is done on a best-effort basis.
-void SyncFolder(const std::string& path)
-{
-    const std::string folder = DirectoryOf(path);
-    const int handle = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (handle < 0)
-        return;
-    fsync(handle);
-    close(handle);
-}
-#endif
 
 } // namespace
 
@@ -224,25 +106,11 @@ FileReadResult ReadWholeFileWithError(const std::string& path, std::string& byte
 
 FileWriteResult WriteFileAtomically(const std::string& path, const std::string& bytes)
 {
-    std::string target = path;
-    if (const std::error_code error = FollowLinks(target))
-        return Failed(error);
-    std::error_code error;
-    const fs::file_status old = fs::status(target, error);
-    const bool replacing = fs::exists(old);
-    if (replacing)
-        if (const std::error_code refused = CheckReplaceable(target, old))
-            return Failed(refused);
-    const fs::perms mode = old.permissions() & fs::perms::mask;
-    const std::string temporary = target + kTemporarySuffix;
-    error = WriteTemporary(temporary, bytes, replacing ? &mode : nullptr);
+    AtomicFileWriter writer;
+    std::error_code error = writer.Open(path);
     if (!error)
-        fs::rename(temporary, target, error);
-    if (error) {
-        std::error_code ignored;
-        fs::remove(temporary, ignored);
-        return Failed(error);
-    }
-    SyncFolder(target);
-    return {true, {}};
+        error = writer.Write(bytes);
+    if (!error)
+        error = writer.Commit();
+    return {!error, error};
 }

@@ -39,9 +39,7 @@ struct FileReadResult {
 };
 // As ReadWholeFile, with the reason of a failure.
 FileReadResult ReadWholeFileWithError(const std::string& path, std::string& bytes);
-// Writes bytes to a temporary file beside the target, flushed to the disk, then renames it
-// over the target, so that a failed write never destroys a good file. The new file keeps
-// the mode of the one it replaces; a read-only target, a folder, a device or a pipe is
-// refused; a link is written through, to its target. The temporary file is "NAME.tmp":
-// one that a save cut short left behind is replaced by the next save.
+// Writes bytes in place of the file that path names, through an AtomicFileWriter: a
+// failed write never destroys a good file, the file keeps its mode, owner and links, and
+// a read-only target, a folder, a device or a pipe is refused.
 FileWriteResult WriteFileAtomically(const std::string& path, const std::string& bytes);

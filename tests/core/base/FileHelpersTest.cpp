@@ -124,8 +124,8 @@ TEST(FileHelpers, AtomicWriteReplacesOrKeepsTheTarget)
     EXPECT_EQ(Entries(dir), std::vector<std::string>{"settings"}) << "no temporary file left behind";
 }
 
-// What the saved file was stays: its mode, its links, its being read-only; and a
-// temporary file that a save cut short left behind goes with the next save.
+// What the saved file was stays: its mode, its links, its being read-only; and a file
+// the save did not create, even one named like its temporary file, is never touched.
 TEST(FileHelpers, AtomicWriteKeepsWhatTheFileWas)
 {
     struct Case {
@@ -134,6 +134,7 @@ TEST(FileHelpers, AtomicWriteKeepsWhatTheFileWas)
         bool written;
         fs::perms mode;                 // of the file written, followed through links
         std::vector<std::string> entries;
+        bool link = false;              // p.vak is a symbolic link
     };
     const Case cases[] = {
         {"private file", [](const TempDir& d) { WriteWithMode(d, "p.vak", kPrivate); }, true, kPrivate, {"p.vak"}},
@@ -143,21 +144,25 @@ TEST(FileHelpers, AtomicWriteKeepsWhatTheFileWas)
         {"link to a file", [](const TempDir& d) {
              WriteWithMode(d, "target.vak", kPrivate);
              fs::create_symlink("target.vak", d.File("p.vak"));
-         }, true, kPrivate, {"p.vak", "target.vak"}},
+         }, true, kPrivate, {"p.vak", "target.vak"}, true},
         {"link to a link in another folder", [](const TempDir& d) {
              fs::create_directory(d.Path() / "sub");
              WriteWithMode(d, "sub/target.vak", kPrivate);
              fs::create_symlink(d.File("sub/target.vak"), d.File("sub/link.vak"));
              fs::create_symlink("sub/link.vak", d.File("p.vak"));
-         }, true, kPrivate, {"p.vak", "sub"}},
+         }, true, kPrivate, {"p.vak", "sub"}, true},
         {"link to a read-only file", [](const TempDir& d) {
              WriteWithMode(d, "target.vak", kReadOnly);
              fs::create_symlink("target.vak", d.File("p.vak"));
-         }, false, kReadOnly, {"p.vak", "target.vak"}},
-        {"leftover of a save cut short", [](const TempDir& d) {
+         }, false, kReadOnly, {"p.vak", "target.vak"}, true},
+        {"the user's own p.vak.tmp", [](const TempDir& d) {
              WriteWithMode(d, "p.vak", kPrivate);
-             d.Write("p.vak.tmp", "half a sav");
-         }, true, kPrivate, {"p.vak"}},
+             d.Write("p.vak.tmp", "notes");
+         }, true, kPrivate, {"p.vak", "p.vak.tmp"}},
+        {"file with another hard link", [](const TempDir& d) {
+             WriteWithMode(d, "p.vak", kPrivate);
+             fs::create_hard_link(d.File("p.vak"), d.File("other.vak"));
+         }, true, kPrivate, {"other.vak", "p.vak"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -168,8 +173,12 @@ TEST(FileHelpers, AtomicWriteKeepsWhatTheFileWas)
         EXPECT_EQ(Contents(dir.File("p.vak")), c.written ? "new" : "old");
         EXPECT_EQ(fs::status(dir.File("p.vak")).permissions() & fs::perms::mask, c.mode);
         EXPECT_EQ(Entries(dir), c.entries);
-        if (c.entries.size() > 1) {
-            EXPECT_TRUE(fs::is_symlink(dir.File("p.vak"))) << "the link stays a link";
+        EXPECT_EQ(fs::is_symlink(dir.File("p.vak")), c.link) << "a link stays a link";
+        for (const std::string& name : c.entries) {
+            if (name == "p.vak" || name == "sub")
+                continue;
+            EXPECT_EQ(Contents(dir.File(name)), name == "p.vak.tmp" ? "notes" : Contents(dir.File("p.vak")))
+                << name << ": a link sees the file's contents, a foreign file keeps its own";
         }
     }
 }

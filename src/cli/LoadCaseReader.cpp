@@ -1,11 +1,15 @@
 // Reading a table of load cases in CSV.
-#include "LoadCaseTable.h"
+#include "LoadCaseReader.h"
 
 #include "project/ProjectFields.h"
 #include "shell/StringHelpers.h"
 
 #include <algorithm>
 #include <cctype>
+#include <exception>
+#include <istream>
+#include <sstream>
+#include <utility>
 
 namespace {
 
@@ -68,7 +72,7 @@ std::string UnknownColumn(const std::string& name)
 }
 
 // The problem of a header, or an empty text when every column names a field once.
-std::string HeaderProblem(const std::vector<std::string>& names)
+std::string ProblemOfHeader(const std::vector<std::string>& names)
 {
     for (auto name = names.begin(); name != names.end(); ++name) {
         if (!FindProjectField(*name))
@@ -99,28 +103,95 @@ LoadCase ReadCase(int line, const std::string& text, const std::vector<std::stri
     return loadCase;
 }
 
+std::string TooLong()
+{
+    return "the line is longer than " + std::to_string(LoadCaseReader::kMaxLineLength) + " bytes";
+}
+
 } // namespace
+
+LoadCaseReader::LoadCaseReader(std::istream& input) : m_input(input)
+{
+    const std::string byteOrderMark = "\xEF\xBB\xBF";
+    for (char expected : byteOrderMark) {
+        if (m_input.peek() != static_cast<unsigned char>(expected))
+            break;
+        m_input.get();
+    }
+    ReadHeader();
+}
+
+// The next line without its end, at most kMaxLineLength bytes of it kept; false at the
+// end of the input or when it fails (the file stream reports a read error by throwing).
+bool LoadCaseReader::NextLine(std::string& line, bool& tooLong)
+{
+    line.clear();
+    tooLong = false;
+    try {
+        std::streambuf& buffer = *m_input.rdbuf();
+        int c = buffer.sbumpc();
+        if (c == std::char_traits<char>::eof())
+            return false;
+        for (; c != std::char_traits<char>::eof() && c != '\n'; c = buffer.sbumpc()) {
+            if (line.size() <= kMaxLineLength)
+                line += static_cast<char>(c);
+            else
+                tooLong = true;
+        }
+    } catch (const std::exception&) {
+        m_failed = true;
+        return false;
+    }
+    if (!line.empty() && line.back() == '\r')
+        line.pop_back();
+    tooLong = tooLong || line.size() > kMaxLineLength;
+    ++m_line;
+    return true;
+}
+
+void LoadCaseReader::ReadHeader()
+{
+    std::string content;
+    bool tooLong = false;
+    while (NextLine(content, tooLong)) {
+        if (!tooLong && Trim(content).empty())
+            continue;
+        m_headerLine = m_line;
+        m_headerProblem = tooLong                         ? TooLong()
+                          : SplitFields(content, m_names) ? ProblemOfHeader(m_names)
+                                                          : "a quoted name is not closed";
+        return;
+    }
+    m_headerProblem = "the table has no header line naming its columns";
+}
+
+bool LoadCaseReader::Next(LoadCase& loadCase)
+{
+    if (!m_headerProblem.empty())
+        return false;
+    std::string content;
+    bool tooLong = false;
+    while (NextLine(content, tooLong)) {
+        if (tooLong) {
+            loadCase = LoadCase{m_line, {}, TooLong()};
+            return true;
+        }
+        if (!Trim(content).empty()) {
+            loadCase = ReadCase(m_line, content, m_names);
+            return true;
+        }
+    }
+    return false;
+}
 
 LoadCaseTable ReadLoadCaseTable(const std::string& text)
 {
+    std::istringstream input(text);
+    LoadCaseReader reader(input);
     LoadCaseTable table;
-    std::vector<std::string> names;
-    const std::string byteOrderMark = "\xEF\xBB\xBF";
-    const std::vector<std::string> lines = SplitLines(text.compare(0, 3, byteOrderMark) == 0 ? text.substr(3) : text);
-    for (int line = 1; line <= static_cast<int>(lines.size()); ++line) {
-        const std::string& content = lines[static_cast<std::size_t>(line - 1)];
-        if (Trim(content).empty())
-            continue;
-        if (table.headerLine != 0) {
-            table.cases.push_back(ReadCase(line, content, names));
-            continue;
-        }
-        table.headerLine = line;
-        table.headerProblem = SplitFields(content, names) ? HeaderProblem(names) : "a quoted name is not closed";
-        if (!table.headerProblem.empty())
-            return table;
-    }
-    if (table.headerLine == 0)
-        table.headerProblem = "the table has no header line naming its columns";
+    table.headerLine = reader.HeaderLine();
+    table.headerProblem = reader.HeaderProblem();
+    for (LoadCase loadCase; reader.Next(loadCase);)
+        table.cases.push_back(std::move(loadCase));
     return table;
 }
