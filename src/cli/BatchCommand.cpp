@@ -22,6 +22,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -79,16 +80,30 @@ std::string Where(const std::string& path, int line)
 }
 
 // Set by an interruption (Ctrl+C, or a stop asked by the system): the batch reads no
-// further case, writes the rows of those it has, and leaves --output as it was. A second
-// one stops the process at once, for a batch that waits on a table that does not come.
+// further case, writes the rows of those it has, and leaves --output as it was. Another
+// one some seconds later stops the process at once, for a batch that waits on a table
+// that does not come; one sent to the process and to its group at once (as timeout does)
+// arrives twice in the same moment and counts once.
 volatile std::sig_atomic_t g_interrupted = 0;
+volatile std::sig_atomic_t g_interruptedAt = 0;   // seconds of the monotonic clock
+constexpr int kSecondsBeforeAStopAtOnce = 2;
+
+int MonotonicSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now); // safe in a signal handler
+    return static_cast<int>(now.tv_sec);
+}
 
 extern "C" void NoteInterruption(int signal)
 {
-    if (g_interrupted) {
+    const int now = MonotonicSeconds();
+    if (g_interrupted && now - g_interruptedAt >= kSecondsBeforeAStopAtOnce) {
         std::signal(signal, SIG_DFL);
         std::raise(signal);
     }
+    if (!g_interrupted)
+        g_interruptedAt = now;
     g_interrupted = 1;
 }
 

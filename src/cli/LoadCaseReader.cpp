@@ -123,7 +123,9 @@ LoadCaseReader::LoadCaseReader(std::istream& input) : m_input(input)
 
 // The next line without its end, at most kMaxLineLength bytes of it kept; false at the
 // end of the input or when it fails (the file stream reports a read error by throwing).
-bool LoadCaseReader::NextLine(std::string& line, bool& tooLong)
+// The rest of a line too long is skipped to read on, unless skipping is not wanted: a
+// header without an end (a device of endless bytes) is refused without reading it all.
+bool LoadCaseReader::NextLine(std::string& line, bool& tooLong, bool skipTooLong)
 {
     line.clear();
     tooLong = false;
@@ -135,8 +137,10 @@ bool LoadCaseReader::NextLine(std::string& line, bool& tooLong)
         for (; c != std::char_traits<char>::eof() && c != '\n'; c = buffer.sbumpc()) {
             if (line.size() <= kMaxLineLength)
                 line += static_cast<char>(c);
-            else
+            else if (skipTooLong)
                 tooLong = true;
+            else
+                break;
         }
     } catch (const std::exception&) {
         m_failed = true;
@@ -153,7 +157,7 @@ void LoadCaseReader::ReadHeader()
 {
     std::string content;
     bool tooLong = false;
-    while (NextLine(content, tooLong)) {
+    while (NextLine(content, tooLong, false)) {
         if (!tooLong && Trim(content).empty())
             continue;
         m_headerLine = m_line;
@@ -171,7 +175,7 @@ bool LoadCaseReader::Next(LoadCase& loadCase)
         return false;
     std::string content;
     bool tooLong = false;
-    while (NextLine(content, tooLong)) {
+    while (NextLine(content, tooLong, true)) {
         if (tooLong) {
             loadCase = LoadCase{m_line, {}, TooLong()};
             return true;

@@ -37,7 +37,7 @@ public:
     bool ReadFailed() const { return m_failed; }
 
 private:
-    bool NextLine(std::string& line, bool& tooLong);
+    bool NextLine(std::string& line, bool& tooLong, bool skipTooLong);
     void ReadHeader();
 
     std::istream& m_input;

@@ -42,7 +42,9 @@ TEST(LoadCaseTable, ReadsOneCaseALine)
 
 TEST(LoadCaseTable, LinesThatCannotBeCasesAreKeptWithTheirProblem)
 {
-    const LoadCaseTable table = ReadLoadCaseTable("MG2,MQ2\n0.1,0.2\n0.3\n0.1,0.2,0.3\n\"0.1,0.2\n0.5,0.6\n");
+    const std::string tooLong(LoadCaseReader::kMaxLineLength + 1, '1');
+    const LoadCaseTable table =
+        ReadLoadCaseTable("MG2,MQ2\n0.1,0.2\n0.3\n0.1,0.2,0.3\n\"0.1,0.2\n0.5,0.6\n" + tooLong + "\r\n0.7,0.8");
     ASSERT_EQ(table.headerProblem, "");
     struct Expected { int line; const char* problem; };
     const Expected expected[] = {
@@ -51,6 +53,8 @@ TEST(LoadCaseTable, LinesThatCannotBeCasesAreKeptWithTheirProblem)
         {4, "3 values for 2 columns"},
         {5, "a quoted value is not closed"},
         {6, ""},
+        {7, "the line is longer than 1048576 bytes"},
+        {8, ""},
     };
     ASSERT_EQ(table.cases.size(), std::size(expected));
     for (std::size_t i = 0; i < std::size(expected); ++i) {
@@ -72,6 +76,8 @@ TEST(LoadCaseTable, AHeaderThatCannotBeUsedStopsTheTable)
         {"a field twice", "MG2,MQ2,MG2\n1,2,3\n", 1, "column MG2 appears twice"},
         {"an open quote", "\"MG2,MQ2\n1,2\n", 1, "a quoted name is not closed"},
         {"nothing", "\n  \n", 0, "the table has no header line naming its columns"},
+        {"a line too long", "\n" + std::string(3 * LoadCaseReader::kMaxLineLength, 'M'), 2,
+         "the line is longer than 1048576 bytes"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
