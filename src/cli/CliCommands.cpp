@@ -3,6 +3,7 @@
 
 #include "BatchCommand.h"
 #include "CliArguments.h"
+#include "CliMessage.h"
 #include "DerivedOverrides.h"
 #include "DeterminationSummary.h"
 #include "DiagramReport.h"
@@ -23,6 +24,7 @@
 #include "base/FileHelpers.h"
 #include "shell/LanguageLoader.h"
 #include "shell/Languages.h"
+#include "shell/ProjectLoadText.h"
 #include "shell/SystemErrorText.h"
 
 #include <ctime>
@@ -34,9 +36,11 @@ namespace {
 // derived values; false, with the reason on err, when it cannot be used.
 bool PrepareProject(const CliArguments& a, CProjectData& project, std::ostream& err)
 {
-    if (!a.input.empty() && !project.Load(a.input)) {
-        err << "vak-cli: cannot read the project file " << a.input << "\n";
-        return false;
+    if (!a.input.empty()) {
+        if (const ProjectLoadResult loaded = project.Load(a.input); !loaded) {
+            PrintCliMessage(err, kCliProjectUnreadable, {a.input, CliCause(ProjectLoadCause(loaded))});
+            return false;
+        }
     }
     for (const std::string& assignment : a.assignments) {
         std::string error;
@@ -78,10 +82,14 @@ bool WriteNoteFile(const CliArguments& a, const CProjectData& project, const std
     // A note named *.pdf is converted from its RTF form.
     const TemplateResult result = IsPdfPath(path) ? WriteNotePdf(project, date, a.input, templatePath, path)
                                                   : WriteNote(project, date, a.input, templatePath, path);
-    if (!result.ok)
-        err << "vak-cli: the note " << path << " could not be written"
-            << (result.message.empty() ? "" : ": " + Cp1252ToUtf8(result.message)) << "\n";
-    return result.ok;
+    if (result.ok)
+        return true;
+    // A template at fault is named in the cause, the note in the message.
+    const long templateText = NoteFailureText(result);
+    const std::string cause = templateText != 0 ? CliText(templateText, {templatePath, CliCause(result.message)})
+                                                : CliCause(result.message);
+    PrintCliMessage(err, kCliNoteNotWritten, {path, cause});
+    return false;
 }
 
 int Verification(const CliArguments& a, CProjectData& project, std::ostream& out, std::ostream& err)
@@ -112,7 +120,7 @@ int Save(const CliArguments& a, const CProjectData& project, std::ostream& err)
     const FileWriteResult saved = project.Save(a.output);
     if (saved)
         return kExitPassed;
-    err << "vak-cli: cannot write the project file " << a.output << ": " << WriteFailureReason(saved) << "\n";
+    PrintCliMessage(err, kCliProjectNotWritten, {a.output, WriteFailureReason(saved)});
     return kExitError;
 }
 
@@ -121,7 +129,7 @@ int Draw(const CliArguments& a, const CProjectData& project, std::ostream& err)
     const FileWriteResult written = WriteFileAtomically(a.output, PictureToSvg(DrawSection(project, a.drawMode)));
     if (written)
         return kExitPassed;
-    err << "vak-cli: cannot write the drawing " << a.output << ": " << WriteFailureReason(written) << "\n";
+    PrintCliMessage(err, kCliDrawingNotWritten, {a.output, WriteFailureReason(written)});
     return kExitError;
 }
 
@@ -140,7 +148,7 @@ int Diagram(const CliArguments& a, CProjectData& project, std::ostream& out, std
     const FileWriteResult written = WriteFileAtomically(a.svgPath, PictureToSvg(DrawInteractionDiagram(diagrams.front())));
     if (written)
         return kExitPassed;
-    err << "vak-cli: cannot write the diagram " << a.svgPath << ": " << WriteFailureReason(written) << "\n";
+    PrintCliMessage(err, kCliDiagramNotWritten, {a.svgPath, WriteFailureReason(written)});
     return kExitError;
 }
 
@@ -173,7 +181,7 @@ bool ReportInputProblems(const CliArguments& a, CProjectData& project, std::ostr
 
 std::string WriteFailureReason(const FileWriteResult& written)
 {
-    return Cp1252ToUtf8(SystemErrorText(written.error));
+    return CliCause(SystemErrorText(written.error));
 }
 
 int RunCommand(const CliArguments& a, const std::string& dataDirectory, std::ostream& out, std::ostream& err)

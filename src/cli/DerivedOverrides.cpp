@@ -1,6 +1,7 @@
 // Deriving a record after the command line has set its fields.
 #include "DerivedOverrides.h"
 
+#include "CliMessage.h"
 #include "base/Cp1252.h"
 #include "engine/DerivedValues.h"
 #include "project/CProjectData.h"
@@ -18,21 +19,22 @@ std::string FieldName(const std::string& assignment) { return assignment.substr(
 std::string DerivedFrom(const std::string& field)
 {
     if (field == "ftj")
-        return "from fc";
+        return CliText(kCliDerivedFromFc);
     if (field == "zp")
-        return "at the centroid while EffortsAuCDG is 1";
+        return CliText(kCliDerivedAtCentroid);
     if (field == "bn")
-        return "equal to b while LargeurNette is 0";
-    return "from the shear arrangement and the section";
+        return CliText(kCliDerivedNetWidth);
+    return CliText(kCliDerivedFromShear);
 }
 
 std::string ReplacedNote(const CProjectData& project, const std::string& field, bool withValue)
 {
-    std::string note = field + " is derived (" + DerivedFrom(field) + "): the value set is replaced";
     const ProjectField* described = FindProjectField(field);
     if (withValue && described)
-        note += " by " + FormatDouble("%.6lg", project.*std::get<double CProjectData::*>(described->member));
-    return note;
+        return CliText(kCliDerivedReplacedBy,
+                       {field, DerivedFrom(field),
+                        FormatDouble("%.6lg", project.*std::get<double CProjectData::*>(described->member))});
+    return CliText(kCliDerivedReplaced, {field, DerivedFrom(field)});
 }
 
 } // namespace

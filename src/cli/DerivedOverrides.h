@@ -8,7 +8,7 @@
 
 class CProjectData;
 
-// The messages are in UTF-8.
+// The messages are in the run's language, as UTF-8.
 struct DerivationOutcome {
     std::vector<std::string> replaced; // derived values that were set: what replaces them
     std::vector<std::string> changed;  // inputs the section no longer allows, and what they became

@@ -1,6 +1,7 @@
 // Setting fields of the project record from the command line.
 #include "FieldOverride.h"
 
+#include "CliMessage.h"
 #include "project/CProjectData.h"
 #include "project/InputRanges.h"
 #include "project/ProjectFields.h"
@@ -66,24 +67,24 @@ bool ApplyOverride(CProjectData& project, const std::string& assignment, std::st
 {
     const std::size_t equals = assignment.find('=');
     if (equals == std::string::npos) {
-        error = "--set needs NAME=VALUE, not " + assignment;
+        error = CliText(kCliSetNeedsEquals, {assignment});
         return false;
     }
     const std::string name = assignment.substr(0, equals);
     const std::string value = assignment.substr(equals + 1);
     const ProjectField* field = FindProjectField(name);
     if (!field) {
-        error = "unknown field " + name;
+        error = CliText(kCliUnknownField, {name});
         return false;
     }
     // The program's field would not take the whole text: it is refused, never cut.
     const std::size_t longest = TextLengthLimit(name);
     if (longest > 0 && Utf8ToCp1252(value).size() > longest) {
-        error = name + ": " + std::to_string(longest) + " characters at most";
+        error = CliText(kCliTextTooLong, {name, std::to_string(longest)});
         return false;
     }
     if (!SetValue(project, field->member, value)) {
-        error = "unreadable value '" + value + "' for field " + name;
+        error = CliText(kCliUnreadableValue, {value, name});
         return false;
     }
     return true;

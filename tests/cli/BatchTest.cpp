@@ -258,7 +258,8 @@ TEST(Batch, CsvAndJsonLinesHoldTheSameColumns)
             EXPECT_EQ(values[k], expected) << columns[k];
         }
     }
-    EXPECT_EQ(lines[3], "4,error" + std::string(columns.size() - 2, ',') + "unreadable value 'x' for field MG2");
+    EXPECT_EQ(lines[3], "4,error" + std::string(columns.size() - 2, ',') + "valeur illisible 'x' pour le champ MG2")
+        << "in the language of the run";
     EXPECT_EQ(rows[2].size(), 3u) << "an error row holds its line, its result and the error: " << rows[2];
 
     const CliRun files = Cli("batch " + project);
@@ -279,8 +280,8 @@ TEST(Batch, ExitStatusAndWhatStopsABatchBeforeItStarts)
     const Case cases[] = {
         {"batch --cases " + passing + " " + project, 0, "", true},
         {"batch --cases " + failing + " " + project, 1, "", true},
-        {"batch --cases " + failing + " " + project + " --set MG2=x", 2, "unreadable value 'x' for field MG2", false},
-        {"batch " + project + " --set width=1", 2, "unknown field width", false},
+        {"batch --cases " + failing + " " + project + " --set MG2=x", 2, "valeur illisible 'x' pour le champ MG2", false},
+        {"batch " + project + " --set width=1", 2, "champ inconnu width", false},
         {"batch --cases " + misspelt + " " + project, 2, ":1: unknown column 'Mg2'", false},
         {"batch --cases " + Quoted(dir.File("none.csv")) + " " + project, 2, "cannot read the load case table", false},
         {"batch --cases " + passing + " " + Quoted(dir.File("none.vak")), 2, "cannot read the project file", false},

@@ -2,8 +2,12 @@
 #include "CliArguments.h"
 #include "FieldOverride.h"
 #include "project/CProjectData.h"
+#include "shell/LanguageLoader.h"
+#include "shell/Languages.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 TEST(CliArguments, CommandsAndTheirOperands)
 {
@@ -120,8 +124,33 @@ TEST(FieldOverride, SetsFieldsOfEveryKind)
     EXPECT_EQ(p.MG1, -0.05);
 }
 
+namespace {
+
+// The languages of the built program, the given one current (1 French, 2 English): the
+// refusals are its texts.
+class BuiltLanguages {
+public:
+    explicit BuiltLanguages(int language)
+    {
+        const std::string folder = std::filesystem::path(VAK_CLI).parent_path().string() + "/";
+        m_loaded = LoadLanguages(folder, AppLanguages()).ok;
+        AppLanguages().SetCurrentIndex(language - 1);
+    }
+    ~BuiltLanguages() { AppLanguages().Clear(); }
+    BuiltLanguages(const BuiltLanguages&) = delete;
+    BuiltLanguages& operator=(const BuiltLanguages&) = delete;
+    bool Loaded() const { return m_loaded; }
+
+private:
+    bool m_loaded = false;
+};
+
+} // namespace
+
 TEST(FieldOverride, RefusesWhatItCannotUse)
 {
+    const BuiltLanguages english(2);
+    ASSERT_TRUE(english.Loaded());
     struct Case { const char* assignment; const char* error; };
     const Case cases[] = {
         {"h", "--set needs NAME=VALUE, not h"},
@@ -143,5 +172,25 @@ TEST(FieldOverride, RefusesWhatItCannotUse)
         EXPECT_EQ(error, c.error);
         EXPECT_EQ(p.h, 1.0);
         EXPECT_EQ(p.Fissuration, 0);
+    }
+}
+
+// The refusals in the language of the run: French by default.
+TEST(FieldOverride, RefusalsAreInTheLanguageOfTheRun)
+{
+    const BuiltLanguages french(1);
+    ASSERT_TRUE(french.Loaded());
+    struct Case { const char* assignment; const char* error; };
+    const Case cases[] = {
+        {"h", "--set attend NOM=VALEUR, pas h"},
+        {"height=1", "champ inconnu height"},
+        {"h=1,5", "valeur illisible '1,5' pour le champ h"},
+        {"Affaire=1234567890123456", "Affaire : 15 caract\xC3\xA8res au plus"},
+    };
+    for (const Case& c : cases) {
+        CProjectData p;
+        std::string error;
+        EXPECT_FALSE(ApplyOverride(p, c.assignment, error)) << c.assignment;
+        EXPECT_EQ(error, c.error) << "UTF-8";
     }
 }

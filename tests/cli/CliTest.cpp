@@ -10,11 +10,15 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <sstream>
 #include <vector>
+
+#include <unistd.h>
 
 namespace {
 
@@ -217,23 +221,108 @@ TEST(Cli, DrawShowsWhyASectionCannotBeDrawn)
 
 TEST(Cli, BadInputExitsWithTwoAndSaysWhy)
 {
-    struct Case { std::string arguments; const char* message; };
+    // The French messages of the default language, the English ones of --lang 2; the usage
+    // errors come before any language is loaded, in English.
+    struct Case { std::string arguments; std::string french; std::string english; };
     const Case cases[] = {
-        {"verify /no/such/file.vak", "cannot read the project file /no/such/file.vak"},
-        {"verify --set widht=1", "unknown field widht"},
-        {"verify --lang 9", "there is no language 9 in VAK.ini"},
-        {"frobnicate", "unknown command frobnicate"},
-        {"save /no/such/folder/out.vak", "cannot write the project file /no/such/folder/out.vak: Fichier ou dossier introuvable"},
+        {"verify /no/such/file.vak",
+         "vak-cli: impossible de lire le fichier de projet /no/such/file.vak : Fichier ou dossier introuvable\n",
+         "vak-cli: cannot read the project file /no/such/file.vak: File or folder not found\n"},
+        {"verify --set widht=1", "vak-cli: champ inconnu widht\n", "vak-cli: unknown field widht\n"},
+        {"verify --set widht", "vak-cli: --set attend NOM=VALEUR, pas widht\n",
+         "vak-cli: --set needs NAME=VALUE, not widht\n"},
+        {"save /no/such/folder/out.vak",
+         "vak-cli: impossible d'\xC3\xA9" "crire le fichier de projet /no/such/folder/out.vak : Fichier ou dossier introuvable\n",
+         "vak-cli: cannot write the project file /no/such/folder/out.vak: File or folder not found\n"},
         {"note /no/such/folder/note.rtf " + Example("rectangle.vak"),
-         "the note /no/such/folder/note.rtf could not be written: Fichier ou dossier introuvable"},
-        {"draw /no/such/folder/out.svg", "cannot write the drawing /no/such/folder/out.svg: Fichier ou dossier introuvable"},
-        {"draw out.svg --mode plan", "--mode needs section, determination or fabric, not plan"},
+         "vak-cli: la note /no/such/folder/note.rtf n'a pas pu \xC3\xAA" "tre \xC3\xA9" "crite : Fichier ou dossier introuvable\n",
+         "vak-cli: the note /no/such/folder/note.rtf could not be written: File or folder not found\n"},
+        {"draw /no/such/folder/out.svg",
+         "vak-cli: impossible d'\xC3\xA9" "crire le dessin /no/such/folder/out.svg : Fichier ou dossier introuvable\n",
+         "vak-cli: cannot write the drawing /no/such/folder/out.svg: File or folder not found\n"},
+        {"diagram --svg /no/such/folder/d.svg",
+         "vak-cli: impossible d'\xC3\xA9" "crire le diagramme /no/such/folder/d.svg : Fichier ou dossier introuvable\n",
+         "vak-cli: cannot write the diagram /no/such/folder/d.svg: File or folder not found\n"},
+        {"verify --lang 9", "vak-cli: there is no language 9 in VAK.ini\n", "vak-cli: there is no language 9 in VAK.ini\n"},
+        {"frobnicate", "vak-cli: unknown command frobnicate\n", "vak-cli: unknown command frobnicate\n"},
+        {"draw out.svg --mode plan", "vak-cli: --mode needs section, determination or fabric, not plan\n",
+         "vak-cli: --mode needs section, determination or fabric, not plan\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arguments);
-        const CliRun run = Cli(c.arguments, true);
-        EXPECT_EQ(run.status, 2);
-        EXPECT_NE(run.out.find(c.message), std::string::npos) << run.out;
+        const CliRun french = Cli(c.arguments, true);
+        EXPECT_EQ(french.status, 2);
+        EXPECT_NE(french.out.find(c.french), std::string::npos) << french.out;
+        if (c.arguments.find("--lang") != std::string::npos)
+            continue;
+        const CliRun english = Cli(c.arguments + " --lang 2", true);
+        EXPECT_EQ(english.status, 2);
+        EXPECT_NE(english.out.find(c.english), std::string::npos) << english.out;
+    }
+}
+
+// A drawing that cannot be written names the system's reason. Before the reasons were
+// said (d5706ca), the draw command tested the write as a bool and dropped its error.
+TEST(Cli, DrawNamesTheSystemsReasonInTheLanguage)
+{
+    const CliRun french = Cli("draw /nonexistent/x.svg " + Example("rectangle.vak"), true);
+    EXPECT_EQ(french.status, 2);
+    EXPECT_EQ(french.out,
+              "vak-cli: impossible d'\xC3\xA9" "crire le dessin /nonexistent/x.svg : Fichier ou dossier introuvable\n");
+    const CliRun english = Cli("draw /nonexistent/x.svg " + Example("rectangle.vak") + " --lang 2", true);
+    EXPECT_EQ(english.status, 2);
+    EXPECT_EQ(english.out, "vak-cli: cannot write the drawing /nonexistent/x.svg: File or folder not found\n");
+    TempDir dir;
+    const CliRun folder = Cli("draw \"" + dir.Path().string() + "\" --lang 2", true);
+    EXPECT_EQ(folder.out, "vak-cli: cannot write the drawing " + dir.Path().string() + ": A folder, not a file\n");
+}
+
+// A project file that cannot be read is named with its cause, in the language of the run;
+// a large file is refused without being read (the large files are sparse).
+TEST(Cli, ProjectsThatCannotBeReadSayWhy)
+{
+    TempDir dir;
+    std::string example;
+    ASSERT_TRUE(ReadWholeFile(std::string(VAK_EXAMPLES) + "/rectangle.vak", example));
+    std::string newer = example;
+    newer[4] = 5;
+    const std::string huge = dir.Write("huge.vak", example);
+    std::filesystem::resize_file(huge, std::uintmax_t{2} << 30);
+    const std::string foreign = dir.Write("foreign.vak", "PK\x03\x04");
+    std::filesystem::resize_file(foreign, std::uintmax_t{2} << 30);
+    struct Case { const char* name; std::string path; std::string french; std::string english; };
+    const Case cases[] = {
+        {"not found", dir.File("absent.vak"), "Fichier ou dossier introuvable", "File or folder not found"},
+        {"a folder", dir.Path().string(), "C'est un dossier, non un fichier", "A folder, not a file"},
+        {"not a project", dir.Write("text.vak", "not a project"), "ce n'est pas un fichier de projet VAK",
+         "it is not a VAK project file"},
+        {"2 GB, not a project", foreign, "ce n'est pas un fichier de projet VAK", "it is not a VAK project file"},
+        {"a newer version", dir.Write("newer.vak", newer),
+         "il a \xC3\xA9t\xC3\xA9 \xC3\xA9" "crit par une version plus r\xC3\xA9" "cente du programme (fichier de version 5 ; "
+         "ce programme lit les versions 1 \xC3\xA0 4)",
+         "it was written by a newer version of the program (file version 5; this program reads versions 1 to 4)"},
+        {"cut short", dir.Write("cut.vak", example.substr(0, example.size() / 2)),
+         "le fichier est tronqu\xC3\xA9 : il s'arr\xC3\xAAte avant la fin du projet",
+         "the file is cut short: it ends before the end of the project"},
+        {"2 GB after a project's header", huge, "le fichier est trop volumineux (2147483648 octets ; au plus 1048576)",
+         "the file is too large (2147483648 bytes; at most 1048576)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto start = std::chrono::steady_clock::now();
+        const CliRun french = Cli("verify \"" + c.path + "\"", true);
+        EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 2.0);
+        EXPECT_EQ(french.status, 2);
+        EXPECT_EQ(french.out, "vak-cli: impossible de lire le fichier de projet " + c.path + " : " + c.french + "\n");
+        const CliRun english = Cli("draw out.svg \"" + c.path + "\" --lang 2", true);
+        EXPECT_EQ(english.status, 2);
+        EXPECT_EQ(english.out, "vak-cli: cannot read the project file " + c.path + ": " + c.english + "\n");
+    }
+    if (geteuid() != 0) { // the superuser reads any file
+        const std::string locked = dir.Write("locked.vak", example);
+        std::filesystem::permissions(locked, std::filesystem::perms::none);
+        EXPECT_EQ(Cli("verify \"" + locked + "\"", true).out,
+                  "vak-cli: impossible de lire le fichier de projet " + locked + " : Permission refus\xC3\xA9" "e\n");
     }
 }
 
@@ -247,7 +336,7 @@ TEST(Cli, WriteFailuresGiveTheSystemsReasonInTheLanguage)
     const std::string target = "\"" + readOnly + "\"";
     struct Case { std::string arguments; std::string message; };
     const Case cases[] = {
-        {"save " + target, "cannot write the project file " + readOnly + ": Permission refus\xC3\xA9" "e\n"},
+        {"save " + target, "impossible d'\xC3\xA9" "crire le fichier de projet " + readOnly + " : Permission refus\xC3\xA9" "e\n"},
         {"save " + target + " --lang 2", "cannot write the project file " + readOnly + ": Permission denied\n"},
         {"draw " + target + " --lang 2", "cannot write the drawing " + readOnly + ": Permission denied\n"},
         {"diagram " + Example("rectangle.vak") + " --svg " + target + " --lang 2",
@@ -388,6 +477,98 @@ TEST(Cli, NoNoteForARefusedRecord)
     const std::string note = dir.File("note.rtf");
     EXPECT_EQ(Cli("note \"" + note + "\" " + Example("rectangle.vak") + " --set b=-1").status, 2);
     EXPECT_FALSE(FileExists(note));
+}
+
+namespace {
+
+// A copy of the built tool beside a copy of its data, whose note templates are the given
+// text, sealed anew with the CRC writer tool.
+class ToolWithTemplate {
+public:
+    explicit ToolWithTemplate(const std::string& templateText)
+    {
+        namespace fs = std::filesystem;
+        const fs::path built = fs::path(VAK_CLI).parent_path();
+        fs::copy_file(VAK_CLI, m_dir.File("vak-cli"));
+        std::string seal = "\"" + (built / "vak-crc-writer").string() + "\" \"" + m_dir.File("VAK.crc") + "\"";
+        for (const char* name : {"VAK.ini", "VAK_FR.txt", "VAK_EN.txt", "Aide_FR.html", "Help_EN.html"}) {
+            fs::copy_file(built / name, m_dir.File(name));
+            seal += " \"" + m_dir.File(name) + "\"";
+        }
+        for (const char* name : {"Note_FR.rtf", "Note_EN.rtf"})
+            seal += " \"" + m_dir.Write(name, templateText) + "\"";
+        m_sealed = RunShell(seal).status == 0;
+    }
+
+    bool Sealed() const { return m_sealed; }
+    // A file of the copy's folder.
+    std::string File(const char* name) const { return m_dir.File(name); }
+    // Runs the copy; standard error mixed with the output.
+    CliRun Run(const std::string& arguments) const
+    {
+        return RunShell("\"" + m_dir.File("vak-cli") + "\" " + arguments + " 2>&1");
+    }
+
+private:
+    TempDir m_dir;
+    bool m_sealed = false;
+};
+
+} // namespace
+
+// A template that produces nothing writes no note: the command fails as for bad input,
+// naming the note and the template, and an earlier note of that name stays as it was.
+TEST(Cli, AnEmptyNoteIsAnError)
+{
+    const ToolWithTemplate tool("@IF SectionType=9@{\\rtf1 never}@END@\r\n");
+    ASSERT_TRUE(tool.Sealed());
+    TempDir dir;
+    const std::string note = dir.Write("note.rtf", "earlier note");
+    const std::string quoted = "\"" + note + "\"";
+    struct Case { std::string arguments; std::string message; };
+    const Case cases[] = {
+        {"note " + quoted + " " + Example("rectangle.vak"),
+         "vak-cli: la note " + note + " n'a pas pu \xC3\xAA" "tre \xC3\xA9" "crite : le mod\xC3\xA8" "le de note "
+             + tool.File("Note_FR.rtf") + " ne produit rien : une note vide n'est pas \xC3\xA9" "crite\n"},
+        {"note " + quoted + " " + Example("rectangle.vak") + " --lang 2",
+         "vak-cli: the note " + note + " could not be written: the note template " + tool.File("Note_EN.rtf")
+             + " produces nothing: an empty note is not written\n"},
+        {"verify " + Example("rectangle.vak") + " --note " + quoted + " --lang 2",
+         "vak-cli: the note " + note + " could not be written: the note template " + tool.File("Note_EN.rtf")
+             + " produces nothing: an empty note is not written\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments);
+        const CliRun run = tool.Run(c.arguments);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_NE(run.out.find(c.message), std::string::npos) << run.out;
+        EXPECT_EQ(run.out.find("vak-cli:"), run.out.rfind("vak-cli:")) << "one message";
+        std::string bytes;
+        ASSERT_TRUE(ReadWholeFile(note, bytes));
+        EXPECT_EQ(bytes, "earlier note");
+    }
+    const std::string fresh = dir.File("fresh.rtf");
+    EXPECT_EQ(tool.Run("note \"" + fresh + "\" " + Example("rectangle.vak")).status, 2);
+    EXPECT_FALSE(FileExists(fresh)) << "no empty file either";
+    EXPECT_EQ(tool.Run("note \"" + dir.File("fresh.pdf") + "\" " + Example("rectangle.vak")).status, 2);
+    EXPECT_FALSE(FileExists(dir.File("fresh.pdf"))) << "nor an empty PDF";
+}
+
+// Before the languages are loaded, the messages are English; a missing CRC list is said
+// to be missing, a list that does not match the files is a corruption.
+TEST(Cli, DataFilesThatCannotBeCheckedAreNamed)
+{
+    const ToolWithTemplate missing("{\\rtf1 @=Projet@}");
+    ASSERT_TRUE(missing.Sealed());
+    std::filesystem::remove(missing.File("VAK.crc"));
+    const CliRun run = missing.Run("verify " + Example("rectangle.vak"));
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.out, "vak-cli: Cannot find file " + missing.File("VAK.crc") + " !\n");
+
+    const ToolWithTemplate changed("{\\rtf1 @=Projet@}");
+    ASSERT_TRUE(changed.Sealed());
+    std::ofstream(changed.File("Note_EN.rtf"), std::ios::app) << "changed";
+    EXPECT_EQ(changed.Run("verify " + Example("rectangle.vak")).out, "vak-cli: crc file corruption !\n");
 }
 
 TEST(Cli, DiagramPrintsTheBoundariesAndTheLoads)

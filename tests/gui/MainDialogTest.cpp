@@ -18,6 +18,7 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QMenu>
 #include <QFileDialog>
 #include <QFileSystemModel>
@@ -190,21 +191,31 @@ TEST_F(MainDialogTest, FailedOpenNamesTheFileAndItsCauseAndChangesNothing)
         const char* name;
         std::optional<std::string> bytes;
         QString cause;
+        std::uintmax_t size = 0; // the file made that large, sparse
     };
+    const std::uintmax_t twoGigabytes = std::uintmax_t{2} << 30;
     const Case cases[] = {
         {"not a project", std::string("not a project"), Text(468)},
         {"a newer version", newer, Text(469).replace(Text(469).indexOf("%s"), 2, "5").replace("%s", "4")},
         {"cut short", example.substr(0, example.size() / 2), Text(470)},
         {"not found", std::nullopt, Text(450)},
+        {"2 GB, not a project", std::string("PK\x03\x04"), Text(468), twoGigabytes},
+        {"2 GB after a project's header", example,
+         TextWith(610, {QStringLiteral("2147483648"), QString::number(kMaxProjectFileBytes)}), twoGigabytes},
     };
     Tabs().setCurrentIndex(2);
     const QString title = window.windowTitle();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const std::string path = c.bytes ? settingsFolder.Write("poutre.vak", *c.bytes) : settingsFolder.File("absent.vak");
+        if (c.size > 0)
+            std::filesystem::resize_file(path, c.size);
         prompts.messages.clear();
         prompts.files = {QString::fromStdString(path)};
+        QElapsedTimer opening;
+        opening.start();
         Button(507)->click();
+        EXPECT_LT(opening.elapsed(), 500) << "refused at once, the file unread";
         ASSERT_EQ(prompts.messages.size(), 1u);
         EXPECT_EQ(prompts.messages[0].title, Text(512));
         EXPECT_EQ(prompts.messages[0].text, TextWith(467, {QString::fromStdString(path), c.cause}));

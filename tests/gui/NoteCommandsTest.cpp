@@ -8,6 +8,8 @@
 #include "results/CNotePreview.h"
 #include "results/NoteCommands.h"
 #include "shell/QtText.h"
+#include "base/FileHelpers.h"
+#include "shell/Languages.h"
 
 #include <QPdfDocument>
 #include <QTimer>
@@ -83,4 +85,32 @@ TEST_F(NoteCommandsTest, WithoutLibreOfficeTheMessageNamesThePackage)
     ASSERT_EQ(prompts.messages.size(), 1u);
     EXPECT_TRUE(prompts.messages.front().text.contains(QStringLiteral("libreoffice-writer-nogui")));
     EXPECT_FALSE(std::filesystem::exists(folder.File("note.pdf")));
+}
+
+// A template that produces nothing: the export and the preview say so, naming the
+// template, and no PDF is written (an earlier one stays as it was).
+TEST_F(NoteCommandsTest, AnEmptyNoteIsToldAndNoPdfWritten)
+{
+    const std::string empty = folder.Write("empty.rtf", "@IF SectionType=9@{\\rtf1 never}@END@");
+    CLanguages& languages = AppLanguages();
+    languages.Append(languages.Table(0), "Test", empty, std::string());
+    languages.SetCurrentIndex(languages.Count() - 1);
+    QString expected = TextWith(612, {QString::fromStdString(empty)});
+    expected[0] = expected[0].toUpper();
+    expected = LanguageText(521) + QStringLiteral("\n\n") + expected + QLatin1Char('.');
+
+    const std::string pdf = folder.Write("note.pdf", "earlier PDF");
+    prompts.files.push_back(QString::fromStdString(pdf));
+    prompts.answers = {true}; // replace it
+    EXPECT_FALSE(ExportNotePdf(context, nullptr, kExample));
+    ASSERT_EQ(prompts.messages.size(), 1u);
+    EXPECT_EQ(prompts.messages.front().text, expected);
+    std::string bytes;
+    ASSERT_TRUE(ReadWholeFile(pdf, bytes));
+    EXPECT_EQ(bytes, "earlier PDF");
+
+    prompts.messages.clear();
+    PreviewNote(context, nullptr, kExample); // no window: the message alone
+    ASSERT_EQ(prompts.messages.size(), 1u);
+    EXPECT_EQ(prompts.messages.front().text, expected);
 }

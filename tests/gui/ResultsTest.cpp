@@ -663,6 +663,13 @@ TEST(SavePathsTest, ExtensionReplacedAndFileNameLowered)
     }
 }
 
+// A cause shown as a paragraph of its own: a sentence.
+QString Sentence(QString text)
+{
+    text[0] = text[0].toUpper();
+    return text + QLatin1Char('.');
+}
+
 class SaveCommandTest : public GuiFixture {
 protected:
     SaveCommandTest() : startFolder(QDir::currentPath()), folder(temp.Path() / "Dossier")
@@ -787,10 +794,13 @@ TEST_F(SaveCommandTest, NoteFailuresAreToldAndTheProjectIsStillSaved)
         std::string templatePath;
         QString message;
     };
+    const std::string missing = temp.File("missing.rtf");
+    const std::string empty = temp.Write("empty.rtf", "@IF SectionType=9@{\\rtf1 never}@END@\r\n");
     const Case cases[] = {
-        {"missing template", temp.File("missing.rtf"), Text(521)},
+        {"missing template", missing, Text(521) + "\n\n" + Sentence(TextWith(611, {QString::fromStdString(missing), Text(450)}))},
         {"over-long macro", temp.Write("long.rtf", "{\\rtf1 @" + longMacro + "@}"),
          Text(521) + "\n\nErreur :\n" + ToQt(longMacro)},
+        {"empty note", empty, Text(521) + "\n\n" + Sentence(TextWith(612, {QString::fromStdString(empty)}))},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -803,9 +813,29 @@ TEST_F(SaveCommandTest, NoteFailuresAreToldAndTheProjectIsStillSaved)
         EXPECT_EQ(prompts.messages[0].text, c.message);
         EXPECT_EQ(prompts.messages[0].icon, Prompts::Icon::Stop);
         EXPECT_TRUE(prompts.opened.isEmpty());
+        EXPECT_FALSE(FileExists(File("poutre.rtf"))) << "no note, not even an empty one";
         std::filesystem::remove(File("poutre.vak"));
         std::filesystem::remove(File("poutre.rtf"));
     }
+}
+
+// A note alone from a template that produces nothing: said, and the note of that name
+// that was there stays as it was; nothing is offered to open.
+TEST_F(SaveCommandTest, AnEmptyNoteIsToldAndTheOldNoteKept)
+{
+    const std::string empty = temp.Write("empty.rtf", "@IF SectionType=9@{\\rtf1 never}@END@");
+    UseTemplate(empty);
+    temp.Write("Dossier/poutre.rtf", "old note");
+    prompts.files = {QString::fromStdString(File("poutre.rtf"))};
+    prompts.answers = {true}; // replace it
+    prompts.canOpenRtf = true;
+    EXPECT_FALSE(SaveNoteOnly(context, nullptr, QStringLiteral("05/03/2024 14:07"), QString()));
+    ASSERT_EQ(prompts.messages.size(), 1u);
+    EXPECT_EQ(prompts.messages[0].text, Text(521) + "\n\n" + Sentence(TextWith(612, {QString::fromStdString(empty)})));
+    EXPECT_EQ(prompts.messages[0].icon, Prompts::Icon::Stop);
+    EXPECT_EQ(Read("poutre.rtf"), "old note");
+    EXPECT_TRUE(prompts.opened.isEmpty());
+    EXPECT_EQ(prompts.questions.size(), 1) << "the replacement only, no offer to open";
 }
 
 TEST_F(SaveCommandTest, ProjectFailureIsToldAndTheCommandGoesOn)

@@ -72,36 +72,75 @@ bool ReadWholeFile(const std::string& path, std::string& bytes)
     return ReadWholeFileWithError(path, bytes).ok;
 }
 
-FileReadResult ReadWholeFileWithError(const std::string& path, std::string& bytes)
+namespace {
+
+FileReadResult ReadFailed(std::errc error, std::uintmax_t size = 0)
 {
-    const auto failed = [](std::errc error) { return FileReadResult{false, std::make_error_code(error)}; };
+    return {false, std::make_error_code(error), size};
+}
+
+// Opens a regular file for reading and gives its size; the stream is at its start.
+FileReadResult OpenForReading(const std::string& path, std::ifstream& file)
+{
     std::error_code error;
     const fs::file_status status = fs::status(path, error);
     if (status.type() == fs::file_type::not_found)
-        return failed(std::errc::no_such_file_or_directory);
+        return ReadFailed(std::errc::no_such_file_or_directory);
     if (error)
         return {false, error};
     if (fs::is_directory(status))
-        return failed(std::errc::is_a_directory);
+        return ReadFailed(std::errc::is_a_directory);
+    // A device or a pipe could be read for ever.
     if (!fs::is_regular_file(status))
-        return failed(std::errc::invalid_argument);
+        return ReadFailed(std::errc::invalid_argument);
     errno = 0;
-    std::ifstream file(path, std::ios::binary | std::ios::ate);
+    file.open(path, std::ios::binary | std::ios::ate);
     if (!file)
         return errno != 0 ? FileReadResult{false, std::error_code(errno, std::generic_category())}
-                          : failed(std::errc::io_error);
+                          : ReadFailed(std::errc::io_error);
     const std::streamoff size = static_cast<std::streamoff>(file.tellg());
     if (size < 0 || !file.seekg(0))
-        return failed(std::errc::io_error);
+        return ReadFailed(std::errc::io_error);
+    return {true, {}, static_cast<std::uintmax_t>(size)};
+}
+
+// Reads length bytes from the stream's position.
+FileReadResult ReadBytes(std::ifstream& file, std::size_t length, std::uintmax_t size, std::string& bytes)
+{
     try {
-        std::string contents(static_cast<std::size_t>(size), '\0');
-        if (!file.read(contents.data(), size))
-            return failed(std::errc::io_error);
+        std::string contents(length, '\0');
+        if (!file.read(contents.data(), static_cast<std::streamsize>(length)))
+            return ReadFailed(std::errc::io_error, size);
         bytes = std::move(contents);
     } catch (const std::exception&) { // a file too large for memory
-        return failed(std::errc::not_enough_memory);
+        return ReadFailed(std::errc::not_enough_memory, size);
     }
-    return {true, {}};
+    return {true, {}, size};
+}
+
+} // namespace
+
+FileReadResult ReadWholeFileWithError(const std::string& path, std::string& bytes, std::uintmax_t maxBytes)
+{
+    std::ifstream file;
+    const FileReadResult opened = OpenForReading(path, file);
+    if (!opened)
+        return opened;
+    if (opened.size > maxBytes)
+        return ReadFailed(std::errc::file_too_large, opened.size);
+    if (opened.size > std::numeric_limits<std::size_t>::max())
+        return ReadFailed(std::errc::not_enough_memory, opened.size);
+    return ReadBytes(file, static_cast<std::size_t>(opened.size), opened.size, bytes);
+}
+
+FileReadResult ReadFileStart(const std::string& path, std::size_t count, std::string& bytes)
+{
+    std::ifstream file;
+    const FileReadResult opened = OpenForReading(path, file);
+    if (!opened)
+        return opened;
+    const std::size_t length = opened.size < count ? static_cast<std::size_t>(opened.size) : count;
+    return ReadBytes(file, length, opened.size, bytes);
 }
 
 FileWriteResult WriteFileAtomically(const std::string& path, const std::string& bytes)

@@ -2,6 +2,8 @@
 // Paths are single-byte strings in the platform's form.
 #pragma once
 
+#include <cstdint>
+#include <limits>
 #include <string>
 #include <system_error>
 
@@ -31,14 +33,23 @@ std::string DirectoryOf(const std::string& path);
 // file cannot be opened or fully read (output unchanged).
 bool ReadWholeFile(const std::string& path, std::string& bytes);
 // The outcome of a read; when it failed, the system's error: not found, permission
-// denied, a folder, not a regular file, out of memory, an input/output error.
+// denied, a folder, not a regular file, too large, out of memory, an input/output error.
 struct FileReadResult {
     bool ok = false;
     std::error_code error;
+    // The file's size in bytes, once it was opened: that of a file refused as too large.
+    std::uintmax_t size = 0;
     explicit operator bool() const { return ok; }
 };
-// As ReadWholeFile, with the reason of a failure.
-FileReadResult ReadWholeFileWithError(const std::string& path, std::string& bytes);
+// No bound on the size of a read.
+constexpr std::uintmax_t kAnyFileSize = std::numeric_limits<std::uintmax_t>::max();
+// As ReadWholeFile, with the reason of a failure. A file larger than maxBytes is refused
+// before any of it is read: std::errc::file_too_large, with its size in the result.
+FileReadResult ReadWholeFileWithError(const std::string& path, std::string& bytes,
+                                      std::uintmax_t maxBytes = kAnyFileSize);
+// The first count bytes of a file, or all of it when it is shorter, and its size in the
+// result: what a reader checks before it reads the rest (output unchanged on failure).
+FileReadResult ReadFileStart(const std::string& path, std::size_t count, std::string& bytes);
 // Writes bytes in place of the file that path names, through an AtomicFileWriter: a
 // failed write never destroys a good file, the file keeps its mode, owner and links, and
 // a read-only target, a folder, a device or a pipe is refused.

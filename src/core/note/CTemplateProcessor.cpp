@@ -4,6 +4,7 @@
 #include "RtfText.h"
 #include "base/Cp1252.h"
 #include "base/FileHelpers.h"
+#include "shell/CCrcList.h"
 #include "shell/StringHelpers.h"
 #include "shell/SystemErrorText.h"
 
@@ -29,7 +30,30 @@ bool StartsWith(const std::string& text, const std::string& prefix)
     return text.compare(0, prefix.size(), prefix) == 0;
 }
 
+// Nothing a reader would see: no byte but blanks and line ends.
+bool IsBlank(const std::string& text)
+{
+    return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) <= 32; });
+}
+
+constexpr long kTemplateUnreadableText = 611;
+constexpr long kEmptyNoteText = 612;
+
+static_assert(kMaxTemplateBytes <= kMaxSealedFileBytes, "a template the CRC check lets through is read");
+
 } // namespace
+
+long NoteFailureText(const TemplateResult& result)
+{
+    switch (result.fault) {
+    case NoteFault::TemplateUnreadable: return kTemplateUnreadableText;
+    case NoteFault::Empty: return kEmptyNoteText;
+    case NoteFault::None:
+    case NoteFault::MacroTooLong:
+    case NoteFault::NotWritten: break;
+    }
+    return 0;
+}
 
 bool CTemplateProcessor::AddVariable(const std::string& name, const std::string& value)
 {
@@ -79,14 +103,18 @@ std::string CTemplateProcessor::Inserted(std::size_t index) const
 TemplateResult CTemplateProcessor::Process(const std::string& templatePath, const std::string& outputPath)
 {
     std::string bytes;
-    if (!ReadWholeFile(templatePath, bytes))
-        return {};
+    if (const FileReadResult read = ReadWholeFileWithError(templatePath, bytes, kMaxTemplateBytes); !read)
+        return {false, ReadFailureText(read, kMaxTemplateBytes), NoteFault::TemplateUnreadable};
     std::string output;
     TemplateResult result = Expand(bytes, output);
     if (!result.ok)
         return result;
+    if (IsBlank(output))
+        return {false, {}, NoteFault::Empty};
     const FileWriteResult written = WriteFileAtomically(outputPath, output);
-    return {written.ok, SystemErrorText(written.error)};
+    if (!written)
+        return {false, SystemErrorText(written.error), NoteFault::NotWritten};
+    return {true, {}};
 }
 
 TemplateResult CTemplateProcessor::Expand(const std::string& bytes, std::string& output)
@@ -112,7 +140,7 @@ TemplateResult CTemplateProcessor::Expand(const std::string& bytes, std::string&
             if (i > 0 && bytes[i - 1] == '@')
                 m_output += '@';
             else if (macro.size() > kMaxMacroLength)
-                return {false, "Erreur :\n" + macro.substr(0, kMaxShownMacro)};
+                return {false, "Erreur :\n" + macro.substr(0, kMaxShownMacro), NoteFault::MacroTooLong};
             else
                 Execute(macro);
         }

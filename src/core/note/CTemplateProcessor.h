@@ -10,15 +10,36 @@
 // and the note goes on.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
+// The largest note template read: 8 MiB. The templates shipped are about 100 KB, and a
+// template with a logo or other pictures in it (RTF holds them as hexadecimal text, twice
+// their size) stays well below; a larger file is not a template, and expanding it would
+// hold the program up for nothing.
+constexpr std::uintmax_t kMaxTemplateBytes = 8u << 20;
+
+// What stopped a note. A template that produces nothing, or only blanks and line ends,
+// is refused: an empty note is never written.
+enum class NoteFault { None, TemplateUnreadable, MacroTooLong, Empty, NotWritten };
+
 struct TemplateResult {
     bool ok = false;
-    // Set when a macro longer than 80 characters stopped the note: "Erreur :\n" and its text;
-    // or the system's reason, in the current language, when the note file could not be written.
+    // The cause, in the current language: why the template could not be read (not found,
+    // too large, ...); "Erreur :\n" and its text when a macro longer than 80 characters
+    // stopped the note; the system's reason when the note file could not be written (or
+    // LibreOffice's, for a PDF). Empty for an empty note. It names no file: the message that
+    // shows it names them (NoteFailureText).
     std::string message;
+    NoteFault fault = NoteFault::None;
 };
+
+// The language text that says why a note failed, naming its template: its "%s" are the
+// template's path then the result's message, which the caller fills in the form its
+// output needs. 0 when the result's message says it alone (the note file was not written,
+// or a macro was too long): the caller names the note itself.
+long NoteFailureText(const TemplateResult& result);
 
 class CTemplateProcessor {
 public:
@@ -32,8 +53,9 @@ public:
     // The upper-cased names in the order they were added.
     const std::vector<std::string>& Names() const { return m_names; }
 
-    // Expands the template into the output file, written whole at the end (a note that
-    // fails leaves any earlier file of that name untouched).
+    // Expands the template (of at most kMaxTemplateBytes) into the output file, written
+    // whole at the end (a note that fails, or that is empty, leaves any earlier file of
+    // that name untouched).
     TemplateResult Process(const std::string& templatePath, const std::string& outputPath);
     // The same on bytes in memory; output holds the expansion when ok.
     TemplateResult Expand(const std::string& templateBytes, std::string& output);

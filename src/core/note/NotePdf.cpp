@@ -32,11 +32,13 @@ TemplateResult WriteNotePdf(const CProjectData& project, const std::string& date
     // The RTF note, which only the conversion reads, in a folder of its own.
     const TemporaryFolder folder("vak-note-");
     if (folder.Path().empty())
-        return {false, GetText(kNoPdfWrittenText)};
+        return {false, GetText(kNoPdfWrittenText), NoteFault::NotWritten};
     const std::string rtf = (folder.Path() / "note.rtf").string();
     TemplateResult result = WriteNote(project, dateText, projectFile, templatePath, rtf);
     if (!result.ok)
         return result;
     const PdfConversion converted = ConvertNoteToPdf(rtf, pdfPath);
-    return {converted.ok, converted.message};
+    if (!converted.ok)
+        return {false, converted.message, NoteFault::NotWritten};
+    return {true, {}};
 }

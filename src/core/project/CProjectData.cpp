@@ -59,14 +59,15 @@ void CProjectData::Reset()
     bAft = sAft = 0.0;
 }
 
-ProjectLoadResult CProjectData::Load(const std::string& path)
+namespace {
+
+// The signature and the version: 8 bytes.
+constexpr std::size_t kHeaderSize = 8;
+
+// Reads the header; a refusal when the file is not a project of a version this program reads.
+ProjectLoadResult ReadHeader(CArchive& archive, std::int32_t& version)
 {
-    std::string bytes;
-    if (const FileReadResult read = ReadWholeFileWithError(path, bytes); !read)
-        return {ProjectLoadError::Unreadable, read.error};
-    CArchive archive(std::move(bytes));
     std::string signature;
-    std::int32_t version = 0;
     archive.ExchangeBytes(signature, kSignature.size());
     if (!archive.Ok() || signature != kSignature)
         return {ProjectLoadError::NotAProject};
@@ -77,6 +78,36 @@ ProjectLoadResult CProjectData::Load(const std::string& path)
         return {ProjectLoadError::NotAProject};
     if (version > kProjectFileVersion)
         return {ProjectLoadError::NewerVersion, {}, version};
+    return {};
+}
+
+ProjectLoadResult ReadFailure(const FileReadResult& read)
+{
+    if (read.error == std::errc::file_too_large)
+        return {ProjectLoadError::TooLarge, {}, 0, read.size};
+    return {ProjectLoadError::Unreadable, read.error};
+}
+
+} // namespace
+
+ProjectLoadResult CProjectData::Load(const std::string& path)
+{
+    // The header alone first: a large file that is not a project is never read.
+    std::string header;
+    const FileReadResult start = ReadFileStart(path, kHeaderSize, header);
+    if (!start)
+        return ReadFailure(start);
+    std::int32_t version = 0;
+    CArchive headerArchive(std::move(header));
+    if (const ProjectLoadResult refused = ReadHeader(headerArchive, version); !refused)
+        return refused;
+    std::string bytes;
+    if (const FileReadResult read = ReadWholeFileWithError(path, bytes, kMaxProjectFileBytes); !read)
+        return ReadFailure(read);
+    // The file read whole is checked again: it may have changed since its header was read.
+    CArchive archive(std::move(bytes));
+    if (const ProjectLoadResult refused = ReadHeader(archive, version); !refused)
+        return refused;
     // Fields a shorter version lacks keep their values; a cut file changes nothing.
     CProjectData loaded = *this;
     if (version < kShearFabricLaidVersion) {

@@ -22,13 +22,20 @@
 
 enum SectionShape : std::int32_t { kRectangle = 0, kTSection = 1, kISection = 2 };
 
+// The largest project file read: 1 MiB. A project holds about 500 bytes of numbers and a
+// few short texts, under 1 KB in all; a file a thousand times that size is not a project,
+// and reading it whole would only hold the program up (the header is checked first).
+constexpr std::uintmax_t kMaxProjectFileBytes = 1u << 20;
+
 // Why a project file was not read: the system refused it (systemError), it does not start
-// as a project file does, a newer program wrote it (version), or it ends early.
-enum class ProjectLoadError { None, Unreadable, NotAProject, NewerVersion, CutShort };
+// as a project file does, a newer program wrote it (version), it ends early, or it is
+// larger than kMaxProjectFileBytes (size).
+enum class ProjectLoadError { None, Unreadable, NotAProject, NewerVersion, CutShort, TooLarge };
 struct ProjectLoadResult {
     ProjectLoadError error = ProjectLoadError::None;
     std::error_code systemError{};
     std::int32_t version = 0;
+    std::uintmax_t size = 0;
     explicit operator bool() const { return error == ProjectLoadError::None; }
 };
 
@@ -41,7 +48,9 @@ public:
 
     // Reads a *.vak file of version 1 to 4; fields a version 1 or 2 file lacks keep their
     // values, and the shear fabric laid, which versions 1 to 3 lack, is "not given".
-    // On failure, its cause, and the record untouched.
+    // On failure, its cause, and the record untouched. The signature and the version are
+    // read first: a file that is not a project, or too new, is refused without reading the
+    // rest, and only a file of at most kMaxProjectFileBytes is read whole.
     ProjectLoadResult Load(const std::string& path);
     // Writes a version 4 file atomically; on failure, the system's error.
     FileWriteResult Save(const std::string& path) const;

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <array>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string_view>
@@ -248,21 +249,36 @@ bool CCrcList::ComputeFileCrc(const std::string& path, std::uint64_t offset, std
 bool CCrcList::CheckCrcFile(const std::string& path)
 {
     std::string bytes;
-    if (!ReadWholeFile(path, bytes) || bytes.size() <= kSignatureLength ||
-        bytes.compare(0, kSignatureLength, kSignature) != 0)
-        return false;
+    return ReadWholeFileWithError(path, bytes, kMaxSealedFileBytes).ok
+           && CheckCrcList(bytes, DirectoryOf(path), kMaxSealedFileBytes).ok;
+}
+
+CrcCheckResult CCrcList::CheckCrcList(const std::string& bytes, const std::string& folder, std::uintmax_t maxFileBytes)
+{
+    CrcCheckResult result;
+    if (bytes.size() <= kSignatureLength || bytes.compare(0, kSignatureLength, kSignature) != 0)
+        return result;
     const std::string text = ApplyMask(DecodeBase64(std::string_view(bytes).substr(kSignatureLength)));
     const std::vector<std::string> pieces = Split(text, std::string_view(&kSeparator, 1));
-    const std::string folder = DirectoryOf(path);
     // Pairs (file name, expected CRC); an odd last piece is ignored. The data files lie in
     // the list's own folder: a name that reaches elsewhere fails the check.
     for (std::size_t i = 0; i + 1 < pieces.size(); i += 2) {
+        if (!IsPlainFileName(pieces[i]))
+            return result;
+        const std::string path = folder + pieces[i];
+        std::error_code error;
+        const std::uintmax_t size = FileExists(path) ? std::filesystem::file_size(path, error) : 0;
+        if (!error && size > maxFileBytes) {
+            result.tooLargeFile = path;
+            result.tooLargeSize = size;
+            return result;
+        }
         std::uint32_t crc = 0;
-        if (!IsPlainFileName(pieces[i]) || !ComputeFileCrc(folder + pieces[i], 0, crc) ||
-            FormatHex(crc) != pieces[i + 1])
-            return false;
+        if (!ComputeFileCrc(path, 0, crc) || FormatHex(crc) != pieces[i + 1])
+            return result;
     }
-    return true;
+    result.ok = true;
+    return result;
 }
 
 std::string CCrcList::EncodeList(const std::vector<std::pair<std::string, std::string>>& entries)

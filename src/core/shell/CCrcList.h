@@ -11,13 +11,32 @@
 #include <utility>
 #include <vector>
 
+// The largest file the check reads, the list or a file it lists: 8 MiB. The data files
+// are a few hundred KB at most, and no kind may be larger than this where it is read (a
+// note template, the largest kind, is refused above kMaxTemplateBytes, the same 8 MiB); a
+// larger file cannot be the one sealed, and its CRC would hold the start-up.
+constexpr std::uintmax_t kMaxSealedFileBytes = 8u << 20;
+
+// The outcome of a check of a CRC list.
+struct CrcCheckResult {
+    bool ok = false;
+    // A listed file larger than the limit, and its size; it was not read.
+    std::string tooLargeFile;
+    std::uintmax_t tooLargeSize = 0;
+    explicit operator bool() const { return ok; }
+};
+
 class CCrcList {
 public:
     CCrcList();
 
     // True when every file listed in the CRC list file has its stored CRC; files are bare
-    // names in the list file's folder (a name with a folder part, "." or ".." fails).
+    // names in the list file's folder (a name with a folder part, "." or ".." fails). The
+    // list and each file are read up to kMaxSealedFileBytes.
     bool CheckCrcFile(const std::string& path);
+    // The same on the bytes of a list file, its files in folder (ending with a separator);
+    // a listed file larger than maxFileBytes fails the check, named, without being read.
+    CrcCheckResult CheckCrcList(const std::string& listBytes, const std::string& folder, std::uintmax_t maxFileBytes);
     // The CRC of a regular file's bytes from offset to its end; false when the file is not
     // a regular file, cannot be read or the offset is beyond its end.
     bool ComputeFileCrc(const std::string& path, std::uint64_t offset, std::uint32_t& crc);

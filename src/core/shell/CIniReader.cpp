@@ -157,6 +157,15 @@ bool CIniReader::Open(const std::string& path, std::uint8_t mode)
     return true;
 }
 
+void CIniReader::OpenBytes(const std::string& path, const std::string& bytes)
+{
+    Clear();
+    m_path = path;
+    m_mode = 0;
+    if (!ReadBinary(bytes))
+        ReadText(bytes);
+}
+
 bool CIniReader::ReadBinary(const std::string& bytes)
 {
     if (bytes.size() < kHeaderLength || bytes.compare(0, kSignatureLength, kBinarySignature) != 0)

@@ -19,6 +19,8 @@ public:
     // Reads the file, first as the binary form, else as text. False (error 1, maps left
     // empty) when the file cannot be opened or read. The mode is always 0 in the program.
     bool Open(const std::string& path, std::uint8_t mode = 0);
+    // The same on the bytes of the file at path, read by the caller.
+    void OpenBytes(const std::string& path, const std::string& bytes);
     // Makes the section current; false and error 2 when there is none (current unchanged).
     bool FindSection(const std::string& name);
     // The value of a key of the current map; false, error 3 and value = fallback when absent.

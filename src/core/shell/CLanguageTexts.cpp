@@ -1,6 +1,7 @@
 // Text table of one language: see CLanguageTexts.h.
 #include "CLanguageTexts.h"
 
+#include "LanguageLoader.h"
 #include "base/FileHelpers.h"
 #include "StringHelpers.h"
 
@@ -9,7 +10,7 @@
 bool CLanguageTexts::LoadFromFile(const std::string& path)
 {
     std::string bytes;
-    if (!ReadWholeFile(path, bytes))
+    if (!ReadWholeFileWithError(path, bytes, kMaxLanguageFileBytes))
         return false;
     LoadFromBytes(bytes);
     return true;

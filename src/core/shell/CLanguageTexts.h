@@ -11,8 +11,9 @@
 
 class CLanguageTexts {
 public:
-    // Appends the texts of a file; false when it cannot be read. A readable file
-    // without any valid line gives an empty table and succeeds.
+    // Appends the texts of a file; false when it cannot be read or is larger than
+    // kMaxLanguageFileBytes (LanguageLoader.h). A readable file without any valid line
+    // gives an empty table and succeeds.
     bool LoadFromFile(const std::string& path);
     // Appends the texts of file contents already in memory.
     void LoadFromBytes(const std::string& bytes);

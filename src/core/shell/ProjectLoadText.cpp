@@ -24,6 +24,7 @@ std::string ProjectLoadCause(const ProjectLoadResult& result)
         return FillPlaceholders(GetText(kNewerVersion),
                                 {std::to_string(result.version), std::to_string(kProjectFileVersion)});
     case ProjectLoadError::CutShort: return GetText(kCutShort);
+    case ProjectLoadError::TooLarge: return FileTooLargeText(result.size, kMaxProjectFileBytes);
     }
     return {};
 }

@@ -2,6 +2,7 @@
 #include "SystemErrorText.h"
 
 #include "Languages.h"
+#include "StringHelpers.h"
 #include "base/FileHelpers.h"
 
 namespace {
@@ -18,7 +19,10 @@ constexpr KnownCause kKnownCauses[] = {
     {std::errc::read_only_file_system, 448},
     {std::errc::file_too_large, 449},
     {std::errc::no_such_file_or_directory, 450},
+    {std::errc::is_a_directory, 628},
 };
+
+constexpr long kTooLargeText = 610;
 
 } // namespace
 
@@ -31,4 +35,16 @@ std::string SystemErrorText(const std::error_code& error)
         if (error == cause.condition)
             return GetText(cause.textKey);
     return SystemErrorWords(error);
+}
+
+std::string FileTooLargeText(std::uintmax_t size, std::uintmax_t limit)
+{
+    return FillPlaceholders(GetText(kTooLargeText), {std::to_string(size), std::to_string(limit)});
+}
+
+std::string ReadFailureText(const FileReadResult& read, std::uintmax_t limit)
+{
+    if (read.error == std::errc::file_too_large && read.size > limit)
+        return FileTooLargeText(read.size, limit);
+    return SystemErrorText(read.error);
 }

@@ -59,8 +59,11 @@ bool WriteNotePdfFile(AppContext& context, QWidget* parent, const QString& proje
         result = WriteNotePdf(context.project, FromQt(NoteDateText()), ToPath(projectPath), CurrentTemplatePath(),
                               ToPath(pdfPath));
     }
+    // LibreOffice's reason says it alone; the template's and the note's are said as for an RTF note.
     if (!result.ok)
-        context.prompts.Tell(parent, LanguageText(kTitle), ToQt(result.message), Prompts::Icon::Stop);
+        context.prompts.Tell(parent, LanguageText(kTitle),
+                             result.fault == NoteFault::NotWritten ? ToQt(result.message) : NoteFailureMessage(result),
+                             Prompts::Icon::Stop);
     return result.ok;
 }
 

@@ -11,6 +11,7 @@
 #include "shell/Prompts.h"
 #include "shell/QtText.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QStringList>
 
@@ -69,8 +70,8 @@ bool WriteNoteFile(AppContext& context, QWidget* parent, const QString& dateText
         WriteNote(context.project, FromQt(dateText), projectFile, CurrentTemplatePath(), notePath);
     if (result.ok)
         return true;
-    // An over-long macro or the system stopped the note: say which.
-    context.prompts.Tell(parent, LanguageText(kTitle), WithReason(LanguageText(kNoteNotWritten), result.message), Prompts::Icon::Stop);
+    // The template, an over-long macro or the system stopped the note: say which.
+    context.prompts.Tell(parent, LanguageText(kTitle), NoteFailureMessage(result), Prompts::Icon::Stop);
     return false;
 }
 
@@ -103,6 +104,24 @@ std::string CurrentTemplatePath()
 {
     const CLanguages& languages = AppLanguages();
     return languages.Count() > 0 ? languages.TemplatePath(languages.CurrentIndex()) : std::string();
+}
+
+QString NoteFailureReason(const TemplateResult& result)
+{
+    const long text = NoteFailureText(result);
+    if (text == 0)
+        return ToQt(result.message);
+    QString reason = TextWith(text, {QDir::toNativeSeparators(FromPath(CurrentTemplatePath())), ToQt(result.message)});
+    // A paragraph of its own: a sentence.
+    if (!reason.isEmpty())
+        reason[0] = reason[0].toUpper();
+    return reason + QLatin1Char('.');
+}
+
+QString NoteFailureMessage(const TemplateResult& result)
+{
+    const QString reason = NoteFailureReason(result);
+    return reason.isEmpty() ? LanguageText(kNoteNotWritten) : LanguageText(kNoteNotWritten) + QStringLiteral("\n\n") + reason;
 }
 
 void SaveProjectAndNote(AppContext& context, QWidget* parent, const QString& dateText)

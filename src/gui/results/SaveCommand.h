@@ -8,6 +8,7 @@
 #include <string>
 
 struct AppContext;
+struct TemplateResult;
 class QWidget;
 
 // The two files of a chosen name, as the file system names them (its own encoding,
@@ -25,6 +26,12 @@ SavePaths SavePathsFor(const QString& chosen);
 QString NoteDateText();
 // The note template of the current language; empty when no language is loaded.
 std::string CurrentTemplatePath();
+// Why a note of the current template was not written, as a paragraph of its own: the
+// template named with its cause (not found, too large, empty note), or the result's
+// message (the system's reason, LibreOffice's, the macro too long).
+QString NoteFailureReason(const TemplateResult& result);
+// "The calculation note could not be written: ..." and the reason below it.
+QString NoteFailureMessage(const TemplateResult& result);
 
 // The whole command: file dialog, questions before replacing files, the project, the note
 // and the offer to open it. The current folder becomes the chosen one; the context's

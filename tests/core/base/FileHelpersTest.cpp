@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <string>
@@ -111,6 +112,83 @@ TEST(FileHelpers, ReadWholeFileReadsBytes)
     bytes = "kept";
     EXPECT_FALSE(ReadWholeFile(dir.File("missing"), bytes));
     EXPECT_FALSE(ReadWholeFile(dir.Path().string(), bytes));
+    EXPECT_EQ(bytes, "kept");
+}
+
+namespace {
+
+// A file of size bytes that takes no room on the disk (sparse): a large file for the tests
+// of the bounded reads, which never read it.
+std::string SparseFile(const TempDir& dir, const std::string& name, std::uintmax_t size, const std::string& start = "")
+{
+    const std::string path = dir.Write(name, start);
+    fs::resize_file(path, size);
+    return path;
+}
+
+double SecondsSince(std::chrono::steady_clock::time_point start)
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+} // namespace
+
+// A bound on a read: a larger file is refused with its size before any of it is read, so
+// a file of 2 GB is refused at once.
+TEST(FileHelpers, BoundedReadRefusesALargerFileWithItsSize)
+{
+    TempDir dir;
+    std::string bytes = "kept";
+    const std::string path = dir.Write("ten", "0123456789");
+    FileReadResult read = ReadWholeFileWithError(path, bytes, 10);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(bytes, "0123456789");
+    EXPECT_EQ(read.size, 10u);
+    bytes = "kept";
+    read = ReadWholeFileWithError(path, bytes, 9);
+    EXPECT_FALSE(read);
+    EXPECT_EQ(read.error, std::errc::file_too_large);
+    EXPECT_EQ(read.size, 10u) << "the size, for the message";
+    EXPECT_EQ(bytes, "kept");
+
+    const std::uintmax_t twoGigabytes = std::uintmax_t{2} << 30;
+    const std::string huge = SparseFile(dir, "huge", twoGigabytes);
+    const auto start = std::chrono::steady_clock::now();
+    read = ReadWholeFileWithError(huge, bytes, 1 << 20);
+    EXPECT_LT(SecondsSince(start), 0.5) << "not read";
+    EXPECT_EQ(read.error, std::errc::file_too_large);
+    EXPECT_EQ(read.size, twoGigabytes);
+    EXPECT_EQ(bytes, "kept");
+    EXPECT_EQ(ReadWholeFileWithError(dir.File("missing"), bytes, 10).error, std::errc::no_such_file_or_directory);
+    EXPECT_EQ(ReadWholeFileWithError(dir.Path().string(), bytes, 10).error, std::errc::is_a_directory);
+}
+
+// The first bytes of a file and its size: what a reader checks before reading the rest.
+TEST(FileHelpers, ReadFileStartGivesTheFirstBytesAndTheSize)
+{
+    TempDir dir;
+    const std::string path = dir.Write("ten", "0123456789");
+    std::string bytes;
+    FileReadResult read = ReadFileStart(path, 4, bytes);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(bytes, "0123");
+    EXPECT_EQ(read.size, 10u);
+    ASSERT_TRUE(ReadFileStart(path, 20, bytes));
+    EXPECT_EQ(bytes, "0123456789") << "a shorter file whole";
+    ASSERT_TRUE(ReadFileStart(dir.Write("empty", ""), 8, bytes));
+    EXPECT_EQ(bytes, "");
+
+    const std::string huge = SparseFile(dir, "huge", std::uintmax_t{2} << 30, "VAK ");
+    const auto start = std::chrono::steady_clock::now();
+    read = ReadFileStart(huge, 8, bytes);
+    EXPECT_LT(SecondsSince(start), 0.5);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(bytes, std::string("VAK \0\0\0\0", 8));
+    EXPECT_EQ(read.size, std::uintmax_t{2} << 30);
+
+    bytes = "kept";
+    EXPECT_EQ(ReadFileStart(dir.File("missing"), 8, bytes).error, std::errc::no_such_file_or_directory);
+    EXPECT_EQ(ReadFileStart(dir.Path().string(), 8, bytes).error, std::errc::is_a_directory);
     EXPECT_EQ(bytes, "kept");
 }
 

@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
+
 namespace {
 
 CTemplateProcessor Variables()
@@ -134,4 +137,77 @@ TEST(CTemplateProcessor, ProcessWritesTheNoteFile)
     EXPECT_FALSE(aborted.ok);
     ASSERT_TRUE(ReadWholeFile(note, bytes));
     EXPECT_EQ(bytes, "{\\rtf1 Pont \\'e0 poutres\\par}") << "an aborted note leaves the earlier one";
+}
+
+// The template named with its cause: not found, a folder, too large (refused unread), in
+// the program's language; the note is not written, an earlier one of its name is kept.
+TEST(CTemplateProcessor, ATemplateThatCannotBeReadSaysWhy)
+{
+    TempDir dir;
+    CLanguageTexts language;
+    language.LoadFromBytes("450|introuvable\n628|un dossier\n610|trop grand (%s octets ; au plus %s)\n"
+                           "611|le mod\xE8le %s est illisible : %s\n612|le mod\xE8le %s ne produit rien\n");
+    AppLanguages().Append(language, "Test", "", "");
+    AppLanguages().SetCurrentIndex(0);
+    const std::string huge = dir.Write("huge.rtf", "{\\rtf1 }");
+    std::filesystem::resize_file(huge, std::uintmax_t{2} << 30);
+    struct Case { const char* name; std::string path; std::string cause; };
+    const Case cases[] = {
+        {"missing", dir.File("missing.rtf"), "introuvable"},
+        {"a folder", dir.Path().string(), "un dossier"},
+        {"2 GB", huge, "trop grand (2147483648 octets ; au plus " + std::to_string(kMaxTemplateBytes) + ")"},
+    };
+    const std::string note = dir.Write("note.rtf", "earlier note");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto start = std::chrono::steady_clock::now();
+        const TemplateResult result = Variables().Process(c.path, note);
+        EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 0.5);
+        EXPECT_FALSE(result.ok);
+        EXPECT_EQ(result.fault, NoteFault::TemplateUnreadable);
+        EXPECT_EQ(result.message, c.cause);
+        EXPECT_EQ(NoteFailureText(result), 611) << "the message names the template";
+        std::string bytes;
+        ASSERT_TRUE(ReadWholeFile(note, bytes));
+        EXPECT_EQ(bytes, "earlier note");
+    }
+    AppLanguages().Clear();
+}
+
+// A template that produces nothing, or nothing but blanks and line ends, writes no note:
+// an earlier note of that name stays as it was.
+TEST(CTemplateProcessor, AnEmptyNoteIsRefused)
+{
+    TempDir dir;
+    const std::string note = dir.Write("note.rtf", "earlier note");
+    for (const char* text : {"", "@IF bAtSt=0@{\\rtf1 x}@END@", " \r\n\t@IF SectionType=2@x@END@\r\n"}) {
+        SCOPED_TRACE(text);
+        const TemplateResult result = Variables().Process(dir.Write("modele.rtf", text), note);
+        EXPECT_FALSE(result.ok);
+        EXPECT_EQ(result.fault, NoteFault::Empty);
+        EXPECT_EQ(NoteFailureText(result), 612) << "the message names the template";
+        std::string bytes;
+        ASSERT_TRUE(ReadWholeFile(note, bytes));
+        EXPECT_EQ(bytes, "earlier note");
+        EXPECT_FALSE(Variables().Process(dir.File("modele.rtf"), dir.File("new.rtf")).ok);
+        EXPECT_FALSE(FileExists(dir.File("new.rtf")));
+    }
+    // One visible character is a note.
+    ASSERT_TRUE(Variables().Process(dir.Write("modele.rtf", "@IF bAtSt=1@x@END@"), note).ok);
+    std::string bytes;
+    ASSERT_TRUE(ReadWholeFile(note, bytes));
+    EXPECT_EQ(bytes, "x");
+}
+
+// The failures that name only the note: a macro too long, a note file not written.
+TEST(CTemplateProcessor, FailuresOfTheNoteItselfNameNoTemplate)
+{
+    TempDir dir;
+    const TemplateResult aborted = Variables().Process(dir.Write("long.rtf", "@" + std::string(90, 'y') + "@"), dir.File("n.rtf"));
+    EXPECT_EQ(aborted.fault, NoteFault::MacroTooLong);
+    EXPECT_EQ(NoteFailureText(aborted), 0);
+    const TemplateResult unwritten = Variables().Process(dir.Write("ok.rtf", "x"), dir.File("no/folder/n.rtf"));
+    EXPECT_EQ(unwritten.fault, NoteFault::NotWritten);
+    EXPECT_EQ(NoteFailureText(unwritten), 0);
+    EXPECT_EQ(NoteFailureText(Variables().Process(dir.File("ok.rtf"), dir.File("n.rtf"))), 0) << "written";
 }

@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstring>
+#include <filesystem>
 
 namespace {
 
@@ -169,6 +171,44 @@ TEST(ProjectFile, ForeignFilesAreRefusedUntouched)
     const ProjectLoadResult folder = p.Load(dir.Path().string());
     EXPECT_EQ(folder.error, ProjectLoadError::Unreadable);
     EXPECT_EQ(folder.systemError, std::errc::is_a_directory);
+}
+
+// The header is read first: a file that is not a project, or of a newer version, is refused
+// without reading the rest, however large; a project file is read whole only up to
+// kMaxProjectFileBytes. The large files are sparse: they take no room on the disk.
+TEST(ProjectFile, LargeFilesAreRefusedAtOnceWithoutBeingRead)
+{
+    TempDir dir;
+    const std::string project = Layout(Sample(), 4).Str();
+    std::string version5 = project;
+    version5[4] = 5;
+    const std::uintmax_t twoGigabytes = std::uintmax_t{2} << 30;
+    struct Case { const char* name; std::string start; std::uintmax_t size; ProjectLoadError error; };
+    const Case cases[] = {
+        {"2 GB of zeros", "", twoGigabytes, ProjectLoadError::NotAProject},
+        {"2 GB of another kind", "PK\x03\x04", twoGigabytes, ProjectLoadError::NotAProject},
+        {"2 GB of a newer version", version5, twoGigabytes, ProjectLoadError::NewerVersion},
+        {"2 GB after a project's header", project, twoGigabytes, ProjectLoadError::TooLarge},
+        {"one byte over the limit", project, kMaxProjectFileBytes + 1, ProjectLoadError::TooLarge},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = dir.Write("large.vak", c.start);
+        std::filesystem::resize_file(path, c.size);
+        CProjectData p;
+        const auto start = std::chrono::steady_clock::now();
+        const ProjectLoadResult loaded = p.Load(path);
+        EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 0.5);
+        EXPECT_EQ(loaded.error, c.error);
+        EXPECT_EQ(loaded.size, c.error == ProjectLoadError::TooLarge ? c.size : 0u) << "the size, for the message";
+        ExpectSameInputs(p, CProjectData());
+    }
+    // At the limit, a project with trailing bytes still reads, as it always did.
+    const std::string path = dir.Write("limit.vak", project);
+    std::filesystem::resize_file(path, kMaxProjectFileBytes);
+    CProjectData p;
+    ASSERT_TRUE(p.Load(path));
+    ExpectSameInputs(p, Sample());
 }
 
 TEST(ProjectFile, CutFileLeavesTheRecordUntouched)

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -55,6 +56,12 @@ private:
     std::map<std::string, std::string> m_files;
 };
 
+// Makes a data file size bytes long, without taking room on the disk.
+void Grow(const DataFolder& folder, const std::string& name, std::uintmax_t size)
+{
+    std::filesystem::resize_file(folder.Directory() + name, size);
+}
+
 LanguageLoadResult Load(const DataFolder& folder, CLanguages& languages)
 {
     return LoadLanguages(folder.Directory(), languages);
@@ -95,7 +102,19 @@ TEST(LanguageLoader, FailuresAndTheirMessages)
     enum Seal { kNever, kBefore, kAfter };
     struct Case { const char* name; void (*spoil)(DataFolder&); Seal seal; std::string message; };
     const Case cases[] = {
-        {"no CRC list", [](DataFolder&) {}, kNever, "crc file corruption !"},
+        {"no CRC list", [](DataFolder&) {}, kNever, "Cannot find file @VAK.crc !"},
+        {"a folder as CRC list", [](DataFolder& f) { std::filesystem::create_directory(f.Directory() + "VAK.crc"); },
+         kNever, "Error when loading @VAK.crc: Is a directory !"},
+        {"a CRC list too large", [](DataFolder& f) { Grow(f, "VAK.crc", kMaxLanguageFileBytes + 1); }, kBefore,
+         "File @VAK.crc is too large: 4194305 bytes, at most 4194304 !"},
+        {"a text file too large", [](DataFolder& f) { Grow(f, "en.txt", 5 << 20); }, kAfter,
+         "File @en.txt is too large: 5242880 bytes, at most 4194304 !"},
+        {"VAK.ini too large", [](DataFolder& f) { Grow(f, "VAK.ini", 5 << 20); }, kAfter,
+         "File @VAK.ini is too large: 5242880 bytes, at most 4194304 !"},
+        {"a listed file of 2 GB", [](DataFolder& f) { Grow(f, "fr.txt", std::uintmax_t{2} << 30); }, kBefore,
+         "File @fr.txt is too large: 2147483648 bytes, at most 8388608 !"},
+        {"a help document too large to be sealed", [](DataFolder& f) { Grow(f, "en.html", kMaxSealedFileBytes + 1); },
+         kAfter, "File @en.html is too large: 8388609 bytes, at most 8388608 !"},
         {"a file changed after the CRC list", [](DataFolder& f) { f.Write("fr.txt", "5|Calcul modifi\xE9\n"); }, kBefore,
          "crc file corruption !"},
         {"no VAK.ini", [](DataFolder& f) { f.Remove("VAK.ini"); }, kAfter, "Cannot open file VAK.ini !"},
@@ -130,7 +149,10 @@ TEST(LanguageLoader, FailuresAndTheirMessages)
         if (c.seal == kAfter)
             folder.Seal();
         CLanguages languages;
+        const auto start = std::chrono::steady_clock::now();
         const LanguageLoadResult result = Load(folder, languages);
+        EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 0.5)
+            << "a large file is refused without being read";
         EXPECT_FALSE(result.ok);
         std::string expected = c.message;
         const std::size_t at = expected.find('@');

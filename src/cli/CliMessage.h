@@ -1,0 +1,40 @@
+// The messages vak-cli prints once the languages are loaded: language texts of the run's
+// language, filled and printed as UTF-8 for the terminal. Messages printed before the
+// languages are loaded (usage errors, a language file that cannot be read) are English.
+#pragma once
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+// The texts of vak-cli in the language files (VAK_*.txt), in the range 610 to 659; each
+// "%s" is filled in order by the values given. 610 to 612 and 628 are causes the core
+// says (a file too large: shell/SystemErrorText.h; a note template that cannot be read or
+// produces nothing: NoteFailureText in note/CTemplateProcessor.h; a folder where a file
+// is expected); 629 to 659 are free for new messages.
+enum CliTextKey : long {
+    kCliNoteNotWritten = 613,     // the note %s could not be written: %s
+    kCliProjectUnreadable = 614,  // cannot read the project file %s: %s
+    kCliProjectNotWritten = 615,  // cannot write the project file %s: %s
+    kCliDrawingNotWritten = 616,  // cannot write the drawing %s: %s
+    kCliDiagramNotWritten = 617,  // cannot write the diagram %s: %s
+    kCliSetNeedsEquals = 618,     // --set needs NAME=VALUE, not %s
+    kCliUnknownField = 619,       // unknown field %s
+    kCliTextTooLong = 620,        // %s: %s characters at most
+    kCliUnreadableValue = 621,    // unreadable value '%s' for field %s
+    kCliDerivedReplacedBy = 622,  // %s is derived (%s): the value set is replaced by %s
+    kCliDerivedReplaced = 623,    // %s is derived (%s): the value set is replaced
+    kCliDerivedFromFc = 624,      // what a derived value follows: from fc
+    kCliDerivedAtCentroid = 625,  // ... at the centroid while EffortsAuCDG is 1
+    kCliDerivedNetWidth = 626,    // ... equal to b while LargeurNette is 0
+    kCliDerivedFromShear = 627,   // ... from the shear arrangement and the section
+};
+
+// The text of key in the run's language with its "%s" filled by values in order, as UTF-8.
+// The values are UTF-8 already: a file name as it was given, a cause through CliCause.
+std::string CliText(long key, const std::vector<std::string>& values = {});
+// Prints "vak-cli: ", CliText(key, values) and a line end on err.
+void PrintCliMessage(std::ostream& err, long key, const std::vector<std::string>& values = {});
+// A text of the program's language (Windows-1252), such as a cause from SystemErrorText or
+// ProjectLoadCause, as UTF-8: a value for CliText.
+std::string CliCause(const std::string& text);
