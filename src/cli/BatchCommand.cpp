@@ -4,6 +4,7 @@
 #include "BatchReport.h"
 #include "CliArguments.h"
 #include "CliCommands.h"
+#include "CliMessage.h"
 #include "DerivedOverrides.h"
 #include "DeterminationSummary.h"
 #include "FieldOverride.h"
@@ -17,6 +18,7 @@
 #include "engine/InputCheck.h"
 #include "engine/Verification.h"
 #include "project/CProjectData.h"
+#include "shell/ProjectLoadText.h"
 #include "shell/SystemErrorText.h"
 
 #include <algorithm>
@@ -144,17 +146,12 @@ public:
         std::istream* input = &std::cin;
         if (a.casesPath != "-") {
             std::error_code error;
-            if (std::filesystem::is_directory(a.casesPath, error)) {
-                err << "vak-cli: cannot read the load case table " << m_name << ": it is a folder\n";
-                return false;
-            }
+            if (std::filesystem::is_directory(a.casesPath, error))
+                return Refuse(err, std::make_error_code(std::errc::is_a_directory));
             errno = 0;
             m_file.open(a.casesPath, std::ios::binary);
-            if (!m_file) {
-                err << "vak-cli: cannot read the load case table " << m_name << ": "
-                    << SystemErrorWords({errno != 0 ? errno : EIO, std::generic_category()}) << "\n";
-                return false;
-            }
+            if (!m_file)
+                return Refuse(err, {errno != 0 ? errno : EIO, std::generic_category()});
             input = &m_file;
         }
         m_reader.emplace(*input);
@@ -190,10 +187,16 @@ public:
     // Why the table ended before its end, if it did.
     std::string Failure() const
     {
-        return m_reader && m_reader->ReadFailed() ? "cannot read the load case table " + m_name + " to its end" : "";
+        return m_reader && m_reader->ReadFailed() ? CliText(kCliTableCutShort, {m_name}) : "";
     }
 
 private:
+    bool Refuse(std::ostream& err, const std::error_code& cause) const
+    {
+        PrintCliMessage(err, kCliTableUnreadable, {m_name, CliCause(SystemErrorText(cause))});
+        return false;
+    }
+
     std::vector<std::string> m_files;
     std::size_t m_nextFile = 0;
     std::string m_name;
@@ -211,8 +214,9 @@ bool StartBatch(const CliArguments& a, Batch& batch, std::ostream& err)
     batch.columns = BatchColumns(table ? "line" : "file", batch.calculation);
     if (table) {
         const std::string& project = a.inputs.front();
-        if (!batch.project.Load(project)) {
-            err << "vak-cli: cannot read the project file " << project << "\n";
+        const ProjectLoadResult loaded = batch.project.Load(project);
+        if (!loaded) {
+            PrintCliMessage(err, kCliProjectUnreadable, {project, CliCause(ProjectLoadCause(loaded))});
             return false;
         }
     }
@@ -235,8 +239,9 @@ std::string PrepareCase(const Batch& batch, const BatchCase& c, CProjectData& pr
 {
     if (!c.problem.empty())
         return c.problem;
-    if (!c.file.empty() && !project.Load(c.file))
-        return "cannot read the project file";
+    if (!c.file.empty())
+        if (const ProjectLoadResult loaded = project.Load(c.file); !loaded)
+            return CliText(kCliProjectUnreadable, {c.file, CliCause(ProjectLoadCause(loaded))});
     std::string error;
     const std::vector<std::string>& assignments = c.file.empty() ? c.assignments : batch.setForAll;
     for (const std::string& assignment : assignments)
@@ -411,8 +416,9 @@ Tally RunCases(const CliArguments& a, const Batch& batch, CaseSource& source, Ro
         [&](const BatchCase& c) { return RunCase(batch, c); }, emit);
     bar.Clear();
     if (a.progress)
-        err << tally.Cases() << " cases: " << tally.passed << " passed, " << tally.failed << " failed, "
-            << tally.errors << " not calculated\n";
+        err << CliText(kCliBatchTally, {std::to_string(tally.Cases()), std::to_string(tally.passed),
+                                        std::to_string(tally.failed), std::to_string(tally.errors)})
+            << "\n";
     return tally;
 }
 
@@ -421,21 +427,21 @@ Tally RunCases(const CliArguments& a, const Batch& batch, CaseSource& source, Ro
 std::string Incompletion(const CaseSource& source, const RowWriter& rows, const Tally& tally)
 {
     if (rows.Error())
-        return "cannot write the results " + rows.Path() + ": " + Cp1252ToUtf8(SystemErrorText(rows.Error()));
+        return CliText(kCliResultsNotWritten, {rows.Path(), CliCause(SystemErrorText(rows.Error()))});
     if (!source.Failure().empty())
         return source.Failure();
     if (g_interrupted)
-        return "interrupted";
+        return CliText(kCliInterrupted);
     if (tally.Cases() == 0)
-        return "no case in the table";
+        return CliText(kCliNoCase);
     return {};
 }
 
-// How far a batch that did not complete went, and that its output file did not change.
-std::string StoppedAfter(const RowWriter& rows)
+// Why a batch did not complete, how far it went, and that its output file did not change.
+std::string Stopped(const std::string& why, const RowWriter& rows)
 {
-    const std::string after = "stopped after " + std::to_string(rows.Rows()) + (rows.Rows() == 1 ? " row" : " rows");
-    return rows.Path().empty() ? after : after + "; " + rows.Path() + " is left as it was";
+    const std::string count = std::to_string(rows.Rows());
+    return rows.Path().empty() ? CliText(kCliStopped, {why, count}) : CliText(kCliStoppedKeeping, {why, count, rows.Path()});
 }
 
 } // namespace
@@ -448,7 +454,7 @@ int RunBatch(const CliArguments& a, std::ostream& out, std::ostream& err)
         return kExitError;
     RowWriter rows(a, batch, out);
     if (const std::error_code error = rows.Open()) {
-        err << "vak-cli: cannot write the results " << a.output << ": " << WriteFailureReason({false, error}) << "\n";
+        PrintCliMessage(err, kCliResultsNotWritten, {a.output, CliCause(SystemErrorText(error))});
         return kExitError;
     }
     const InterruptionWatch watch;
@@ -456,12 +462,12 @@ int RunBatch(const CliArguments& a, std::ostream& out, std::ostream& err)
     const std::string incomplete = Incompletion(source, rows, tally);
     if (!incomplete.empty()) {
         rows.Abandon();
-        err << "vak-cli: " << incomplete << " (" << StoppedAfter(rows) << ")\n";
+        err << "vak-cli: " << Stopped(incomplete, rows) << "\n";
         return kExitError;
     }
     if (const std::error_code error = rows.Finish()) {
-        err << "vak-cli: cannot write the results " << rows.Path() << ": " << WriteFailureReason({false, error})
-            << " (" << rows.Path() << " is left as it was)\n";
+        const std::string why = CliText(kCliResultsNotWritten, {rows.Path(), CliCause(SystemErrorText(error))});
+        err << "vak-cli: " << Stopped(why, rows) << "\n";
         return kExitError;
     }
     return tally.errors > 0 ? kExitError : tally.failed > 0 ? kExitFailed : kExitPassed;

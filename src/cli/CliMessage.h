@@ -11,7 +11,7 @@
 // "%s" is filled in order by the values given. 610 to 612 and 628 are causes the core
 // says (a file too large: shell/SystemErrorText.h; a note template that cannot be read or
 // produces nothing: NoteFailureText in note/CTemplateProcessor.h; a folder where a file
-// is expected); 629 to 659 are free for new messages.
+// is expected); 645 to 659 are free for new messages.
 enum CliTextKey : long {
     kCliNoteNotWritten = 613,     // the note %s could not be written: %s
     kCliProjectUnreadable = 614,  // cannot read the project file %s: %s
@@ -28,6 +28,22 @@ enum CliTextKey : long {
     kCliDerivedAtCentroid = 625,  // ... at the centroid while EffortsAuCDG is 1
     kCliDerivedNetWidth = 626,    // ... equal to b while LargeurNette is 0
     kCliDerivedFromShear = 627,   // ... from the shear arrangement and the section
+    kCliTableUnreadable = 629,    // cannot read the load case table %s: %s
+    kCliTableCutShort = 630,      // cannot read the load case table %s to its end
+    kCliResultsNotWritten = 631,  // cannot write the results %s: %s
+    kCliStoppedKeeping = 632,     // %s (stopped after %s rows; %s is left as it was)
+    kCliStopped = 633,            // %s (stopped after %s rows)
+    kCliInterrupted = 634,        // interrupted
+    kCliNoCase = 635,             // no case in the table
+    kCliBatchTally = 636,         // %s cases: %s passed, %s failed, %s not calculated
+    kCliUnknownColumn = 637,      // unknown column '%s': a column names a field of the project record
+    kCliUnknownColumnLike = 638,  // ... ; did you mean %s?
+    kCliColumnTwice = 639,        // column %s appears twice
+    kCliOpenQuotedValue = 640,    // a quoted value is not closed
+    kCliOpenQuotedName = 641,     // a quoted name is not closed
+    kCliValuesForColumns = 642,   // number of values: %s, of columns: %s
+    kCliLineTooLong = 643,        // the line is longer than %s bytes
+    kCliNoHeader = 644,           // the table has no header line naming its columns
 };
 
 // The text of key in the run's language with its "%s" filled by values in order, as UTF-8.

@@ -1,6 +1,7 @@
 // Reading a table of load cases in CSV.
 #include "LoadCaseReader.h"
 
+#include "CliMessage.h"
 #include "project/ProjectFields.h"
 #include "shell/StringHelpers.h"
 
@@ -67,8 +68,7 @@ std::string FieldLike(const std::string& name)
 std::string UnknownColumn(const std::string& name)
 {
     const std::string like = FieldLike(name);
-    return "unknown column '" + name + "': a column names a field of the project record"
-           + (like.empty() ? "" : "; did you mean " + like + "?");
+    return like.empty() ? CliText(kCliUnknownColumn, {name}) : CliText(kCliUnknownColumnLike, {name, like});
 }
 
 // The problem of a header, or an empty text when every column names a field once.
@@ -78,14 +78,9 @@ std::string ProblemOfHeader(const std::vector<std::string>& names)
         if (!FindProjectField(*name))
             return UnknownColumn(*name);
         if (std::find(names.begin(), name, *name) != name)
-            return "column " + *name + " appears twice";
+            return CliText(kCliColumnTwice, {*name});
     }
     return {};
-}
-
-std::string Counted(std::size_t count, const std::string& thing)
-{
-    return std::to_string(count) + " " + thing + (count == 1 ? "" : "s");
 }
 
 LoadCase ReadCase(int line, const std::string& text, const std::vector<std::string>& names)
@@ -94,9 +89,9 @@ LoadCase ReadCase(int line, const std::string& text, const std::vector<std::stri
     loadCase.line = line;
     std::vector<std::string> values;
     if (!SplitFields(text, values))
-        loadCase.problem = "a quoted value is not closed";
+        loadCase.problem = CliText(kCliOpenQuotedValue);
     else if (values.size() != names.size())
-        loadCase.problem = Counted(values.size(), "value") + " for " + Counted(names.size(), "column");
+        loadCase.problem = CliText(kCliValuesForColumns, {std::to_string(values.size()), std::to_string(names.size())});
     else
         for (std::size_t i = 0; i < names.size(); ++i)
             loadCase.assignments.push_back(names[i] + "=" + values[i]);
@@ -105,7 +100,7 @@ LoadCase ReadCase(int line, const std::string& text, const std::vector<std::stri
 
 std::string TooLong()
 {
-    return "the line is longer than " + std::to_string(LoadCaseReader::kMaxLineLength) + " bytes";
+    return CliText(kCliLineTooLong, {std::to_string(LoadCaseReader::kMaxLineLength)});
 }
 
 } // namespace
@@ -163,10 +158,10 @@ void LoadCaseReader::ReadHeader()
         m_headerLine = m_line;
         m_headerProblem = tooLong                         ? TooLong()
                           : SplitFields(content, m_names) ? ProblemOfHeader(m_names)
-                                                          : "a quoted name is not closed";
+                                                          : CliText(kCliOpenQuotedName);
         return;
     }
-    m_headerProblem = "the table has no header line naming its columns";
+    m_headerProblem = CliText(kCliNoHeader);
 }
 
 bool LoadCaseReader::Next(LoadCase& loadCase)

@@ -20,7 +20,7 @@ struct LoadCase {
 // header names each column after a field of the project record, once (a misspelt name
 // would silently drop a load). A line with another number of fields than the header, an
 // open quote or more than kMaxLineLength bytes is a case with its problem: the others are
-// read on.
+// read on. The problems are texts of the run's language, which must be loaded.
 class LoadCaseReader {
 public:
     static constexpr std::size_t kMaxLineLength = 1 << 20;

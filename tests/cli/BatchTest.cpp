@@ -98,7 +98,9 @@ TEST(Batch, ProjectFilesGiveOneRowEachInTheirOrder)
     }
     std::string messages;
     ASSERT_TRUE(ReadWholeFile(errors, messages));
-    EXPECT_EQ(messages, "vak-cli: " + dir.File("missing.vak") + ": cannot read the project file\n");
+    EXPECT_EQ(messages, "vak-cli: " + dir.File("missing.vak") + ": impossible de lire le fichier de projet "
+                            + dir.File("missing.vak") + " : Fichier ou dossier introuvable\n")
+        << "the file and its cause, in the run's language";
 }
 
 TEST(Batch, RowsHoldWhatTheSingleCommandsFind)
@@ -151,7 +153,7 @@ TEST(Batch, BadRowsAreNamedWithTheirLineAndTheOthersRun)
     const Row expected[] = {
         {2, "passed", nullptr},
         {3, "error", "unreadable value 'abc' for field MQ2"},
-        {5, "error", "2 values for 3 columns"},
+        {5, "error", "number of values: 2, of columns: 3"},
         {6, "error", "fc: outside the accepted range"},
         {7, "failed", nullptr},
     };
@@ -173,7 +175,7 @@ TEST(Batch, BadRowsAreNamedWithTheirLineAndTheOthersRun)
     const std::vector<std::string> lines = Lines(messages);
     ASSERT_EQ(lines.size(), 3u) << messages;
     EXPECT_EQ(lines[0], "vak-cli: " + cases + ":3: unreadable value 'abc' for field MQ2");
-    EXPECT_EQ(lines[1], "vak-cli: " + cases + ":5: 2 values for 3 columns");
+    EXPECT_EQ(lines[1], "vak-cli: " + cases + ":5: number of values: 2, of columns: 3");
     EXPECT_EQ(lines[2].rfind("vak-cli: " + cases + ":6: fc: outside the accepted range", 0), 0u) << lines[2];
 
     const CliRun piped =
@@ -276,21 +278,24 @@ TEST(Batch, ExitStatusAndWhatStopsABatchBeforeItStarts)
     const std::string misspelt = Quoted(dir.Write("misspelt.csv", "Mg2\n0\n"));
     const std::string headerOnly = Quoted(dir.Write("header-only.csv", "MG2,MQ2\n\n"));
     const std::string project = Example("t-section.vak");
-    struct Case { std::string arguments; int status; const char* message; bool rows; };
+    struct Case { std::string arguments; int status; std::string message; bool rows; };
     const Case cases[] = {
         {"batch --cases " + passing + " " + project, 0, "", true},
         {"batch --cases " + failing + " " + project, 1, "", true},
         {"batch --cases " + failing + " " + project + " --set MG2=x", 2, "valeur illisible 'x' pour le champ MG2", false},
         {"batch " + project + " --set width=1", 2, "champ inconnu width", false},
-        {"batch --cases " + misspelt + " " + project, 2, ":1: unknown column 'Mg2'", false},
-        {"batch --cases " + Quoted(dir.File("none.csv")) + " " + project, 2, "cannot read the load case table", false},
-        {"batch --cases " + passing + " " + Quoted(dir.File("none.vak")), 2, "cannot read the project file", false},
+        {"batch --cases " + misspelt + " " + project, 2, ":1: colonne inconnue 'Mg2'", false},
+        {"batch --cases " + Quoted(dir.File("none.csv")) + " " + project, 2,
+         "impossible de lire la table des cas de charge " + dir.File("none.csv") + " : Fichier ou dossier introuvable",
+         false},
+        {"batch --cases " + passing + " " + Quoted(dir.File("none.vak")), 2,
+         "impossible de lire le fichier de projet " + dir.File("none.vak") + " : Fichier ou dossier introuvable", false},
         {"batch " + project + " --output " + Quoted(dir.File("no/such/folder/out.csv")), 2,
-         "cannot write the results", false},
+         "impossible d'écrire les résultats " + dir.File("no/such/folder/out.csv") + " : ", false},
         {"batch --jobs 0 " + project, 2, "--jobs needs a number of threads from 1 to 256, not 0", false},
         {"batch --jobs 50000 " + project, 2, "--jobs needs a number of threads from 1 to 256, not 50000", false},
-        {"batch --cases " + headerOnly + " " + project, 2, "no case in the table", false},
-        {"batch --cases " + Quoted(dir.Path().string()) + " " + project, 2, "it is a folder", false},
+        {"batch --cases " + headerOnly + " " + project, 2, "aucun cas dans la table (arrêt après 0 lignes)", false},
+        {"batch --cases " + Quoted(dir.Path().string()) + " " + project, 2, "C'est un dossier, non un fichier", false},
         {"batch --cases " + passing + " " + project + " " + project, 2, "batch --cases takes one project file", false},
     };
     for (const Case& c : cases) {

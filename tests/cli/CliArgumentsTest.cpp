@@ -1,9 +1,8 @@
 // The command line of vak-cli and the --set overrides.
+#include "BuiltLanguages.h"
 #include "CliArguments.h"
 #include "FieldOverride.h"
 #include "project/CProjectData.h"
-#include "shell/LanguageLoader.h"
-#include "shell/Languages.h"
 
 #include <gtest/gtest.h>
 
@@ -124,28 +123,6 @@ TEST(FieldOverride, SetsFieldsOfEveryKind)
     EXPECT_EQ(p.MG1, -0.05);
 }
 
-namespace {
-
-// The languages of the built program, the given one current (1 French, 2 English): the
-// refusals are its texts.
-class BuiltLanguages {
-public:
-    explicit BuiltLanguages(int language)
-    {
-        const std::string folder = std::filesystem::path(VAK_CLI).parent_path().string() + "/";
-        m_loaded = LoadLanguages(folder, AppLanguages()).ok;
-        AppLanguages().SetCurrentIndex(language - 1);
-    }
-    ~BuiltLanguages() { AppLanguages().Clear(); }
-    BuiltLanguages(const BuiltLanguages&) = delete;
-    BuiltLanguages& operator=(const BuiltLanguages&) = delete;
-    bool Loaded() const { return m_loaded; }
-
-private:
-    bool m_loaded = false;
-};
-
-} // namespace
 
 TEST(FieldOverride, RefusesWhatItCannotUse)
 {

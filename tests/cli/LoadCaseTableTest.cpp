@@ -1,5 +1,6 @@
 // Reading a table of load cases in CSV: the header, the cases and the lines that cannot
 // be cases.
+#include "BuiltLanguages.h"
 #include "LoadCaseReader.h"
 
 #include <gtest/gtest.h>
@@ -42,6 +43,8 @@ TEST(LoadCaseTable, ReadsOneCaseALine)
 
 TEST(LoadCaseTable, LinesThatCannotBeCasesAreKeptWithTheirProblem)
 {
+    const BuiltLanguages english(2);
+    ASSERT_TRUE(english.Loaded());
     const std::string tooLong(LoadCaseReader::kMaxLineLength + 1, '1');
     const LoadCaseTable table =
         ReadLoadCaseTable("MG2,MQ2\n0.1,0.2\n0.3\n0.1,0.2,0.3\n\"0.1,0.2\n0.5,0.6\n" + tooLong + "\r\n0.7,0.8");
@@ -49,8 +52,8 @@ TEST(LoadCaseTable, LinesThatCannotBeCasesAreKeptWithTheirProblem)
     struct Expected { int line; const char* problem; };
     const Expected expected[] = {
         {2, ""},
-        {3, "1 value for 2 columns"},
-        {4, "3 values for 2 columns"},
+        {3, "number of values: 1, of columns: 2"},
+        {4, "number of values: 3, of columns: 2"},
         {5, "a quoted value is not closed"},
         {6, ""},
         {7, "the line is longer than 1048576 bytes"},
@@ -67,6 +70,8 @@ TEST(LoadCaseTable, LinesThatCannotBeCasesAreKeptWithTheirProblem)
 
 TEST(LoadCaseTable, AHeaderThatCannotBeUsedStopsTheTable)
 {
+    const BuiltLanguages english(2);
+    ASSERT_TRUE(english.Loaded());
     struct Case { const char* name; std::string text; int line; const char* problem; };
     const Case cases[] = {
         {"a misspelt field", "MG2,Mq2\n1,2\n", 1,
