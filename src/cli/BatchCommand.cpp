@@ -110,13 +110,15 @@ extern "C" void NoteInterruption(int signal)
 }
 
 // The handlers of an interruption while the batch runs; the previous ones come back after.
+// A signal the batch was started to ignore (a job in the background of a script) stays
+// ignored.
 class InterruptionWatch {
 public:
     InterruptionWatch()
     {
         g_interrupted = 0;
-        m_interrupt = std::signal(SIGINT, NoteInterruption);
-        m_terminate = std::signal(SIGTERM, NoteInterruption);
+        m_interrupt = Watch(SIGINT);
+        m_terminate = Watch(SIGTERM);
     }
     ~InterruptionWatch()
     {
@@ -127,8 +129,18 @@ public:
     InterruptionWatch& operator=(const InterruptionWatch&) = delete;
 
 private:
-    void (*m_interrupt)(int);
-    void (*m_terminate)(int);
+    using Handler = void (*)(int);
+
+    static Handler Watch(int signal)
+    {
+        const Handler previous = std::signal(signal, NoteInterruption);
+        if (previous == SIG_IGN)
+            std::signal(signal, SIG_IGN);
+        return previous;
+    }
+
+    Handler m_interrupt;
+    Handler m_terminate;
 };
 
 // The cases of a batch, read one at a time: the project files named, or the lines of a
