@@ -2,7 +2,6 @@
 #include "CSectionAnalyzer.h"
 
 #include "project/CxLine.h"
-#include "MaterialLaws.h"
 #include "SectionGeometry.h"
 #include "ShellSort.h"
 #include "project/CProjectData.h"
@@ -51,8 +50,9 @@ CxPolynome Constant(double value)
 // of the determination.
 void WriteServiceLimits(CProjectData& p, ModelPurpose purpose)
 {
-    const double sigmaBc = Material::ServiceConcreteLimit(p.fc);
-    const double sigmaSLim = Material::SteelServiceLimit(p.Fissuration, p.TypeArmatures, p.fe, p.ftj);
+    const DesignCode& code = DesignCodeOf(p);
+    const double sigmaBc = code.ServiceConcreteLimit(p);
+    const double sigmaSLim = code.ServiceSteelLimit(p);
     if (purpose == ModelPurpose::Verification) {
         for (ElsResult* record : {&p.Els, &p.ElsBefore}) {
             record->SigmabcMax = sigmaBc;
@@ -96,10 +96,12 @@ void CSectionAnalyzer::SetConcreteLawEls(double sigmaBc, double Eb)
     FitWorkspace();
 }
 
-void CSectionAnalyzer::SetConcreteLawElu(double fbu, double epsBu)
+void CSectionAnalyzer::SetConcreteLawElu(const UltimateConcreteLaw& law)
 {
-    const double eps2 = Material::kParabolaEndStrain;
-    // σ = fbu (1 - (1 - ε/0.002)²): zero at 0, fbu with zero slope at 0.002.
+    const double fbu = law.strength;
+    const double eps2 = law.endStrain;
+    const double epsBu = law.crushingStrain;
+    // σ = fbu (1 - (1 - ε/ε2)²): zero at 0, fbu with zero slope at ε2.
     const CxPolynome parabola = CxPolynome::Parabola(0.0, 0.0, eps2, fbu, 0.0);
     m_concreteLaw = Curve({-kUnbounded, eps2, kUnbounded}, {parabola, Constant(fbu)});
     m_concreteStrainMax = epsBu;
@@ -142,7 +144,7 @@ void CSectionAnalyzer::AddSteelEluSmooth(double level, double area, double fe, d
 {
     const double fsu = fe / gammaS;
     const double epsY = fsu / Es;
-    const double rupture = Material::kSteelRuptureStrain;
+    const double rupture = m_code->SteelRuptureStrain().value;
     const double d = kCornerHalfWidth;
     const CxLine lowerPlateau = LineThrough(-rupture, -fsu, kPlateauSlope);
     const CxLine upperPlateau = LineThrough(rupture, fsu, kPlateauSlope);
@@ -161,7 +163,7 @@ void CSectionAnalyzer::AddSteelEluPlain(double level, double area, double fe, do
     const double fsu = fe / gammaS;
     CxPolynomeCurve law = Curve({-kUnbounded, -fsu / Es, fsu / Es, kUnbounded},
                                 {Constant(-fsu), Linear(Es), Constant(fsu)});
-    const double rupture = Material::kSteelRuptureStrain;
+    const double rupture = m_code->SteelRuptureStrain().value;
     AddLayer(std::move(law), level, area, -rupture, rupture);
 }
 
@@ -176,13 +178,13 @@ void CSectionAnalyzer::AddFabricEls(double level, double area, double sigmaFLim,
 void CSectionAnalyzer::AddFabricElu(double level, double area, double coefAf, double Ef)
 {
     CxPolynomeCurve law = Curve({-kUnbounded, 0.0, kUnbounded}, {Linear(Ef), Constant(0.0)});
-    AddLayer(std::move(law), level, area / coefAf, -Material::kSteelRuptureStrain, kFabricUltimateMaxStrain);
+    AddLayer(std::move(law), level, area / coefAf, -m_code->FabricRuptureStrain().value, kFabricUltimateMaxStrain);
 }
 
 void CSectionAnalyzer::AddFabricUnknown(double level, double area, double coefAf, double Ef)
 {
     AddLayer(Curve({-kUnbounded, kUnbounded}, {Linear(Ef)}), level, area / coefAf,
-             -Material::kSteelRuptureStrain, kFabricUltimateMaxStrain);
+             -m_code->FabricRuptureStrain().value, kFabricUltimateMaxStrain);
 }
 
 void CSectionAnalyzer::BuildForState(CProjectData& project, LimitState state, ModelPurpose purpose)
@@ -196,6 +198,7 @@ bool CSectionAnalyzer::BuildFromRecord(const CProjectData& project, LimitState s
     std::optional<CxPolynomeCurve> width = SectionWidth(project);
     if (!width)
         return false;
+    m_code = &DesignCodeOf(project);
     SetWidth(std::move(*width));
     if (state == LimitState::Service)
         BuildService(project);
@@ -206,19 +209,17 @@ bool CSectionAnalyzer::BuildFromRecord(const CProjectData& project, LimitState s
 
 void CSectionAnalyzer::BuildService(const CProjectData& p)
 {
-    const double sigmaSLim = Material::SteelServiceLimit(p.Fissuration, p.TypeArmatures, p.fe, p.ftj);
-    SetConcreteLawEls(Material::ServiceConcreteLimit(p.fc), Material::ServiceConcreteModulus(CProjectData::Es));
+    const double sigmaSLim = m_code->ServiceSteelLimit(p);
+    SetConcreteLawEls(m_code->ServiceConcreteLimit(p), m_code->ServiceConcreteModulus());
     for (const SteelLayer& steel : p.SteelLayers)
         AddSteelEls(steel.level, steel.area, sigmaSLim, p.fe, CProjectData::Es);
 }
 
 void CSectionAnalyzer::BuildUltimate(const CProjectData& p, LimitState state, ModelPurpose purpose)
 {
-    const bool fundamental = state == LimitState::Fundamental;
-    const double gammaB = fundamental ? Material::kGammaBFundamental : Material::kGammaBAccidental;
-    const double gammaS = fundamental ? Material::kGammaSFundamental : Material::kGammaSAccidental;
-    SetConcreteLawElu(Material::UltimateConcreteStrength(p.fc, p.DureeChargement, gammaB),
-                      Material::kConcreteCrushingStrain);
+    const Situation situation = state == LimitState::Fundamental ? Situation::Fundamental : Situation::Accidental;
+    const double gammaS = m_code->Factors(situation).steel.value;
+    SetConcreteLawElu(m_code->ConcreteLaw(p, situation));
     for (const SteelLayer& steel : p.SteelLayers) {
         if (purpose == ModelPurpose::Verification)
             AddSteelEluSmooth(steel.level, steel.area, p.fe, gammaS, CProjectData::Es);

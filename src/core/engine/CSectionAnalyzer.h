@@ -7,6 +7,7 @@
 // laws give stress (MPa) as a piecewise polynomial of strain; areas in m².
 #pragma once
 
+#include "Bael99Code.h"
 #include "CStrainLimitList.h"
 #include "CxPolynomeCurve.h"
 #include "project/CxFlcSolution.h"
@@ -40,9 +41,10 @@ public:
 
     // Linear concrete σ = Eb ε, limited to σbc / Eb at both fibres.
     void SetConcreteLawEls(double sigmaBc, double Eb);
-    // Parabola-rectangle concrete up to fbu, crushing at εbu at both fibres and limited
-    // to 2 per mille at 3/7 of the height from the more compressed fibre.
-    void SetConcreteLawElu(double fbu, double epsBu);
+    // Parabola-rectangle concrete up to its strength, crushing at its crushing strain at
+    // both fibres and limited to its end strain at (1 − end / crushing) of the height from
+    // the more compressed fibre.
+    void SetConcreteLawElu(const UltimateConcreteLaw& law);
 
     void AddSteelEls(double level, double area, double sigmaSLim, double fe, double Es);
     void AddSteelEluSmooth(double level, double area, double fe, double gammaS, double Es);
@@ -102,6 +104,8 @@ private:
     void BuildService(const CProjectData& project);
     void BuildUltimate(const CProjectData& project, LimitState state, ModelPurpose purpose);
 
+    // The code whose laws and limits the model takes: the record's, once built from one.
+    const DesignCode* m_code = &Bael99();
     bool m_hasSection = false;
     CxPolynomeCurve m_width;
     CxPolynomeCurve m_concreteLaw;

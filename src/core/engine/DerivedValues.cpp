@@ -1,9 +1,9 @@
 // The derived values of the project record.
 #include "DerivedValues.h"
 
+#include "DesignCode.h"
 #include "FabricLayout.h"
 #include "InputProblemTexts.h"
-#include "MaterialLaws.h"
 #include "SectionGeometry.h"
 #include "project/CProjectData.h"
 
@@ -26,7 +26,7 @@ bool ArrangementToReset(const CProjectData& p)
 std::vector<InputProblem> DeriveValues(CProjectData& p)
 {
     std::vector<InputProblem> changed;
-    p.ftj = Material::TensileStrength(p.fc);
+    p.ftj = DesignCodeOf(p).TensileStrength(p);
     if (!p.LargeurNette)
         p.bn = p.b;
     if (ArrangementToReset(p)) {

@@ -3,10 +3,10 @@
 
 #include "CSectionAnalyzer.h"
 #include "DerivedValues.h"
+#include "DesignCode.h"
 #include "DeterminationCheck.h"
 #include "InputCheck.h"
 #include "LoadCombinations.h"
-#include "MaterialLaws.h"
 #include "MomentRange.h"
 #include "NewtonSolver.h"
 #include "UltimateCheck.h"
@@ -84,7 +84,7 @@ public:
             Refuse();
             return;
         }
-        m_r.SigmaAfMaxDet = Material::kFabricServiceLimit;
+        m_r.SigmaAfMaxDet = DesignCodeOf(m_p).FabricServiceLimit().value;
         m_r.StatusDetEls = Service();
         m_r.StatusDetElu = Ultimate(Combination::Fundamental, m_r.NuDet, m_r.MuDet, m_r.SolDetElu);
         m_r.StatusDetEluA = Ultimate(Combination::Accidental, m_r.NuDetA, m_r.MuDetA, m_r.SolDetEluA);

@@ -1,6 +1,7 @@
 // Shear check.
 #include "ShearCheck.h"
 
+#include "DesignCode.h"
 #include "VerdictTexts.h"
 #include "project/CProjectData.h"
 #include "shell/Languages.h"
@@ -13,7 +14,6 @@ namespace {
 constexpr double kPi = 3.14159265358979323846;
 constexpr double kMinStrutAngle = kPi / 6.0;
 constexpr double kMaxStrutAngle = kPi / 3.0;
-constexpr double kGammaS = 1.15;
 // Every arrangement crosses a shear crack on both side faces of the web.
 constexpr double kFacesCrossed = 2.0;
 
@@ -82,7 +82,8 @@ void CheckShear(CProjectData& p)
     r.Tau_u = V * p.Ssection / (p.bn * p.Isection);
     r.Sigma_xu = p.Els.N2Els / p.Asection;
     r.Beta_u = StrutAngle(r.Tau_u, r.Sigma_xu);
-    r.Vs = p.AtSt * p.fe / kGammaS * z * std::sin(r.Beta_u + p.Alphas) / std::sin(r.Beta_u);
+    const double gammaS = DesignCodeOf(p).ShearSteelFactor().value;
+    r.Vs = p.AtSt * p.fe / gammaS * z * std::sin(r.Beta_u + p.Alphas) / std::sin(r.Beta_u);
     r.k = ConcreteFactor(p, r.NElu, r.Sigma_xu);
     r.Vb = p.bn * z * r.k * p.ftj / 3.0;
     r.VfReq = V - r.Vb - r.Vs;

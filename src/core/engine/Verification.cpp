@@ -2,9 +2,9 @@
 #include "Verification.h"
 
 #include "DerivedValues.h"
+#include "DesignCode.h"
 #include "InputCheck.h"
 #include "InputProblemTexts.h"
-#include "MaterialLaws.h"
 #include "ServiceCheck.h"
 #include "ShearCheck.h"
 #include "UltimateCheck.h"
@@ -26,8 +26,9 @@ void ResetRecords(CProjectData& p)
 // The records start from the fabric's service limit and the elastic lever arm I/S.
 void PrepareRecords(CProjectData& p)
 {
-    p.Els.SigmaAfMax = Material::kFabricServiceLimit;
-    p.ElsBefore.SigmaAfMax = Material::kFabricServiceLimit;
+    const double fabricLimit = DesignCodeOf(p).FabricServiceLimit().value;
+    p.Els.SigmaAfMax = fabricLimit;
+    p.ElsBefore.SigmaAfMax = fabricLimit;
     const double leverArm = p.Ssection != 0.0 ? p.Isection / p.Ssection : 0.0;
     for (EluResult* record : {&p.Elu, &p.EluA, &p.EluBefore, &p.EluABefore})
         record->dzElu = leverArm;

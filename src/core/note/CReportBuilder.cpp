@@ -8,7 +8,7 @@
 #include "engine/CheckMargins.h"
 #include "engine/CheckVerdict.h"
 #include "engine/InteractionDiagram.h"
-#include "engine/MaterialLaws.h"
+#include "engine/DesignCode.h"
 #include "engine/ShearCheck.h"
 #include "engine/UltimateCheck.h"
 #include "note/HypothesisVariables.h"
@@ -492,16 +492,18 @@ public:
     {
         Add("ePli", ThinLength(CProjectData::ePli));
         Add("Ef", WithUnit(kStressGroup, CProjectData::Ef));
-        // The engine lets the fabric break at the rupture strain of the steel.
-        const double rupture = Material::kSteelRuptureStrain;
+        const DesignCode& code = DesignCodeOf(m_project);
+        const double rupture = code.FabricRuptureStrain().value;
         Add("EpsAfu", WithUnit(kStrainGroup, rupture));
         Add("fAfu", WithUnit(kStressGroup, rupture * CProjectData::Ef / CProjectData::CoefAf));
         Add("CoefAf", Factor(CProjectData::CoefAf));
-        Add("GammaB", Factor(Material::kGammaBFundamental));
-        Add("GammaBA", Factor(Material::kGammaBAccidental));
-        Add("GammaS", Factor(Material::kGammaSFundamental));
-        Add("GammaSA", Factor(Material::kGammaSAccidental));
-        Add("n", FormatFinite("%g", CProjectData::Es / Material::ServiceConcreteModulus(CProjectData::Es)));
+        const PartialFactors fundamental = code.Factors(Situation::Fundamental);
+        const PartialFactors accidental = code.Factors(Situation::Accidental);
+        Add("GammaB", Factor(fundamental.concrete.value));
+        Add("GammaBA", Factor(accidental.concrete.value));
+        Add("GammaS", Factor(fundamental.steel.value));
+        Add("GammaSA", Factor(accidental.steel.value));
+        Add("n", FormatFinite("%g", CProjectData::Es / code.ServiceConcreteModulus()));
     }
 
     // The drawing of the section with its fabric, as an RTF picture group.

@@ -2,6 +2,7 @@
 #include "HypothesisVariables.h"
 
 #include "CTemplateProcessor.h"
+#include "engine/DesignCode.h"
 #include "engine/MaterialLaws.h"
 #include "engine/UltimateCheck.h"
 #include "project/CProjectData.h"
@@ -19,22 +20,23 @@ std::string Coefficient(double value) { return FormatFinite("%.2lf", value); }
 
 void AddHypothesisVariables(const CProjectData& p, CTemplateProcessor& table)
 {
-    using namespace Material;
-    const double ftj = TensileStrength(p.fc);
+    const DesignCode& code = DesignCodeOf(p);
+    const double ftj = code.TensileStrength(p);
+    const UltimateConcreteLaw fundamental = code.ConcreteLaw(p, Situation::Fundamental);
     const auto add = [&table](const char* name, const std::string& value) { table.AddVariable(name, value); };
     add("Es", WithUnit(kStressGroup, CProjectData::Es));
-    add("Eb", WithUnit(kStressGroup, ServiceConcreteModulus(CProjectData::Es)));
+    add("Eb", WithUnit(kStressGroup, code.ServiceConcreteModulus()));
     add("ftj", WithUnit(kStressGroup, ftj));
-    add("Theta", Coefficient(DurationCoefficient(p.DureeChargement)));
-    add("Eta", Coefficient(BondCoefficient(p.TypeArmatures)));
-    add("SigmabcLimit", WithUnit(kStressGroup, ServiceConcreteLimit(p.fc)));
-    add("SigmaAsLimit", WithUnit(kStressGroup, SteelServiceLimit(p.Fissuration, p.TypeArmatures, p.fe, ftj)));
-    add("fbu", WithUnit(kStressGroup, UltimateConcreteStrength(p.fc, p.DureeChargement, kGammaBFundamental)));
-    add("fbuA", WithUnit(kStressGroup, UltimateConcreteStrength(p.fc, p.DureeChargement, kGammaBAccidental)));
-    add("EpsB2", WithUnit(kStrainGroup, kParabolaEndStrain));
-    add("EpsBu", WithUnit(kStrainGroup, kConcreteCrushingStrain));
-    add("EpsSu", WithUnit(kStrainGroup, kSteelRuptureStrain));
-    add("SigmaAfLimit", WithUnit(kStressGroup, kFabricServiceLimit));
+    add("Theta", Coefficient(Material::DurationCoefficient(p.DureeChargement)));
+    add("Eta", Coefficient(Material::BondCoefficient(p.TypeArmatures)));
+    add("SigmabcLimit", WithUnit(kStressGroup, code.ServiceConcreteLimit(p)));
+    add("SigmaAsLimit", WithUnit(kStressGroup, Material::SteelServiceLimit(p.Fissuration, p.TypeArmatures, p.fe, ftj)));
+    add("fbu", WithUnit(kStressGroup, fundamental.strength));
+    add("fbuA", WithUnit(kStressGroup, code.ConcreteLaw(p, Situation::Accidental).strength));
+    add("EpsB2", WithUnit(kStrainGroup, fundamental.endStrain));
+    add("EpsBu", WithUnit(kStrainGroup, fundamental.crushingStrain));
+    add("EpsSu", WithUnit(kStrainGroup, code.SteelRuptureStrain().value));
+    add("SigmaAfLimit", WithUnit(kStressGroup, code.FabricServiceLimit().value));
     add("TauLimit", WithUnit(kStressGroup, kInterfaceStressLimit));
     add("AnchorageLength", WithUnit(kDistanceGroup, CProjectData::DistanceMin));
 }

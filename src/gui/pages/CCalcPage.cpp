@@ -5,6 +5,7 @@
 #include "CProjectPage.h"
 #include "CSectionPage.h"
 #include "PageControls.h"
+#include "engine/Bael99Code.h"
 #include "project/CProjectData.h"
 #include "shell/AppContext.h"
 
@@ -34,7 +35,7 @@ CCalcPage::CCalcPage(AppContext& context, QWidget* parent) : CPage(parent), m_co
     UpdateTexts();
     // The single entries name what the program offers; nothing reads their selection.
     m_strengthening->addItem(QStringLiteral("VAK"));
-    m_regulation->addItem(QStringLiteral("AT & BAEL (99)"));
+    m_regulation->addItem(ToQt(Bael99().Name()));
 }
 
 // The three choices on one line, each list after its caption.

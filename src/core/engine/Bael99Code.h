@@ -1,0 +1,22 @@
+// BAEL 91 rév. 99 with the bonded fabric's technical approval: the code this program was
+// first built for, and the one a record without another choice is checked under.
+#pragma once
+
+#include "DesignCode.h"
+
+class Bael99Code final : public DesignCode {
+public:
+    std::string Name() const override;
+    double TensileStrength(const CProjectData& p) const override;
+    double ServiceConcreteLimit(const CProjectData& p) const override;
+    double ServiceSteelLimit(const CProjectData& p) const override;
+    double ServiceConcreteModulus() const override;
+    CodeValue FabricServiceLimit() const override;
+    PartialFactors Factors(Situation situation) const override;
+    UltimateConcreteLaw ConcreteLaw(const CProjectData& p, Situation situation) const override;
+    CodeValue SteelRuptureStrain() const override;
+    CodeValue FabricRuptureStrain() const override;
+    CodeValue ShearSteelFactor() const override;
+};
+
+const DesignCode& Bael99();

@@ -1,0 +1,63 @@
+// The rules of a design code as data of the engine: the material laws and their strain
+// limits, the partial factors of each situation, the service limits and how the fabric is
+// treated. The checks, the determination, the diagrams, the strain profiles and the note
+// read the code of the record, never a literal of their own.
+#pragma once
+
+#include <string>
+
+class CProjectData;
+
+enum class Situation { Fundamental, Accidental };
+
+// A number of a code and where it comes from, so that the note can state both.
+struct CodeValue {
+    double value = 0.0;
+    const char* source = "";
+};
+
+struct PartialFactors {
+    CodeValue concrete; // γb, γc
+    CodeValue steel;    // γs
+};
+
+// The parabola-rectangle law of the concrete at the ultimate state: σ rises from 0 as
+// the parabola of the exponent to the strength at the end strain, then stays there up to
+// the crushing strain; a fully compressed section turns about the end strain at
+// (1 − end / crushing) of the height from the more compressed fibre.
+struct UltimateConcreteLaw {
+    double strength = 0.0;     // fbu, fcd (MPa)
+    double endStrain = 0.0;    // εbc2, εc2
+    double crushingStrain = 0.0; // εbu, εcu2
+};
+
+class DesignCode {
+public:
+    virtual ~DesignCode() = default;
+
+    // The code's entry in the "Règlement" list.
+    virtual std::string Name() const = 0;
+
+    // Service state.
+    virtual double TensileStrength(const CProjectData& p) const = 0;
+    virtual double ServiceConcreteLimit(const CProjectData& p) const = 0;
+    // Negative: a tensile limit.
+    virtual double ServiceSteelLimit(const CProjectData& p) const = 0;
+    // Es over the modular ratio.
+    virtual double ServiceConcreteModulus() const = 0;
+    // Negative: the fabric's tensile stress limit.
+    virtual CodeValue FabricServiceLimit() const = 0;
+
+    // Ultimate state.
+    virtual PartialFactors Factors(Situation situation) const = 0;
+    virtual UltimateConcreteLaw ConcreteLaw(const CProjectData& p, Situation situation) const = 0;
+    // The strain at which the steel breaks, in tension and compression alike.
+    virtual CodeValue SteelRuptureStrain() const = 0;
+    // The tensile strain at which the fabric breaks.
+    virtual CodeValue FabricRuptureStrain() const = 0;
+    // The partial factor of the shear reinforcement.
+    virtual CodeValue ShearSteelFactor() const = 0;
+};
+
+// The code the record is checked under.
+const DesignCode& DesignCodeOf(const CProjectData& project);
