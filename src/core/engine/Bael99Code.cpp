@@ -38,7 +38,7 @@ PartialFactors Bael99Code::Factors(Situation situation) const
 UltimateConcreteLaw Bael99Code::ConcreteLaw(const CProjectData& p, Situation situation) const
 {
     const double fbu = Material::UltimateConcreteStrength(p.fc, p.DureeChargement, Factors(situation).concrete.value);
-    return {fbu, Material::kParabolaEndStrain, Material::kConcreteCrushingStrain};
+    return {fbu, Material::kParabolaEndStrain, Material::kConcreteCrushingStrain, 2.0};
 }
 
 CodeValue Bael99Code::SteelRuptureStrain() const { return {Material::kSteelRuptureStrain, kUltimate}; }

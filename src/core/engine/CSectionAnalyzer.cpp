@@ -2,6 +2,7 @@
 #include "CSectionAnalyzer.h"
 
 #include "project/CxLine.h"
+#include "Eurocode2Concrete.h"
 #include "SectionGeometry.h"
 #include "ShellSort.h"
 #include "project/CProjectData.h"
@@ -101,9 +102,18 @@ void CSectionAnalyzer::SetConcreteLawElu(const UltimateConcreteLaw& law)
     const double fbu = law.strength;
     const double eps2 = law.endStrain;
     const double epsBu = law.crushingStrain;
-    // σ = fbu (1 - (1 - ε/ε2)²): zero at 0, fbu with zero slope at ε2.
-    const CxPolynome parabola = CxPolynome::Parabola(0.0, 0.0, eps2, fbu, 0.0);
-    m_concreteLaw = Curve({-kUnbounded, eps2, kUnbounded}, {parabola, Constant(fbu)});
+    // The rising branch from 0 to ε2 (its first piece reaches down to the tension the
+    // concrete's threshold cuts off), then the plateau.
+    const RisingBranch branch = ParabolaRisingBranch(fbu, eps2, law.exponent);
+    const int rising = static_cast<int>(branch.pieces.size());
+    m_concreteLaw.SetSize(rising + 1);
+    m_concreteLaw.SetBreak(0, -kUnbounded);
+    for (int i = 1; i <= rising; ++i)
+        m_concreteLaw.SetBreak(i, branch.knots[static_cast<std::size_t>(i)]);
+    m_concreteLaw.SetBreak(rising + 1, kUnbounded);
+    for (int i = 0; i < rising; ++i)
+        m_concreteLaw.SetPiece(i, branch.pieces[static_cast<std::size_t>(i)]);
+    m_concreteLaw.SetPiece(rising, Constant(fbu));
     m_concreteStrainMax = epsBu;
     const double zb = Bottom();
     const double zt = Top();

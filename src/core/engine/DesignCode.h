@@ -22,13 +22,14 @@ struct PartialFactors {
 };
 
 // The parabola-rectangle law of the concrete at the ultimate state: σ rises from 0 as
-// the parabola of the exponent to the strength at the end strain, then stays there up to
-// the crushing strain; a fully compressed section turns about the end strain at
+// strength [1 − (1 − ε/end)^exponent] to the strength at the end strain, then stays there
+// up to the crushing strain; a fully compressed section turns about the end strain at
 // (1 − end / crushing) of the height from the more compressed fibre.
 struct UltimateConcreteLaw {
-    double strength = 0.0;     // fbu, fcd (MPa)
-    double endStrain = 0.0;    // εbc2, εc2
+    double strength = 0.0;       // fbu, fcd (MPa)
+    double endStrain = 0.0;      // εbc2, εc2
     double crushingStrain = 0.0; // εbu, εcu2
+    double exponent = 2.0;       // n: 2 is the parabola
 };
 
 class DesignCode {
