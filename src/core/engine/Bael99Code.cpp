@@ -43,6 +43,9 @@ UltimateConcreteLaw Bael99Code::ConcreteLaw(const CProjectData& p, Situation sit
 
 CodeValue Bael99Code::SteelRuptureStrain() const { return {Material::kSteelRuptureStrain, kUltimate}; }
 
+// The elastic-plastic steel: a horizontal branch.
+SteelHardening Bael99Code::SteelBranch() const { return {1.0, 0.0}; }
+
 // The approval lets the fabric break at the steel's rupture strain.
 CodeValue Bael99Code::FabricRuptureStrain() const { return {Material::kSteelRuptureStrain, kApproval}; }
 

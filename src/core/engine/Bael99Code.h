@@ -15,6 +15,7 @@ public:
     PartialFactors Factors(Situation situation) const override;
     UltimateConcreteLaw ConcreteLaw(const CProjectData& p, Situation situation) const override;
     CodeValue SteelRuptureStrain() const override;
+    SteelHardening SteelBranch() const override;
     CodeValue FabricRuptureStrain() const override;
     CodeValue ShearSteelFactor() const override;
 };

@@ -156,12 +156,17 @@ void CSectionAnalyzer::AddSteelEluSmooth(double level, double area, double fe, d
     const double epsY = fsu / Es;
     const double rupture = m_code->SteelRuptureStrain().value;
     const double d = kCornerHalfWidth;
-    const CxLine lowerPlateau = LineThrough(-rupture, -fsu, kPlateauSlope);
-    const CxLine upperPlateau = LineThrough(rupture, fsu, kPlateauSlope);
-    const CxPolynome lowerCorner = CxPolynome::Hermite(
-        -epsY - d, lowerPlateau.Value(-epsY - d), kPlateauSlope, -epsY + d, Es * (-epsY + d), Es);
+    const std::optional<double> hardening = HardeningSlope(fsu, epsY);
+    const double slope = hardening ? *hardening : kPlateauSlope;
+    // A horizontal branch is nearly flat, reaching fsu at the rupture strain; a hardening
+    // one starts at the yield point.
+    const CxLine lowerPlateau = hardening ? LineThrough(-epsY, -fsu, slope) : LineThrough(-rupture, -fsu, slope);
+    const CxLine upperPlateau = hardening ? LineThrough(epsY, fsu, slope) : LineThrough(rupture, fsu, slope);
+    const CxPolynome lowerCorner =
+        CxPolynome::Hermite(-epsY - d, lowerPlateau.Value(-epsY - d), slope, -epsY + d, Es * (-epsY + d), Es);
     const CxPolynome upperCorner = CxPolynome::Hermite(
-        epsY - d, Es * (epsY - d), Es, epsY + d, fsu - (rupture - epsY - d) * kPlateauSlope, kPlateauSlope);
+        epsY - d, Es * (epsY - d), Es, epsY + d,
+        hardening ? upperPlateau.Value(epsY + d) : fsu - (rupture - epsY - d) * kPlateauSlope, slope);
     CxPolynomeCurve law = Curve({-kSmoothSteelEnd, -epsY - d, -epsY + d, epsY - d, epsY + d, kSmoothSteelEnd},
                                 {CxPolynome::FromLine(lowerPlateau), lowerCorner, Linear(Es), upperCorner,
                                  CxPolynome::FromLine(upperPlateau)});
@@ -171,10 +176,21 @@ void CSectionAnalyzer::AddSteelEluSmooth(double level, double area, double fe, d
 void CSectionAnalyzer::AddSteelEluPlain(double level, double area, double fe, double gammaS, double Es)
 {
     const double fsu = fe / gammaS;
-    CxPolynomeCurve law = Curve({-kUnbounded, -fsu / Es, fsu / Es, kUnbounded},
-                                {Constant(-fsu), Linear(Es), Constant(fsu)});
+    const double epsY = fsu / Es;
+    const std::optional<double> hardening = HardeningSlope(fsu, epsY);
+    const CxPolynome below = hardening ? CxPolynome::FromLine(LineThrough(-epsY, -fsu, *hardening)) : Constant(-fsu);
+    const CxPolynome above = hardening ? CxPolynome::FromLine(LineThrough(epsY, fsu, *hardening)) : Constant(fsu);
+    CxPolynomeCurve law = Curve({-kUnbounded, -fsu / Es, fsu / Es, kUnbounded}, {below, Linear(Es), above});
     const double rupture = m_code->SteelRuptureStrain().value;
     AddLayer(std::move(law), level, area, -rupture, rupture);
+}
+
+std::optional<double> CSectionAnalyzer::HardeningSlope(double fsu, double epsY) const
+{
+    const SteelHardening branch = m_code->SteelBranch();
+    if (branch.ratio == 1.0)
+        return std::nullopt;
+    return (branch.ratio - 1.0) * fsu / (branch.characteristicStrain - epsY);
 }
 
 void CSectionAnalyzer::AddFabricEls(double level, double area, double sigmaFLim, double Ef, double eps1)

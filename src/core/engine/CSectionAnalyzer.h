@@ -12,6 +12,7 @@
 #include "CxPolynomeCurve.h"
 #include "project/CxFlcSolution.h"
 
+#include <optional>
 #include <vector>
 
 class CProjectData;
@@ -45,6 +46,9 @@ public:
     // both fibres and limited to its end strain at (1 − end / crushing) of the height from
     // the more compressed fibre.
     void SetConcreteLawElu(const UltimateConcreteLaw& law);
+
+    // The code whose laws the layers added next take (the record's, when built from one).
+    void SetDesignCode(const DesignCode& code) { m_code = &code; }
 
     void AddSteelEls(double level, double area, double sigmaSLim, double fe, double Es);
     void AddSteelEluSmooth(double level, double area, double fe, double gammaS, double Es);
@@ -102,6 +106,9 @@ private:
     void InsertLevel(double level);
     void FitWorkspace();
     void BuildService(const CProjectData& project);
+    // The slope of the code's inclined steel branch past the yield point; none for a
+    // horizontal branch.
+    std::optional<double> HardeningSlope(double fsu, double epsY) const;
     void BuildUltimate(const CProjectData& project, LimitState state, ModelPurpose purpose);
 
     // The code whose laws and limits the model takes: the record's, once built from one.

@@ -32,6 +32,14 @@ struct UltimateConcreteLaw {
     double exponent = 2.0;       // n: 2 is the parabola
 };
 
+// The steel beyond its design yield stress fyd: a branch that reaches hardening × fyd at
+// the characteristic strain (a hardening of 1 is the horizontal branch), up to the
+// rupture strain of the code.
+struct SteelHardening {
+    double ratio = 1.0;                // k
+    double characteristicStrain = 0.0; // εuk; unused by a horizontal branch
+};
+
 class DesignCode {
 public:
     virtual ~DesignCode() = default;
@@ -54,6 +62,7 @@ public:
     virtual UltimateConcreteLaw ConcreteLaw(const CProjectData& p, Situation situation) const = 0;
     // The strain at which the steel breaks, in tension and compression alike.
     virtual CodeValue SteelRuptureStrain() const = 0;
+    virtual SteelHardening SteelBranch() const = 0;
     // The tensile strain at which the fabric breaks.
     virtual CodeValue FabricRuptureStrain() const = 0;
     // The partial factor of the shear reinforcement.
