@@ -10,9 +10,11 @@ examples=$2
 scratch=$(mktemp -d)
 server=
 started=
+# Each step whatever the one before gave: a program that has already quit must not leave
+# the X server running.
 cleanup() {
-    [ -n "$started" ] && kill "$started" 2>/dev/null
-    [ -n "$server" ] && kill "$server" 2>/dev/null
+    if [ -n "$started" ]; then kill "$started" 2>/dev/null || true; fi
+    if [ -n "$server" ]; then kill "$server" 2>/dev/null || true; fi
     rm -rf "$scratch"
 }
 trap cleanup EXIT
