@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 TEST(CliArguments, CommandsAndTheirOperands)
 {
@@ -124,12 +126,31 @@ TEST(FieldOverride, SetsFieldsOfEveryKind)
 }
 
 
+namespace {
+
+struct Refusal { const char* assignment; const char* error; };
+
+// Each assignment is refused with its error in the language given (1 French, 2 English),
+// as UTF-8, and the record keeps its values.
+void ExpectRefusals(int language, const std::vector<Refusal>& refusals)
+{
+    const BuiltLanguages languages(language);
+    ASSERT_TRUE(languages.Loaded());
+    for (const Refusal& c : refusals) {
+        CProjectData p;
+        std::string error;
+        EXPECT_FALSE(ApplyOverride(p, c.assignment, error)) << c.assignment;
+        EXPECT_EQ(error, c.error);
+        EXPECT_EQ(p.h, 1.0);
+        EXPECT_EQ(p.Fissuration, 0);
+    }
+}
+
+} // namespace
+
 TEST(FieldOverride, RefusesWhatItCannotUse)
 {
-    const BuiltLanguages english(2);
-    ASSERT_TRUE(english.Loaded());
-    struct Case { const char* assignment; const char* error; };
-    const Case cases[] = {
+    ExpectRefusals(2, {
         {"h", "--set needs NAME=VALUE, not h"},
         {"height=1", "unknown field height"},
         {"H=1", "unknown field H"},
@@ -141,33 +162,16 @@ TEST(FieldOverride, RefusesWhatItCannotUse)
         {"nAfi1=-1", "unreadable value '-1' for field nAfi1"},
         {"SectionType=1.5", "unreadable value '1.5' for field SectionType"},
         {"LargeurNette=yes", "unreadable value 'yes' for field LargeurNette"},
-    };
-    for (const Case& c : cases) {
-        CProjectData p;
-        std::string error;
-        EXPECT_FALSE(ApplyOverride(p, c.assignment, error)) << c.assignment;
-        EXPECT_EQ(error, c.error);
-        EXPECT_EQ(p.h, 1.0);
-        EXPECT_EQ(p.Fissuration, 0);
-    }
+    });
 }
 
 // The refusals in the language of the run: French by default.
 TEST(FieldOverride, RefusalsAreInTheLanguageOfTheRun)
 {
-    const BuiltLanguages french(1);
-    ASSERT_TRUE(french.Loaded());
-    struct Case { const char* assignment; const char* error; };
-    const Case cases[] = {
+    ExpectRefusals(1, {
         {"h", "--set attend NOM=VALEUR, pas h"},
         {"height=1", "champ inconnu height"},
         {"h=1,5", "valeur illisible '1,5' pour le champ h"},
         {"Affaire=1234567890123456", "Affaire : 15 caract\xC3\xA8res au plus"},
-    };
-    for (const Case& c : cases) {
-        CProjectData p;
-        std::string error;
-        EXPECT_FALSE(ApplyOverride(p, c.assignment, error)) << c.assignment;
-        EXPECT_EQ(error, c.error) << "UTF-8";
-    }
+    });
 }
