@@ -54,6 +54,17 @@ struct SteelLayerFields {
     double CProjectData::*levelValue;
 };
 
+struct NamedValue {
+    const char* name;
+    double CProjectData::*value;
+};
+
+// The Eurocode's numeric parameters.
+const NamedValue kCodeParameters[] = {
+    {"AlphaE", &P::AlphaE}, {"EpsFk", &P::EpsFk}, {"GammaF", &P::GammaF}, {"EtaA", &P::EtaA},
+    {"GammaFd", &P::GammaFd}, {"Kq", &P::Kq}, {"FC", &P::FC}, {"EpsFdd", &P::EpsFdd},
+};
+
 const SteelLayerFields kSteelLayers[] = {
     {"As1", "zAs1", &P::As1, &P::zAs1}, {"As2", "zAs2", &P::As2, &P::zAs2},
     {"As3", "zAs3", &P::As3, &P::zAs3}, {"As4", "zAs4", &P::As4, &P::zAs4},
@@ -200,6 +211,23 @@ private:
         Choice("Fissuration", m_p.Fissuration, kThreeChoices);
         Choice("TypeArmatures", m_p.TypeArmatures, kThreeChoices);
         Choice("DureeChargement", m_p.DureeChargement, kThreeChoices);
+        CheckDesignCode();
+    }
+
+    // The Eurocode's parameters are checked whatever the regulation, as they are saved.
+    void CheckDesignCode()
+    {
+        Choice("Reglement", m_p.Reglement, kTwoChoices);
+        Choice("ClasseAcier", m_p.ClasseAcier, kThreeChoices);
+        Choice("PalierHorizontal", m_p.PalierHorizontal, kTwoChoices);
+        Choice("K1Applique", m_p.K1Applique, kTwoChoices);
+        Choice("VerifInterface", m_p.VerifInterface, kTwoChoices);
+        for (const NamedValue& parameter : kCodeParameters)
+            InRange(parameter.name, m_p.*parameter.value);
+        const InputRange& classes = InputRanges::kEurocodeConcrete;
+        if (m_p.Reglement == kEurocode2 && InRange("fc", m_p.fc)
+            && !(m_p.fc >= classes.minimum && m_p.fc <= classes.maximum))
+            Add("fc", kConcreteOutsideEurocode);
     }
 
     void CheckLoads()

@@ -18,5 +18,6 @@ constexpr long kChoiceOutOfList = 397;
 constexpr long kArrangementReset = 398;   // an arrangement the section does not offer became "none"
 constexpr long kProblemsOnLoad = 399;     // heads the list shown when a file is opened
 constexpr long kStripWiderThanSpacing = 406;
+constexpr long kConcreteOutsideEurocode = 454; // fck outside C12 .. C90
 
 } // namespace InputProblemText

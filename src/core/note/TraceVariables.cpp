@@ -4,6 +4,7 @@
 #include "CTemplateProcessor.h"
 #include "base/Cp1252.h"
 #include "base/Sha256.h"
+#include "project/CProjectData.h"
 #include "project/EditHistory.h"
 #include "shell/Languages.h"
 #include "shell/ProgramVersion.h"
@@ -22,9 +23,12 @@ std::string FileName(const std::string& path)
 
 } // namespace
 
+// Under BAEL the Eurocode's parameters take no part in any figure: the fingerprint leaves
+// them out, so that a BAEL note keeps the fingerprint it had before they existed.
 std::string InputFingerprint(const CProjectData& project)
 {
-    return Sha256Hex(TakeSnapshot(project)).substr(0, kFingerprintDigits);
+    const std::int32_t lastVersion = project.Reglement == kBael99 ? kDesignCodeVersion - 1 : kProjectFileVersion;
+    return Sha256Hex(TakeSnapshot(project, lastVersion)).substr(0, kFingerprintDigits);
 }
 
 void AddTraceVariables(const CProjectData& project, const std::string& projectFile, CTemplateProcessor& table)

@@ -57,6 +57,24 @@ void CProjectData::Reset()
     Note.clear();
     nAft = 0;
     bAft = sAft = 0.0;
+    ResetDesignCode();
+}
+
+void CProjectData::ResetDesignCode()
+{
+    Reglement = kBael99;
+    ClasseAcier = 1;
+    PalierHorizontal = 0;
+    AlphaE = 15.0;
+    K1Applique = 1;
+    EpsFk = 0.01;
+    GammaF = 1.10;
+    EtaA = 0.95;
+    GammaFd = 1.20;
+    Kq = 1.0;
+    FC = 1.0;
+    EpsFdd = 0.0;
+    VerifInterface = 0;
 }
 
 namespace {
@@ -114,6 +132,8 @@ ProjectLoadResult CProjectData::Load(const std::string& path)
         loaded.nAft = 0;
         loaded.bAft = loaded.sAft = 0.0;
     }
+    if (version < kDesignCodeVersion)
+        loaded.ResetDesignCode();
     ExchangeProjectFields(archive, loaded, version);
     if (!archive.Ok())
         return {ProjectLoadError::CutShort};

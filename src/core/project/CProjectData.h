@@ -21,6 +21,8 @@
 #include <vector>
 
 enum SectionShape : std::int32_t { kRectangle = 0, kTSection = 1, kISection = 2 };
+// The regulation of the "Reglement" field.
+enum DesignCodeChoice : std::uint8_t { kBael99 = 0, kEurocode2 = 1 };
 
 // The largest project file read: 1 MiB. A project holds about 500 bytes of numbers and a
 // few short texts, under 1 KB in all; a file a thousand times that size is not a project,
@@ -45,14 +47,18 @@ public:
     // The New command: puts the reset values in; steel, transverse steel, the derived
     // values, the engineer's name, the constants and the results are kept.
     void Reset();
+    // The regulation's choice and parameters at their defaults: BAEL, then the values
+    // Eurocode 2 starts from when it is chosen.
+    void ResetDesignCode();
 
-    // Reads a *.vak file of version 1 to 4; fields a version 1 or 2 file lacks keep their
-    // values, and the shear fabric laid, which versions 1 to 3 lack, is "not given".
+    // Reads a *.vak file of version 1 to 5; fields a version 1 or 2 file lacks keep their
+    // values, the shear fabric laid, which versions 1 to 3 lack, is "not given", and a file
+    // before version 5 is checked under BAEL with the Eurocode's parameters at their defaults.
     // On failure, its cause, and the record untouched. The signature and the version are
     // read first: a file that is not a project, or too new, is refused without reading the
     // rest, and only a file of at most kMaxProjectFileBytes is read whole.
     ProjectLoadResult Load(const std::string& path);
-    // Writes a version 4 file atomically; on failure, the system's error.
+    // Writes a version 5 file atomically; on failure, the system's error.
     FileWriteResult Save(const std::string& path) const;
 
     // Section geometry.
@@ -124,6 +130,22 @@ public:
     std::uint16_t nAft = 0;
     double bAft = 0.0;
     double sAft = 0.0;
+
+    // The regulation the section is checked under, and the parameters of Eurocode 2 that
+    // the engineer may set (their defaults in ResetDesignCode).
+    std::uint8_t Reglement = 0;        // DesignCodeChoice
+    std::uint8_t ClasseAcier = 0;      // steel ductility class 0 A, 1 B, 2 C
+    std::uint8_t PalierHorizontal = 0; // 1: horizontal branch past fyd, 0: inclined to εud
+    double AlphaE = 0.0;               // modular ratio of the service state
+    std::uint8_t K1Applique = 0;       // 1: σc ≤ k1 fck applies (exposure XD, XF, XS)
+    double EpsFk = 0.0;                // characteristic rupture strain of the fabric
+    double GammaF = 0.0;              // partial factor of the fabric's rupture
+    double EtaA = 0.0;                // environmental conversion factor of the fabric
+    double GammaFd = 0.0;             // partial factor of debonding
+    double Kq = 0.0;                   // load factor of debonding: 1.25 distributed loads
+    double FC = 0.0;                   // confidence factor of the concrete
+    double EpsFdd = 0.0;               // debonding strain given; 0: from the formula
+    std::uint8_t VerifInterface = 0;   // 1: also check the approval's interface stress
 
     // Fixed constants, never entered nor stored.
     static constexpr double ePli = 0.00043;     // thickness of one fabric ply (m)

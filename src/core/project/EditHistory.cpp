@@ -6,12 +6,14 @@
 #include "ProjectFields.h"
 #include "ProjectFile.h"
 
-std::string TakeSnapshot(const CProjectData& project)
+std::string TakeSnapshot(const CProjectData& project, std::int32_t lastVersion)
 {
     CArchive archive;
     // Storing only reads the record.
     CProjectData& record = const_cast<CProjectData&>(project);
     for (const ProjectField& field : ProjectFields()) {
+        if (field.sinceVersion > lastVersion)
+            continue;
         if (!IsDerivedField(project, field.name)) {
             ExchangeProjectField(archive, record, field);
             continue;

@@ -3,6 +3,9 @@
 // and the snapshot that was last saved, which tells whether the project has changes.
 #pragma once
 
+#include "ProjectFile.h"
+
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -10,7 +13,8 @@ class CProjectData;
 
 // The input fields of the record, as bytes; equal bytes mean equal inputs. The values the
 // calculation derives (IsDerivedField) stand as 0, so that deriving them is never a change.
-std::string TakeSnapshot(const CProjectData& project);
+// Only the fields a file of lastVersion holds are taken.
+std::string TakeSnapshot(const CProjectData& project, std::int32_t lastVersion = kProjectFileVersion);
 // Puts a snapshot's inputs back into the record, the derived values as 0: derive them
 // again after (DerivedValues.h). Results and derived lists are kept.
 void RestoreSnapshot(CProjectData& project, const std::string& snapshot);

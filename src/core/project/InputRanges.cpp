@@ -31,6 +31,10 @@ constexpr RangedField kRangedFields[] = {
     {"Alphaf", kAngle, kAngleGroup},
     {"nAft", kPlies, kPlainNumber}, {"bAft", kFabricDimension, kDistanceGroup},
     {"sAft", kFabricDimension, kDistanceGroup},
+    {"AlphaE", kModularRatio, kPlainNumber}, {"EpsFk", kFabricRuptureStrain, kStrainGroup},
+    {"GammaF", kPartialFactor, kPlainNumber}, {"EtaA", kConversionFactor, kPlainNumber},
+    {"GammaFd", kPartialFactor, kPlainNumber}, {"Kq", kLoadShapeFactor, kPlainNumber},
+    {"FC", kPartialFactor, kPlainNumber}, {"EpsFdd", kDebondingStrain, kStrainGroup},
 };
 
 struct TextLimit {

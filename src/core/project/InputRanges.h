@@ -28,6 +28,20 @@ constexpr InputRange kFactor{0.0, 100.0};
 constexpr InputRange kPlies{0.0, 5.0};
 // bAfs1 .. bAfi3, eAfs2, eAfi2, bAft, sAft (m).
 constexpr InputRange kFabricDimension{0.0, 100.0};
+// AlphaE: the modular ratio of the service state.
+constexpr InputRange kModularRatio{1.0, 50.0};
+// EpsFk: a fabric's characteristic rupture strain.
+constexpr InputRange kFabricRuptureStrain{0.001, 0.05};
+// EpsFdd: a debonding strain given by the approval; 0 lets the formula give it.
+constexpr InputRange kDebondingStrain{0.0, 0.05};
+// GammaF, GammaFd, FC: partial and confidence factors are at least 1.
+constexpr InputRange kPartialFactor{1.0, 3.0};
+// EtaA: an environmental conversion factor reduces.
+constexpr InputRange kConversionFactor{0.5, 1.0};
+// Kq: 1 for concentrated loads up to 1.25 for distributed ones.
+constexpr InputRange kLoadShapeFactor{1.0, 1.25};
+// fc under Eurocode 2: the classes C12 to C90 of its table 3.1.
+constexpr InputRange kEurocodeConcrete{12.0, 90.0};
 
 } // namespace InputRanges
 

@@ -44,6 +44,12 @@ std::vector<ProjectField> BuildTable()
         {"Projet", E::Text, 3, &P::Projet}, {"NomSection", E::Text, 3, &P::NomSection},
         {"Affaire", E::Text, 3, &P::Affaire}, {"Note", E::Text, 3, &P::Note}, {"Ingenieur", E::Text, 3, &P::Ingenieur},
         {"nAft", E::Count16, 4, &P::nAft}, {"bAft", E::Double, 4, &P::bAft}, {"sAft", E::Double, 4, &P::sAft},
+        {"Reglement", E::Byte, 5, &P::Reglement}, {"ClasseAcier", E::Byte, 5, &P::ClasseAcier},
+        {"PalierHorizontal", E::Byte, 5, &P::PalierHorizontal}, {"AlphaE", E::Double, 5, &P::AlphaE},
+        {"K1Applique", E::Byte, 5, &P::K1Applique}, {"EpsFk", E::Double, 5, &P::EpsFk},
+        {"GammaF", E::Double, 5, &P::GammaF}, {"EtaA", E::Double, 5, &P::EtaA}, {"GammaFd", E::Double, 5, &P::GammaFd},
+        {"Kq", E::Double, 5, &P::Kq}, {"FC", E::Double, 5, &P::FC}, {"EpsFdd", E::Double, 5, &P::EpsFdd},
+        {"VerifInterface", E::Byte, 5, &P::VerifInterface},
     };
 }
 

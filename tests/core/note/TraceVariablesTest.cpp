@@ -5,6 +5,7 @@
 #include "note/TraceVariables.h"
 #include "project/CProjectData.h"
 #include "project/ProjectFields.h"
+#include "project/ProjectFile.h"
 
 #include "fixtures/ReferenceSections.h"
 
@@ -12,33 +13,50 @@
 
 #include <variant>
 
+namespace {
+
+CProjectData WithFieldChanged(const CProjectData& reference, const ProjectField& field)
+{
+    CProjectData changed = reference;
+    std::visit([&changed](auto member) {
+        using Value = std::decay_t<decltype(changed.*member)>;
+        if constexpr (std::is_same_v<Value, std::string>)
+            (changed.*member) += "x";
+        else if constexpr (std::is_same_v<Value, bool>)
+            changed.*member = !(changed.*member);
+        else
+            changed.*member = static_cast<Value>(changed.*member + 1);
+    }, field.member);
+    return changed;
+}
+
+} // namespace
+
 TEST(TraceVariables, TheFingerprintFollowsTheInputsAndNothingElse)
 {
-    const CProjectData reference = Reference::TSection();
-    const std::string fingerprint = InputFingerprint(reference);
-    EXPECT_EQ(fingerprint.size(), 12u);
-    EXPECT_EQ(fingerprint.find_first_not_of("0123456789abcdef"), std::string::npos);
+    const CProjectData bael = Reference::TSection();
+    CProjectData eurocode = bael;
+    eurocode.Reglement = kEurocode2;
+    for (const CProjectData& reference : {bael, eurocode}) {
+        SCOPED_TRACE(static_cast<int>(reference.Reglement));
+        const std::string fingerprint = InputFingerprint(reference);
+        EXPECT_EQ(fingerprint.size(), 12u);
+        EXPECT_EQ(fingerprint.find_first_not_of("0123456789abcdef"), std::string::npos);
 
-    CProjectData verified = reference;
-    Verify(verified); // derived values and results written
-    EXPECT_EQ(InputFingerprint(verified), fingerprint);
+        CProjectData verified = reference;
+        Verify(verified); // derived values and results written
+        EXPECT_EQ(InputFingerprint(verified), fingerprint);
 
-    // Every input, one at a time.
-    for (const ProjectField& field : ProjectFields()) {
-        if (IsDerivedField(reference, field.name))
-            continue;
-        SCOPED_TRACE(field.name);
-        CProjectData changed = reference;
-        std::visit([&changed](auto member) {
-            using Value = std::decay_t<decltype(changed.*member)>;
-            if constexpr (std::is_same_v<Value, std::string>)
-                (changed.*member) += "x";
-            else if constexpr (std::is_same_v<Value, bool>)
-                changed.*member = !(changed.*member);
-            else
-                changed.*member = static_cast<Value>(changed.*member + 1);
-        }, field.member);
-        EXPECT_NE(InputFingerprint(changed), fingerprint);
+        // Every input, one at a time; the Eurocode's parameters take no part under BAEL,
+        // so that a BAEL note keeps the fingerprint it had before they existed.
+        for (const ProjectField& field : ProjectFields()) {
+            if (IsDerivedField(reference, field.name))
+                continue;
+            SCOPED_TRACE(field.name);
+            const bool unused = reference.Reglement == kBael99 && field.sinceVersion >= kDesignCodeVersion
+                                && std::string(field.name) != "Reglement";
+            EXPECT_EQ(InputFingerprint(WithFieldChanged(reference, field)) == fingerprint, unused);
+        }
     }
 }
 

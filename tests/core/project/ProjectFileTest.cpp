@@ -1,6 +1,7 @@
 // The *.vak file: its byte layout (built here independently of the writer), the three
 // versions, refused and cut files, and the text prefixes.
 #include "project/CProjectData.h"
+#include "project/ProjectFile.h"
 
 #include "fixtures/TempDir.h"
 #include "base/FileHelpers.h"
@@ -67,6 +68,9 @@ CProjectData Sample()
     p.SectionPosition = 1;
     p.Projet = "Pont \xE0 poutres"; p.NomSection = "S1"; p.Affaire = "A-12"; p.Note = "N3"; p.Ingenieur = "J. Dupont";
     p.nAft = 2; p.bAft = 0.1; p.sAft = 0.3;
+    p.Reglement = 1; p.ClasseAcier = 2; p.PalierHorizontal = 1; p.AlphaE = 12.0; p.K1Applique = 0;
+    p.EpsFk = 0.012; p.GammaF = 1.2; p.EtaA = 0.9; p.GammaFd = 1.5; p.Kq = 1.25; p.FC = 1.2; p.EpsFdd = 0.006;
+    p.VerifInterface = 1;
     return p;
 }
 
@@ -88,12 +92,17 @@ Bytes Layout(const CProjectData& p, std::int32_t version)
     if (version >= 2) b.U8(p.SectionPosition);
     if (version >= 3) b.Text(p.Projet).Text(p.NomSection).Text(p.Affaire).Text(p.Note).Text(p.Ingenieur);
     if (version >= 4) b.U16(p.nAft).F64(p.bAft).F64(p.sAft);
+    if (version >= 5) {
+        b.U8(p.Reglement).U8(p.ClasseAcier).U8(p.PalierHorizontal).F64(p.AlphaE).U8(p.K1Applique);
+        for (double v : {p.EpsFk, p.GammaF, p.EtaA, p.GammaFd, p.Kq, p.FC, p.EpsFdd}) b.F64(v);
+        b.U8(p.VerifInterface);
+    }
     return b;
 }
 
 void ExpectSameInputs(const CProjectData& a, const CProjectData& b)
 {
-    EXPECT_EQ(Layout(a, 4).Str(), Layout(b, 4).Str());
+    EXPECT_EQ(Layout(a, kProjectFileVersion).Str(), Layout(b, kProjectFileVersion).Str());
 }
 
 std::string Saved(const CProjectData& p, const TempDir& dir)
@@ -112,30 +121,34 @@ TEST(ProjectFile, SavedBytesFollowTheLayout)
     TempDir dir;
     const CProjectData sample = Sample();
     const std::string bytes = Saved(sample, dir);
-    EXPECT_EQ(bytes, Layout(sample, 4).Str());
+    EXPECT_EQ(bytes, Layout(sample, 5).Str());
     EXPECT_EQ(bytes.substr(419, 4), std::string("\x05\x00\x00\x00", 4)) << "the arrangement widened to 32 bits";
     EXPECT_EQ(bytes[448], 1) << "SectionPosition";
-    EXPECT_EQ(Saved(CProjectData(), dir).size(), 472u) << "a new project with empty texts";
+    EXPECT_EQ(Saved(CProjectData(), dir).size(), 541u) << "a new project with empty texts";
 }
 
 TEST(ProjectFile, EveryVersionLoads)
 {
     TempDir dir;
     const CProjectData sample = Sample();
-    for (std::int32_t version : {1, 2, 3, 4}) {
+    for (std::int32_t version : {1, 2, 3, 4, 5}) {
         SCOPED_TRACE(version);
         CProjectData loaded;
         loaded.SectionPosition = 0;
         loaded.Projet = "before";
         loaded.nAft = 5; // the shear fabric laid of an earlier project is not this file's
+        loaded.Reglement = kEurocode2; // nor its regulation
+        loaded.GammaF = 2.0;
         ASSERT_TRUE(loaded.Load(dir.Write("v.vak", Layout(sample, version).Str())));
         EXPECT_EQ(Layout(loaded, 1).Str().substr(8), Layout(sample, 1).Str().substr(8));
         EXPECT_EQ(loaded.SectionPosition, version >= 2 ? 1 : 0);
         EXPECT_EQ(loaded.Projet, version >= 3 ? sample.Projet : "before");
         EXPECT_EQ(loaded.nAft, version >= 4 ? sample.nAft : 0) << "not given before version 4";
+        EXPECT_EQ(loaded.Reglement, version >= 5 ? kEurocode2 : kBael99) << "BAEL before version 5";
+        EXPECT_EQ(loaded.GammaF, version >= 5 ? sample.GammaF : CProjectData().GammaF) << "the default before";
     }
     CProjectData reloaded;
-    ASSERT_TRUE(reloaded.Load(dir.Write("v4.vak", Layout(sample, 4).Str())));
+    ASSERT_TRUE(reloaded.Load(dir.Write("v5.vak", Layout(sample, 5).Str())));
     ExpectSameInputs(reloaded, sample);
 }
 
@@ -145,10 +158,10 @@ TEST(ProjectFile, ForeignFilesAreRefusedUntouched)
     TempDir dir;
     const CProjectData sample = Sample();
     struct Case { const char* name; std::string bytes; ProjectLoadError error; std::int32_t version; };
-    std::string version5 = Layout(sample, 4).Str();
-    version5[4] = 5;
+    std::string newer = Layout(sample, kProjectFileVersion).Str();
+    newer[4] = kProjectFileVersion + 1;
     const Case cases[] = {
-        {"version 5", version5, ProjectLoadError::NewerVersion, 5},
+        {"a newer version", newer, ProjectLoadError::NewerVersion, kProjectFileVersion + 1},
         {"version 0", Bytes().Raw("VAK ").I32(0).Str() + Layout(sample, 3).Str().substr(8), ProjectLoadError::NotAProject, 0},
         {"another signature", "PK\x03\x04" + Layout(sample, 3).Str().substr(4), ProjectLoadError::NotAProject, 0},
         {"lower-case signature", "vak " + Layout(sample, 3).Str().substr(4), ProjectLoadError::NotAProject, 0},
@@ -179,15 +192,15 @@ TEST(ProjectFile, ForeignFilesAreRefusedUntouched)
 TEST(ProjectFile, LargeFilesAreRefusedAtOnceWithoutBeingRead)
 {
     TempDir dir;
-    const std::string project = Layout(Sample(), 4).Str();
-    std::string version5 = project;
-    version5[4] = 5;
+    const std::string project = Layout(Sample(), kProjectFileVersion).Str();
+    std::string newer = project;
+    newer[4] = kProjectFileVersion + 1;
     const std::uintmax_t twoGigabytes = std::uintmax_t{2} << 30;
     struct Case { const char* name; std::string start; std::uintmax_t size; ProjectLoadError error; };
     const Case cases[] = {
         {"2 GB of zeros", "", twoGigabytes, ProjectLoadError::NotAProject},
         {"2 GB of another kind", "PK\x03\x04", twoGigabytes, ProjectLoadError::NotAProject},
-        {"2 GB of a newer version", version5, twoGigabytes, ProjectLoadError::NewerVersion},
+        {"2 GB of a newer version", newer, twoGigabytes, ProjectLoadError::NewerVersion},
         {"2 GB after a project's header", project, twoGigabytes, ProjectLoadError::TooLarge},
         {"one byte over the limit", project, kMaxProjectFileBytes + 1, ProjectLoadError::TooLarge},
     };
