@@ -27,7 +27,7 @@ CProjectData Verified(CProjectData (*make)())
 void PlaneEvaluation(benchmark::State& state, CProjectData (*make)())
 {
     const CProjectData project = Verified(make);
-    const CSectionAnalyzer model = UltimateModel(project, Combination::Fundamental, true);
+    const CSectionAnalyzer model = *UltimateModel(project, Combination::Fundamental, true);
     const CxLine plane = project.Elu.Sol.StrainPlane;
     CxFlcSolution solution;
     for (auto _ : state) {
@@ -40,7 +40,7 @@ void PlaneEvaluation(benchmark::State& state, CProjectData (*make)())
 void MomentRangeOfModel(benchmark::State& state, CProjectData (*make)())
 {
     const CProjectData project = Verified(make);
-    const CSectionAnalyzer model = UltimateModel(project, Combination::Fundamental, true);
+    const CSectionAnalyzer model = *UltimateModel(project, Combination::Fundamental, true);
     for (auto _ : state) {
         const MomentRangeResult range = MomentRange(model, project.zp, project.Elu.NElu, kRangeTolerance);
         benchmark::DoNotOptimize(range.Mmax);
@@ -50,7 +50,7 @@ void MomentRangeOfModel(benchmark::State& state, CProjectData (*make)())
 void UltimateSolve(benchmark::State& state, CProjectData (*make)())
 {
     const CProjectData project = Verified(make);
-    const CSectionAnalyzer model = UltimateModel(project, Combination::Fundamental, true);
+    const CSectionAnalyzer model = *UltimateModel(project, Combination::Fundamental, true);
     CxFlcSolution solution;
     for (auto _ : state) {
         const bool solved = SolveElu(model, project.zp, project.Elu.NElu, project.Elu.MElu, solution);

@@ -24,9 +24,12 @@ double Bael99Code::ServiceSteelLimit(const CProjectData& p) const
     return Material::SteelServiceLimit(p.Fissuration, p.TypeArmatures, p.fe, p.ftj);
 }
 
-double Bael99Code::ServiceConcreteModulus() const { return Material::ServiceConcreteModulus(CProjectData::Es); }
+double Bael99Code::ServiceConcreteModulus(const CProjectData&) const
+{
+    return Material::ServiceConcreteModulus(CProjectData::Es);
+}
 
-CodeValue Bael99Code::FabricServiceLimit() const { return {Material::kFabricServiceLimit, kApproval}; }
+CodeValue Bael99Code::FabricServiceLimit(const CProjectData&) const { return {Material::kFabricServiceLimit, kApproval}; }
 
 PartialFactors Bael99Code::Factors(Situation situation) const
 {
@@ -41,15 +44,22 @@ UltimateConcreteLaw Bael99Code::ConcreteLaw(const CProjectData& p, Situation sit
     return {fbu, Material::kParabolaEndStrain, Material::kConcreteCrushingStrain, 2.0};
 }
 
-CodeValue Bael99Code::SteelRuptureStrain() const { return {Material::kSteelRuptureStrain, kUltimate}; }
+CodeValue Bael99Code::SteelRuptureStrain(const CProjectData&) const { return {Material::kSteelRuptureStrain, kUltimate}; }
 
 // The elastic-plastic steel: a horizontal branch.
-SteelHardening Bael99Code::SteelBranch() const { return {1.0, 0.0}; }
+SteelHardening Bael99Code::SteelBranch(const CProjectData&) const { return {1.0, 0.0}; }
 
-// The approval lets the fabric break at the steel's rupture strain.
-CodeValue Bael99Code::FabricRuptureStrain() const { return {Material::kSteelRuptureStrain, kApproval}; }
+// The approval lets the fabric break at the steel's rupture strain, counted from that of
+// the concrete, and divides its area by its partial factor.
+FabricUltimateLaw Bael99Code::FabricUltimate(const CProjectData&, const FabricLayerShape&) const
+{
+    return {{CProjectData::CoefAf, kApproval}, {Material::kSteelRuptureStrain, kApproval}, false};
+}
 
-CodeValue Bael99Code::ShearSteelFactor() const { return {Material::kGammaSFundamental, kShear}; }
+// The approval's bond check: the interface stress.
+bool Bael99Code::ChecksInterfaceStress(const CProjectData&) const { return true; }
+
+CodeValue Bael99Code::ShearSteelFactor(const CProjectData&) const { return {Material::kGammaSFundamental, kShear}; }
 
 const DesignCode& Bael99()
 {

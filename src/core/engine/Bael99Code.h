@@ -10,14 +10,15 @@ public:
     double TensileStrength(const CProjectData& p) const override;
     double ServiceConcreteLimit(const CProjectData& p) const override;
     double ServiceSteelLimit(const CProjectData& p) const override;
-    double ServiceConcreteModulus() const override;
-    CodeValue FabricServiceLimit() const override;
+    double ServiceConcreteModulus(const CProjectData& p) const override;
+    CodeValue FabricServiceLimit(const CProjectData& p) const override;
     PartialFactors Factors(Situation situation) const override;
     UltimateConcreteLaw ConcreteLaw(const CProjectData& p, Situation situation) const override;
-    CodeValue SteelRuptureStrain() const override;
-    SteelHardening SteelBranch() const override;
-    CodeValue FabricRuptureStrain() const override;
-    CodeValue ShearSteelFactor() const override;
+    CodeValue SteelRuptureStrain(const CProjectData& p) const override;
+    SteelHardening SteelBranch(const CProjectData& p) const override;
+    FabricUltimateLaw FabricUltimate(const CProjectData& p, const FabricLayerShape& layer) const override;
+    bool ChecksInterfaceStress(const CProjectData& p) const override;
+    CodeValue ShearSteelFactor(const CProjectData& p) const override;
 };
 
 const DesignCode& Bael99();

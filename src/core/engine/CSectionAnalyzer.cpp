@@ -69,6 +69,13 @@ void WriteServiceLimits(CProjectData& p, ModelPurpose purpose)
 
 } // namespace
 
+void CSectionAnalyzer::SetDesignCode(const DesignCode& code, const CProjectData& project)
+{
+    m_code = &code;
+    m_rupture = code.SteelRuptureStrain(project).value;
+    m_branch = code.SteelBranch(project);
+}
+
 void CSectionAnalyzer::SetWidth(CxPolynomeCurve width)
 {
     m_width = std::move(width);
@@ -154,7 +161,7 @@ void CSectionAnalyzer::AddSteelEluSmooth(double level, double area, double fe, d
 {
     const double fsu = fe / gammaS;
     const double epsY = fsu / Es;
-    const double rupture = m_code->SteelRuptureStrain().value;
+    const double rupture = m_rupture;
     const double d = kCornerHalfWidth;
     const std::optional<double> hardening = HardeningSlope(fsu, epsY);
     const double slope = hardening ? *hardening : kPlateauSlope;
@@ -181,13 +188,13 @@ void CSectionAnalyzer::AddSteelEluPlain(double level, double area, double fe, do
     const CxPolynome below = hardening ? CxPolynome::FromLine(LineThrough(-epsY, -fsu, *hardening)) : Constant(-fsu);
     const CxPolynome above = hardening ? CxPolynome::FromLine(LineThrough(epsY, fsu, *hardening)) : Constant(fsu);
     CxPolynomeCurve law = Curve({-kUnbounded, -fsu / Es, fsu / Es, kUnbounded}, {below, Linear(Es), above});
-    const double rupture = m_code->SteelRuptureStrain().value;
+    const double rupture = m_rupture;
     AddLayer(std::move(law), level, area, -rupture, rupture);
 }
 
 std::optional<double> CSectionAnalyzer::HardeningSlope(double fsu, double epsY) const
 {
-    const SteelHardening branch = m_code->SteelBranch();
+    const SteelHardening& branch = m_branch;
     if (branch.ratio == 1.0)
         return std::nullopt;
     return (branch.ratio - 1.0) * fsu / (branch.characteristicStrain - epsY);
@@ -201,16 +208,24 @@ void CSectionAnalyzer::AddFabricEls(double level, double area, double sigmaFLim,
     AddLayer(std::move(law), level, area, eps1 + sigmaFLim / Ef, kFabricServiceMaxStrain);
 }
 
-void CSectionAnalyzer::AddFabricElu(double level, double area, double coefAf, double Ef)
+void CSectionAnalyzer::AddFabricElu(double level, double area, const FabricUltimateLaw& law, double bondingStrain,
+                                    double Ef)
 {
-    CxPolynomeCurve law = Curve({-kUnbounded, 0.0, kUnbounded}, {Linear(Ef), Constant(0.0)});
-    AddLayer(std::move(law), level, area / coefAf, -m_code->FabricRuptureStrain().value, kFabricUltimateMaxStrain);
+    // σ = Ef (ε − ε0) below ε0; the fabric takes no compression. Adding 0.0 makes the
+    // intercept of a law without bonding strain +0, as the plain linear law's.
+    const double intercept = -Ef * bondingStrain + 0.0;
+    CxPolynomeCurve stress = Curve({-kUnbounded, bondingStrain, kUnbounded},
+                                   {CxPolynome::FromLine(CxLine(intercept, Ef)), Constant(0.0)});
+    AddLayer(std::move(stress), level, area / law.areaFactor.value, bondingStrain - law.designStrain.value,
+             kFabricUltimateMaxStrain);
 }
 
-void CSectionAnalyzer::AddFabricUnknown(double level, double area, double coefAf, double Ef)
+void CSectionAnalyzer::AddFabricUnknown(double level, double area, const FabricUltimateLaw& law, double bondingStrain,
+                                        double Ef)
 {
-    AddLayer(Curve({-kUnbounded, kUnbounded}, {Linear(Ef)}), level, area / coefAf,
-             -m_code->FabricRuptureStrain().value, kFabricUltimateMaxStrain);
+    const CxLine stress(-Ef * bondingStrain + 0.0, Ef);
+    AddLayer(Curve({-kUnbounded, kUnbounded}, {CxPolynome::FromLine(stress)}), level, area / law.areaFactor.value,
+             bondingStrain - law.designStrain.value, kFabricUltimateMaxStrain);
 }
 
 void CSectionAnalyzer::BuildForState(CProjectData& project, LimitState state, ModelPurpose purpose)
@@ -224,7 +239,7 @@ bool CSectionAnalyzer::BuildFromRecord(const CProjectData& project, LimitState s
     std::optional<CxPolynomeCurve> width = SectionWidth(project);
     if (!width)
         return false;
-    m_code = &DesignCodeOf(project);
+    SetDesignCode(DesignCodeOf(project), project);
     SetWidth(std::move(*width));
     if (state == LimitState::Service)
         BuildService(project);
@@ -236,7 +251,7 @@ bool CSectionAnalyzer::BuildFromRecord(const CProjectData& project, LimitState s
 void CSectionAnalyzer::BuildService(const CProjectData& p)
 {
     const double sigmaSLim = m_code->ServiceSteelLimit(p);
-    SetConcreteLawEls(m_code->ServiceConcreteLimit(p), m_code->ServiceConcreteModulus());
+    SetConcreteLawEls(m_code->ServiceConcreteLimit(p), m_code->ServiceConcreteModulus(p));
     for (const SteelLayer& steel : p.SteelLayers)
         AddSteelEls(steel.level, steel.area, sigmaSLim, p.fe, CProjectData::Es);
 }

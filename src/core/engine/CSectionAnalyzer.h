@@ -8,6 +8,7 @@
 #pragma once
 
 #include "Bael99Code.h"
+#include "MaterialLaws.h"
 #include "CStrainLimitList.h"
 #include "CxPolynomeCurve.h"
 #include "project/CxFlcSolution.h"
@@ -47,17 +48,21 @@ public:
     // the more compressed fibre.
     void SetConcreteLawElu(const UltimateConcreteLaw& law);
 
-    // The code whose laws the layers added next take (the record's, when built from one).
-    void SetDesignCode(const DesignCode& code) { m_code = &code; }
+    // The code whose laws the layers added next take, with the record's choices (the
+    // record's code, when built from one).
+    void SetDesignCode(const DesignCode& code, const CProjectData& project);
 
     void AddSteelEls(double level, double area, double sigmaSLim, double fe, double Es);
     void AddSteelEluSmooth(double level, double area, double fe, double gammaS, double Es);
     void AddSteelEluPlain(double level, double area, double fe, double gammaS, double Es);
     // Fabric glued on a section strained by eps1 at its level: it only sees the added strain.
     void AddFabricEls(double level, double area, double sigmaFLim, double Ef, double eps1);
-    void AddFabricElu(double level, double area, double coefAf, double Ef);
-    // Fabric whose area a determination looks for: linear in tension and compression.
-    void AddFabricUnknown(double level, double area, double coefAf, double Ef);
+    // Fabric at the ultimate state under its code's law, glued on a section strained by
+    // bondingStrain at its level (0 when the law counts from the concrete's strain).
+    void AddFabricElu(double level, double area, const FabricUltimateLaw& law, double bondingStrain, double Ef);
+    // Fabric whose area a determination looks for: linear in tension and compression,
+    // from the strain at bonding.
+    void AddFabricUnknown(double level, double area, const FabricUltimateLaw& law, double bondingStrain, double Ef);
 
     // Width function by SectionType, then concrete and steel for the state. Fabric is
     // never added here; layers added before keep their places at the front. An unknown
@@ -113,6 +118,9 @@ private:
 
     // The code whose laws and limits the model takes: the record's, once built from one.
     const DesignCode* m_code = &Bael99();
+    // The steel's rupture strain and branch past fyd under the code and the record.
+    double m_rupture = Material::kSteelRuptureStrain;
+    SteelHardening m_branch;
     bool m_hasSection = false;
     CxPolynomeCurve m_width;
     CxPolynomeCurve m_concreteLaw;

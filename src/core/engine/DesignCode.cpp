@@ -2,9 +2,15 @@
 #include "DesignCode.h"
 
 #include "Bael99Code.h"
+#include "Eurocode2Code.h"
+#include "project/CProjectData.h"
 
-// Every record is checked under BAEL 91 rév. 99 until the record chooses its code.
-const DesignCode& DesignCodeOf(const CProjectData&)
+const DesignCode& DesignCodeFor(unsigned choice)
 {
-    return Bael99();
+    return choice == kEurocode2 ? Eurocode2() : Bael99();
+}
+
+const DesignCode& DesignCodeOf(const CProjectData& project)
+{
+    return DesignCodeFor(project.Reglement);
 }

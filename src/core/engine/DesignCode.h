@@ -40,6 +40,25 @@ struct SteelHardening {
     double characteristicStrain = 0.0; // εuk; unused by a horizontal branch
 };
 
+// The fabric at the ultimate state: its force is Ef × (strain − bonding strain) × area /
+// areaFactor in tension, nothing in compression, and it may stretch by designStrain
+// beyond the bonding strain. The bonding strain is the strain the loads present at bonding
+// leave at the fabric's level (the phase-1 service plane) when fromBondingStrain is set,
+// else 0: the fabric then counts its strain from that of the concrete.
+struct FabricUltimateLaw {
+    CodeValue areaFactor;   // the partial factor on the area: BAEL's 1.25, else 1
+    CodeValue designStrain; // εfu, εfd
+    bool fromBondingStrain = false;
+    bool followsThickness = false; // the design strain depends on the layer's thickness
+};
+
+// A layer of fabric as its code's limits see it: its total thickness (plies × ply) and its
+// width over the width of the face it is glued on.
+struct FabricLayerShape {
+    double thickness = 0.0;
+    double widthRatio = 1.0;
+};
+
 class DesignCode {
 public:
     virtual ~DesignCode() = default;
@@ -53,21 +72,24 @@ public:
     // Negative: a tensile limit.
     virtual double ServiceSteelLimit(const CProjectData& p) const = 0;
     // Es over the modular ratio.
-    virtual double ServiceConcreteModulus() const = 0;
+    virtual double ServiceConcreteModulus(const CProjectData& p) const = 0;
     // Negative: the fabric's tensile stress limit.
-    virtual CodeValue FabricServiceLimit() const = 0;
+    virtual CodeValue FabricServiceLimit(const CProjectData& p) const = 0;
 
     // Ultimate state.
     virtual PartialFactors Factors(Situation situation) const = 0;
     virtual UltimateConcreteLaw ConcreteLaw(const CProjectData& p, Situation situation) const = 0;
     // The strain at which the steel breaks, in tension and compression alike.
-    virtual CodeValue SteelRuptureStrain() const = 0;
-    virtual SteelHardening SteelBranch() const = 0;
-    // The tensile strain at which the fabric breaks.
-    virtual CodeValue FabricRuptureStrain() const = 0;
+    virtual CodeValue SteelRuptureStrain(const CProjectData& p) const = 0;
+    virtual SteelHardening SteelBranch(const CProjectData& p) const = 0;
+    virtual FabricUltimateLaw FabricUltimate(const CProjectData& p, const FabricLayerShape& layer) const = 0;
+    // Whether the bond of the fabric is also checked by its interface stress.
+    virtual bool ChecksInterfaceStress(const CProjectData& p) const = 0;
     // The partial factor of the shear reinforcement.
-    virtual CodeValue ShearSteelFactor() const = 0;
+    virtual CodeValue ShearSteelFactor(const CProjectData& p) const = 0;
 };
 
+// The code of a choice of the "Reglement" field; BAEL for an unknown one.
+const DesignCode& DesignCodeFor(unsigned choice);
 // The code the record is checked under.
 const DesignCode& DesignCodeOf(const CProjectData& project);

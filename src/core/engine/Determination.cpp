@@ -84,7 +84,7 @@ public:
             Refuse();
             return;
         }
-        m_r.SigmaAfMaxDet = DesignCodeOf(m_p).FabricServiceLimit().value;
+        m_r.SigmaAfMaxDet = DesignCodeOf(m_p).FabricServiceLimit(m_p).value;
         m_r.StatusDetEls = Service();
         m_r.StatusDetElu = Ultimate(Combination::Fundamental, m_r.NuDet, m_r.MuDet, m_r.SolDetElu);
         m_r.StatusDetEluA = Ultimate(Combination::Accidental, m_r.NuDetA, m_r.MuDetA, m_r.SolDetEluA);

@@ -22,13 +22,12 @@ constexpr double kLargestRaise = 0.06;
 // The area the judge's model is built with; every judgement sets its own.
 constexpr double kBuildArea = 1.0;
 
-// The width of the face at zAf, which the face layer covers.
-double FaceWidth(const CProjectData& p)
+} // namespace
+
+double FabricFaceWidth(const CProjectData& p)
 {
     return FabricDimensionLimit(p, p.zAf < p.h / 2.0 ? FabricDimension::bAfi1 : FabricDimension::bAfs1);
 }
-
-} // namespace
 
 CProjectData WithFabricAtLevel(CProjectData p, double area)
 {
@@ -37,7 +36,7 @@ CProjectData WithFabricAtLevel(CProjectData p, double area)
         FabricLayer layer;
         layer.area = area;
         layer.plies = 1;
-        layer.width = FaceWidth(p);
+        layer.width = FabricFaceWidth(p);
         layer.lower = layer.upper = layer.middle = p.zAf;
         layer.name = p.zAf < p.h / 2.0 ? "Afi1" : "Afs1";
         p.FabricLayers.push_back(layer);
@@ -59,15 +58,29 @@ FabricJudge FabricJudge::Service(const CProjectData& project, const CxFlcSolutio
     return {ServiceModel(WithFabricAtLevel(project, kBuildArea), record, 2, true), project.zp, N, M, 1.0, SolveEls};
 }
 
-FabricJudge FabricJudge::Ultimate(const CProjectData& project, Combination combination, double N, double M)
+std::optional<FabricJudge> FabricJudge::Ultimate(const CProjectData& project, Combination combination, double N,
+                                                 double M)
 {
-    return {UltimateModel(WithFabricAtLevel(project, kBuildArea), combination, true), project.zp, N, M,
-            CProjectData::CoefAf, SolveElu};
+    const CProjectData built = WithFabricAtLevel(project, kBuildArea);
+    std::optional<CSectionAnalyzer> model = UltimateModel(built, combination, true);
+    if (!model)
+        return std::nullopt;
+    const FabricUltimateLaw law = UltimateFabricOf(built)->laws.front();
+    FabricJudge judge(std::move(*model), project.zp, N, M, law.areaFactor.value, SolveElu);
+    if (law.followsThickness)
+        judge.m_rebuild = Rebuild{project, combination, kBuildArea};
+    return judge;
 }
 
 // As the check's model holds the area of its layer: divided by the partial factor.
 void FabricJudge::SetArea(double area)
 {
+    if (m_rebuild) {
+        if (area != m_rebuild->builtArea)
+            m_model = *UltimateModel(WithFabricAtLevel(m_rebuild->project, area), m_rebuild->combination, true);
+        m_rebuild->builtArea = area;
+        return;
+    }
     m_model.SetLayerArea(static_cast<int>(m_model.Layers().size()) - 1, area / m_partialFactor);
 }
 

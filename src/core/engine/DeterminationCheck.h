@@ -7,6 +7,7 @@
 
 #include "CSectionAnalyzer.h"
 #include "LoadCombinations.h"
+#include "project/CProjectData.h"
 
 #include <optional>
 
@@ -16,6 +17,8 @@ class CxFlcSolution;
 // The record with one face layer of the given area at zAf, as wide as its face (none for
 // a zero area), as the checks read it.
 CProjectData WithFabricAtLevel(CProjectData project, double area);
+// The width of the face at zAf, which that layer covers.
+double FabricFaceWidth(const CProjectData& project);
 
 // What the moment range under N says of M with a fabric area.
 struct RangeJudgement {
@@ -31,8 +34,10 @@ public:
     // plane must be the one the check finds.
     static FabricJudge Service(const CProjectData& project, const CxFlcSolution& phase1, double sigmaAfMax,
                                double N, double M);
-    // The bending part of the ultimate check of the combination.
-    static FabricJudge Ultimate(const CProjectData& project, Combination combination, double N, double M);
+    // The bending part of the ultimate check of the combination; none when the fabric's law
+    // cannot be set (its strain at bonding unknown).
+    static std::optional<FabricJudge> Ultimate(const CProjectData& project, Combination combination, double N,
+                                               double M);
 
     RangeJudgement JudgeRange(double area);
     // The moment range obtained, M strictly inside it and the plane solved, into solution.
@@ -46,6 +51,14 @@ private:
     FabricJudge(CSectionAnalyzer model, double zp, double N, double M, double partialFactor, Solver solve);
     void SetArea(double area);
 
+    // A law whose design strain follows the fabric's thickness is built anew for each area
+    // from this record and combination.
+    struct Rebuild {
+        CProjectData project;
+        Combination combination;
+        double builtArea; // the area m_model holds
+    };
+    std::optional<Rebuild> m_rebuild;
     CSectionAnalyzer m_model;
     double m_zp;
     double m_N;

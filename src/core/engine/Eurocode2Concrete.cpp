@@ -12,6 +12,17 @@ double HighStrengthFactor(double fck) { return std::pow((90.0 - fck) / 100.0, 4.
 
 } // namespace
 
+double Ec2MeanStrength(double fck) { return fck + 8.0; }
+
+double Ec2TensileStrength(double fck)
+{
+    if (fck <= kNormalStrengthLimit)
+        return 0.30 * std::pow(fck, 2.0 / 3.0);
+    return 2.12 * std::log(1.0 + Ec2MeanStrength(fck) / 10.0);
+}
+
+double Ec2SecantModulus(double fck) { return 22000.0 * std::pow(Ec2MeanStrength(fck) / 10.0, 0.3); }
+
 ConcreteStrains Ec2ConcreteStrains(double fck)
 {
     if (fck <= kNormalStrengthLimit)

@@ -7,6 +7,13 @@
 
 #include <vector>
 
+// fcm = fck + 8 (MPa).
+double Ec2MeanStrength(double fck);
+// fctm = 0.30 fck^(2/3) up to C50/60, 2.12 ln(1 + fcm/10) above (MPa).
+double Ec2TensileStrength(double fck);
+// Ecm = 22 (fcm/10)^0.3 GPa, in MPa.
+double Ec2SecantModulus(double fck);
+
 struct ConcreteStrains {
     double endStrain = 0.0;      // εc2
     double crushingStrain = 0.0; // εcu2

@@ -164,8 +164,11 @@ private:
 
 InteractionCurve CurveOf(const CProjectData& p, Combination combination, const EluResult& record, bool strengthened)
 {
-    const CSectionAnalyzer model = UltimateModel(p, combination, strengthened);
-    return {strengthened, record.bOk != 0, InteractionBoundary(model, p.zp, {record.NElu})};
+    // Without the fabric's law (its strain at bonding unknown) the check failed, and says why.
+    const std::optional<CSectionAnalyzer> model = UltimateModel(p, combination, strengthened);
+    if (!model)
+        return {strengthened, false, {}};
+    return {strengthened, record.bOk != 0, InteractionBoundary(*model, p.zp, {record.NElu})};
 }
 
 } // namespace

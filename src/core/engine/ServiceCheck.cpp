@@ -16,13 +16,18 @@ public:
 
     void Run(bool withFabric)
     {
+        if (RunPhase1())
+            Solve(ServiceModel(m_project, m_record, 2, withFabric), Phase2(withFabric));
+    }
+
+    // The loads before strengthening on the bare section.
+    bool RunPhase1()
+    {
         ComputeLoads();
         CSectionAnalyzer bare;
         bare.BuildForState(m_project, LimitState::Service, ModelPurpose::Verification);
         Start();
-        if (!Solve(bare, Phase1()))
-            return;
-        Solve(ServiceModel(m_project, m_record, 2, withFabric), Phase2(withFabric));
+        return Solve(bare, Phase1());
     }
 
 private:
@@ -116,6 +121,15 @@ CSectionAnalyzer ServiceModel(const CProjectData& project, const ElsResult& reco
         }
     }
     return model;
+}
+
+std::optional<CxLine> BondingPlane(const CProjectData& project)
+{
+    CProjectData scratch = project;
+    ElsResult record;
+    if (!ServiceCheck(scratch, record).RunPhase1())
+        return std::nullopt;
+    return record.Sol1.StrainPlane;
 }
 
 void CheckEls(CProjectData& project, ElsResult& record, bool withFabric)

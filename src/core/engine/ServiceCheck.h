@@ -6,6 +6,8 @@
 
 #include "CSectionAnalyzer.h"
 
+#include <optional>
+
 struct ElsResult;
 class CProjectData;
 
@@ -13,6 +15,10 @@ class CProjectData;
 // section with its fabric glued on the record's phase-1 plane when withFabric is set, else
 // the bare section again.
 CSectionAnalyzer ServiceModel(const CProjectData& project, const ElsResult& record, int phase, bool withFabric);
+
+// The strain plane of the loads present when the fabric is glued: phase 1 of the check,
+// solved from the inputs; none when phase 1 has no solution within the service limits.
+std::optional<CxLine> BondingPlane(const CProjectData& project);
 
 // Fills record; without fabric the phase-2 model is the bare section. A failure leaves
 // its verdict text, clears record.bOk and project.bVerifOk, and ends the check.

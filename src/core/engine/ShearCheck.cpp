@@ -82,7 +82,7 @@ void CheckShear(CProjectData& p)
     r.Tau_u = V * p.Ssection / (p.bn * p.Isection);
     r.Sigma_xu = p.Els.N2Els / p.Asection;
     r.Beta_u = StrutAngle(r.Tau_u, r.Sigma_xu);
-    const double gammaS = DesignCodeOf(p).ShearSteelFactor().value;
+    const double gammaS = DesignCodeOf(p).ShearSteelFactor(p).value;
     r.Vs = p.AtSt * p.fe / gammaS * z * std::sin(r.Beta_u + p.Alphas) / std::sin(r.Beta_u);
     r.k = ConcreteFactor(p, r.NElu, r.Sigma_xu);
     r.Vb = p.bn * z * r.k * p.ftj / 3.0;

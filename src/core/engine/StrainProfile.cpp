@@ -146,7 +146,10 @@ std::optional<StrainProfile> UltimateProfile(const CProjectData& p, Combination 
     const EluResult& record = strengthened ? (fundamental ? p.Elu : p.EluA) : (fundamental ? p.EluBefore : p.EluABefore);
     if (!record.Sol.IsValid())
         return std::nullopt;
-    return ProfileOfSolution(UltimateModel(p, combination, strengthened), record.Sol, LayerNames(p, strengthened));
+    const std::optional<CSectionAnalyzer> model = UltimateModel(p, combination, strengthened);
+    if (!model)
+        return std::nullopt;
+    return ProfileOfSolution(*model, record.Sol, LayerNames(p, strengthened));
 }
 
 std::optional<StrainProfile> ServiceProfile(const CProjectData& p, int phase, bool strengthened)

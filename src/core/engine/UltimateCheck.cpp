@@ -1,8 +1,11 @@
 // Ultimate-state check.
 #include "UltimateCheck.h"
 
+#include "DesignCode.h"
+#include "FabricLayout.h"
 #include "MomentRange.h"
 #include "NewtonSolver.h"
+#include "ServiceCheck.h"
 #include "VerdictTexts.h"
 #include "project/CProjectData.h"
 #include "shell/Languages.h"
@@ -11,6 +14,27 @@
 #include <cmath>
 
 namespace {
+
+// The face a face layer is glued on, which its width is a part of.
+struct FaceOfLayer {
+    const char* name;
+    FabricDimension face;
+    double sides; // a flange layer covers both sides of the web
+};
+constexpr FaceOfLayer kFaces[] = {{"Afi1", FabricDimension::bAfi1, 1.0}, {"Afi3", FabricDimension::bAfi3, 2.0},
+                                  {"Afs1", FabricDimension::bAfs1, 1.0}, {"Afs3", FabricDimension::bAfs3, 2.0}};
+
+// The thickness from the area, so that the determination's layer of any area has its own.
+// A side band is as wide as the height it covers: its bond has no spread beyond it.
+FabricLayerShape ShapeOf(const CProjectData& p, const FabricLayer& layer)
+{
+    for (const FaceOfLayer& face : kFaces) {
+        const double faceWidth = FabricDimensionLimit(p, face.face);
+        if (layer.name == face.name && faceWidth > 0.0 && layer.width > 0.0)
+            return {layer.area / (face.sides * layer.width), layer.width / faceWidth};
+    }
+    return {layer.plies * CProjectData::ePli, 1.0};
+}
 
 // The tensioned part of one fabric layer on a strain plane.
 struct FabricTension {
@@ -54,11 +78,17 @@ public:
     void Run(bool withFabric)
     {
         ComputeLoads();
-        const CSectionAnalyzer model =
-            UltimateModel(m_project, m_fundamental ? Combination::Fundamental : Combination::Accidental, withFabric);
         Start();
-        SolveBending(model, withFabric);
         ClearFabricResults();
+        const std::optional<CSectionAnalyzer> model =
+            UltimateModel(m_project, m_fundamental ? Combination::Fundamental : Combination::Accidental, withFabric);
+        if (!model) {
+            Fail(Verdict::kBondingStrainUnknown);
+            return;
+        }
+        if (withFabric)
+            KeepFabricLaws();
+        SolveBending(*model, withFabric);
         if (!m_record.Sol.IsValid())
             return;
         ComputeFabricTensions();
@@ -67,7 +97,7 @@ public:
         else
             ComputeShearFlowStresses();
         // Without fabric there is no bond to check.
-        if (withFabric)
+        if (withFabric && DesignCodeOf(m_project).ChecksInterfaceStress(m_project))
             CheckInterfaceStresses();
     }
 
@@ -114,14 +144,29 @@ private:
     void ClearFabricResults()
     {
         for (auto* values : {&m_record.AfTens, &m_record.bTens, &m_record.FfElu, &m_record.zFfElu,
-                             &m_record.Tau_af, &m_record.Tau_ef})
+                             &m_record.Tau_af, &m_record.Tau_ef, &m_record.EpsFdElu})
             values->clear();
         m_record.zAftElu = 0.0;
+        m_record.BondingPlane = CxLine();
+        m_record.FabricAreaFactor = 1.0;
     }
 
+    // The laws the model was built with, for the stresses the results show.
+    void KeepFabricLaws()
+    {
+        const UltimateFabric fabric = *UltimateFabricOf(m_project);
+        m_record.BondingPlane = fabric.bondingPlane;
+        for (const FabricUltimateLaw& law : fabric.laws) {
+            m_record.FabricAreaFactor = law.areaFactor.value;
+            m_record.EpsFdElu.push_back(law.designStrain.value);
+        }
+    }
+
+    // The fabric stretches by the strain added to that at bonding.
     void ComputeFabricTensions()
     {
-        const CxLine& plane = m_record.Sol.StrainPlane;
+        const CxLine& solution = m_record.Sol.StrainPlane;
+        const CxLine plane(solution.a - m_record.BondingPlane.a, solution.b - m_record.BondingPlane.b);
         for (const FabricLayer& layer : m_project.FabricLayers) {
             const FabricTension t = layer.IsSideBand() ? BandTension(layer, plane) : FaceTension(layer, plane);
             m_record.AfTens.push_back(t.area);
@@ -197,20 +242,44 @@ private:
 
 } // namespace
 
-double FabricUltimateStress(double strain)
+std::optional<UltimateFabric> UltimateFabricOf(const CProjectData& project)
 {
-    const double stress = strain * CProjectData::Ef / CProjectData::CoefAf;
+    const DesignCode& code = DesignCodeOf(project);
+    UltimateFabric fabric;
+    for (const FabricLayer& layer : project.FabricLayers)
+        fabric.laws.push_back(code.FabricUltimate(project, ShapeOf(project, layer)));
+    const bool fromBonding = !fabric.laws.empty() && fabric.laws.front().fromBondingStrain;
+    if (!fromBonding)
+        return fabric;
+    const std::optional<CxLine> bonding = BondingPlane(project);
+    if (!bonding)
+        return std::nullopt;
+    fabric.bondingPlane = *bonding;
+    return fabric;
+}
+
+double FabricUltimateStress(const EluResult& record, double level, double strain)
+{
+    const double added = strain - record.BondingPlane.Value(level);
+    const double stress = added * CProjectData::Ef / record.FabricAreaFactor;
     return stress > 0.0 ? 0.0 : stress;
 }
 
-CSectionAnalyzer UltimateModel(const CProjectData& project, Combination combination, bool withFabric)
+std::optional<CSectionAnalyzer> UltimateModel(const CProjectData& project, Combination combination, bool withFabric)
 {
     CSectionAnalyzer model;
     const LimitState state = combination == Combination::Fundamental ? LimitState::Fundamental : LimitState::Accidental;
     model.BuildFromRecord(project, state, ModelPurpose::Verification);
-    if (withFabric)
-        for (const FabricLayer& layer : project.FabricLayers)
-            model.AddFabricElu(layer.middle, layer.area, CProjectData::CoefAf, CProjectData::Ef);
+    if (!withFabric)
+        return model;
+    const std::optional<UltimateFabric> fabric = UltimateFabricOf(project);
+    if (!fabric)
+        return std::nullopt;
+    for (std::size_t i = 0; i < project.FabricLayers.size(); ++i) {
+        const FabricLayer& layer = project.FabricLayers[i];
+        model.AddFabricElu(layer.middle, layer.area, fabric->laws[i], fabric->bondingPlane.Value(layer.middle),
+                           CProjectData::Ef);
+    }
     return model;
 }
 

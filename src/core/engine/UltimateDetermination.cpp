@@ -6,6 +6,7 @@
 #include "FabricSearch.h"
 #include "MomentRange.h"
 #include "NewtonSolver.h"
+#include "UltimateCheck.h"
 #include "project/CProjectData.h"
 
 #include <optional>
@@ -14,6 +15,24 @@ namespace {
 
 // Areas below this are no fabric.
 constexpr double kNoArea = 1e-10;
+// A design strain that follows the thickness is taken again from the area found until it
+// changes by less than this; the confirmation's raises cover the rest.
+constexpr double kLawTolerance = 1e-3;
+constexpr int kLawPasses = 12;
+
+double OnePly(const CProjectData& p) { return FabricFaceWidth(p) * CProjectData::ePli; }
+
+// The fabric at zAf and at the opposite face, their areas unknown, glued on the strain at
+// bonding of their levels.
+CSectionAnalyzer SearchModel(CProjectData& p, LimitState state, const FabricUltimateLaw& law, const CxLine& bonding,
+                             double oppositeFace)
+{
+    CSectionAnalyzer model;
+    model.AddFabricUnknown(p.zAf, 0.0, law, bonding.Value(p.zAf), CProjectData::Ef);
+    model.AddFabricUnknown(oppositeFace, 0.0, law, bonding.Value(oppositeFace), CProjectData::Ef);
+    model.BuildForState(p, state, ModelPurpose::Determination);
+    return model;
+}
 
 // As the verification's ultimate check: M strictly inside the moment range under N, and
 // the equilibrium plane within every strain limit (Newton may also converge on a plane
@@ -28,7 +47,7 @@ bool PassesWithoutFabric(const CSectionAnalyzer& bare, double zp, double N, doub
 
 // The least fabric at zAf (layer 0) with, when it must, fabric at the opposite face
 // (layer 1), which is beyond what is asked: then the least at zAf alone.
-DeterminationStatus SearchFabric(const CSectionAnalyzer& model, double zp, double N, double M,
+DeterminationStatus SearchFabric(const CSectionAnalyzer& model, double zp, double N, double M, double areaFactor,
                                  CxFlcSolution& solution)
 {
     if (!FindFabricArea(model, zp, N, M, solution, kSearchTolerance))
@@ -41,32 +60,37 @@ DeterminationStatus SearchFabric(const CSectionAnalyzer& model, double zp, doubl
         return kNoSolution;
     if (solution.AreaLayer[0] < kNoArea)
         return kNoFabricNeeded;
-    solution.AreaLayer[0] *= CProjectData::CoefAf;
+    solution.AreaLayer[0] *= areaFactor;
     return kAreaFound;
 }
 
-// An empty fabric layer at the opposite face, second, where the record lists it.
-void InsertOppositeFace(CxFlcSolution& s, double level, const CxPolynomeCurve& fabricLaw)
+// An empty fabric layer at the opposite face, second, where the record lists it. The law
+// of the layer at zAf, shifted by the difference of the strains at bonding, is its law.
+void InsertOppositeFace(CxFlcSolution& s, double level, double zAf, const CxLine& bonding,
+                        const CxPolynomeCurve& fabricLaw)
 {
     const double strain = s.StrainPlane.Value(level);
     s.zLayer.insert(s.zLayer.begin() + 1, level);
     s.AreaLayer.insert(s.AreaLayer.begin() + 1, 0.0);
     s.EpsLayer.insert(s.EpsLayer.begin() + 1, strain);
-    s.SigLayer.insert(s.SigLayer.begin() + 1, fabricLaw.Value(strain));
+    s.SigLayer.insert(s.SigLayer.begin() + 1,
+                      fabricLaw.Value(strain - bonding.Value(level) + bonding.Value(zAf)));
 }
 
 // The area found at zAf as the verification's bending check judges it, raised when that
 // refuses it; the solution then holds the check's plane of the area confirmed.
 DeterminationStatus Confirm(const CProjectData& p, Combination combination, double N, double M, double oppositeFace,
-                            CxFlcSolution& solution)
+                            const CxLine& bonding, CxFlcSolution& solution)
 {
-    FabricJudge judge = FabricJudge::Ultimate(p, combination, N, M);
+    std::optional<FabricJudge> judge = FabricJudge::Ultimate(p, combination, N, M);
+    if (!judge)
+        return kNoSolution;
     CxFlcSolution plane;
-    const std::optional<double> area = ConfirmArea(judge, solution.AreaLayer[0], plane);
+    const std::optional<double> area = ConfirmArea(*judge, solution.AreaLayer[0], plane);
     if (!area)
         return kNoSolution;
     PutFabricFirst(plane, *area);
-    InsertOppositeFace(plane, oppositeFace, judge.FabricLaw());
+    InsertOppositeFace(plane, oppositeFace, p.zAf, bonding, judge->FabricLaw());
     // The record keeps what the search's best plane needed.
     plane.Objective = solution.Objective;
     solution = std::move(plane);
@@ -86,13 +110,26 @@ DeterminationStatus DetermineUltimate(CProjectData& p, Combination combination, 
         return kNoFabricNeeded;
 
     const double oppositeFace = p.zAf < p.h / 2.0 ? p.h : 0.0;
-    CSectionAnalyzer model;
-    model.AddFabricUnknown(p.zAf, 0.0, CProjectData::CoefAf, CProjectData::Ef);
-    model.AddFabricUnknown(oppositeFace, 0.0, CProjectData::CoefAf, CProjectData::Ef);
-    model.BuildForState(p, state, ModelPurpose::Determination);
-    DeterminationStatus status = SearchFabric(model, p.zp, N, M, solution);
+    // The law of one ply first: the thinnest layer debonds last.
+    std::optional<UltimateFabric> fabric = UltimateFabricOf(WithFabricAtLevel(p, OnePly(p)));
+    if (!fabric) {
+        solution.bInvalid = 1;
+        return kNoSolution;
+    }
+    DeterminationStatus status = kNoSolution;
+    for (int pass = 0; pass < kLawPasses; ++pass) {
+        const FabricUltimateLaw law = fabric->laws.front();
+        status = SearchFabric(SearchModel(p, state, law, fabric->bondingPlane, oppositeFace), p.zp, N, M,
+                              law.areaFactor.value, solution);
+        if (status != kAreaFound || !law.followsThickness)
+            break;
+        // A thicker layer debonds sooner: the law of the area found, until it holds.
+        fabric = UltimateFabricOf(WithFabricAtLevel(p, solution.AreaLayer[0]));
+        if (fabric->laws.front().designStrain.value >= law.designStrain.value * (1.0 - kLawTolerance))
+            break;
+    }
     if (status == kAreaFound)
-        status = Confirm(p, combination, N, M, oppositeFace, solution);
+        status = Confirm(p, combination, N, M, oppositeFace, fabric->bondingPlane, solution);
     if (status != kNoFabricNeeded && status != kAreaFound)
         solution.bInvalid = 1;
     return status;

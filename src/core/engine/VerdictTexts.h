@@ -13,6 +13,7 @@ constexpr long kUltimateOutOfRange = 367;     // factored moment outside the ran
 constexpr long kBareUltimateOutOfRange = 441; // the same, of the section without fabric
 constexpr long kShearFlowTooHigh = 368;       // Tau_ef above 2 MPa
 constexpr long kAnchorageTooHigh = 369;       // Tau_af above 2 MPa
+constexpr long kBondingStrainUnknown = 455;   // the strain at bonding needs phase 1 of the service state
 constexpr long kShearNoFabric = 370;
 constexpr long kShearFabricProvided = 371;   // the fabric laid covers what is needed
 constexpr long kShearNoArrangement = 372;

@@ -26,7 +26,7 @@ void ResetRecords(CProjectData& p)
 // The records start from the fabric's service limit and the elastic lever arm I/S.
 void PrepareRecords(CProjectData& p)
 {
-    const double fabricLimit = DesignCodeOf(p).FabricServiceLimit().value;
+    const double fabricLimit = DesignCodeOf(p).FabricServiceLimit(p).value;
     p.Els.SigmaAfMax = fabricLimit;
     p.ElsBefore.SigmaAfMax = fabricLimit;
     const double leverArm = p.Ssection != 0.0 ? p.Isection / p.Ssection : 0.0;

@@ -493,17 +493,18 @@ public:
         Add("ePli", ThinLength(CProjectData::ePli));
         Add("Ef", WithUnit(kStressGroup, CProjectData::Ef));
         const DesignCode& code = DesignCodeOf(m_project);
-        const double rupture = code.FabricRuptureStrain().value;
+        const FabricUltimateLaw fabric = code.FabricUltimate(m_project, {CProjectData::ePli, 1.0});
+        const double rupture = fabric.designStrain.value;
         Add("EpsAfu", WithUnit(kStrainGroup, rupture));
-        Add("fAfu", WithUnit(kStressGroup, rupture * CProjectData::Ef / CProjectData::CoefAf));
-        Add("CoefAf", Factor(CProjectData::CoefAf));
+        Add("fAfu", WithUnit(kStressGroup, rupture * CProjectData::Ef / fabric.areaFactor.value));
+        Add("CoefAf", Factor(fabric.areaFactor.value));
         const PartialFactors fundamental = code.Factors(Situation::Fundamental);
         const PartialFactors accidental = code.Factors(Situation::Accidental);
         Add("GammaB", Factor(fundamental.concrete.value));
         Add("GammaBA", Factor(accidental.concrete.value));
         Add("GammaS", Factor(fundamental.steel.value));
         Add("GammaSA", Factor(accidental.steel.value));
-        Add("n", FormatFinite("%g", CProjectData::Es / code.ServiceConcreteModulus()));
+        Add("n", FormatFinite("%g", CProjectData::Es / code.ServiceConcreteModulus(m_project)));
     }
 
     // The drawing of the section with its fabric, as an RTF picture group.
@@ -648,14 +649,15 @@ private:
                 const double strain = At(r.Sol.EpsLayer, steelCount + j);
                 AddUltimateRow(suffix, ++row, {layer.name, Number(kDistanceGroup, layer.middle),
                                                Number(kStrainGroup, strain),
-                                               Number(kStressGroup, FabricUltimateStress(strain)), interfaceStress});
+                                               Number(kStressGroup, FabricUltimateStress(r, layer.middle, strain)),
+                                               interfaceStress});
                 continue;
             }
             for (double level : {layer.lower, layer.upper}) {
                 const double strain = r.Sol.StrainPlane.Value(level);
                 AddUltimateRow(suffix, ++row,
                                {layer.name, Number(kDistanceGroup, level), Number(kStrainGroup, strain),
-                                Number(kStressGroup, FabricUltimateStress(strain)), interfaceStress});
+                                Number(kStressGroup, FabricUltimateStress(r, level, strain)), interfaceStress});
             }
         }
     }

@@ -25,7 +25,7 @@ void AddHypothesisVariables(const CProjectData& p, CTemplateProcessor& table)
     const UltimateConcreteLaw fundamental = code.ConcreteLaw(p, Situation::Fundamental);
     const auto add = [&table](const char* name, const std::string& value) { table.AddVariable(name, value); };
     add("Es", WithUnit(kStressGroup, CProjectData::Es));
-    add("Eb", WithUnit(kStressGroup, code.ServiceConcreteModulus()));
+    add("Eb", WithUnit(kStressGroup, code.ServiceConcreteModulus(p)));
     add("ftj", WithUnit(kStressGroup, ftj));
     add("Theta", Coefficient(Material::DurationCoefficient(p.DureeChargement)));
     add("Eta", Coefficient(Material::BondCoefficient(p.TypeArmatures)));
@@ -35,8 +35,8 @@ void AddHypothesisVariables(const CProjectData& p, CTemplateProcessor& table)
     add("fbuA", WithUnit(kStressGroup, code.ConcreteLaw(p, Situation::Accidental).strength));
     add("EpsB2", WithUnit(kStrainGroup, fundamental.endStrain));
     add("EpsBu", WithUnit(kStrainGroup, fundamental.crushingStrain));
-    add("EpsSu", WithUnit(kStrainGroup, code.SteelRuptureStrain().value));
-    add("SigmaAfLimit", WithUnit(kStressGroup, code.FabricServiceLimit().value));
+    add("EpsSu", WithUnit(kStrainGroup, code.SteelRuptureStrain(p).value));
+    add("SigmaAfLimit", WithUnit(kStressGroup, code.FabricServiceLimit(p).value));
     add("TauLimit", WithUnit(kStressGroup, kInterfaceStressLimit));
     add("AnchorageLength", WithUnit(kDistanceGroup, CProjectData::DistanceMin));
 }

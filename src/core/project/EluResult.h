@@ -26,6 +26,12 @@ struct EluResult {
     std::vector<double> Tau_ef;  // interface stress by shear flow
     double zAftElu = 0.0;        // level of the resultant of the tensile forces
     double dzElu = 0.0;          // lever arm
+    // The fabric's law of the code: the strain at bonding by level (zero when the code
+    // counts the fabric's strain from the concrete's), the partial factor on its area, and
+    // per layer the strain it may add to the bonding strain.
+    CxLine BondingPlane;
+    double FabricAreaFactor = 1.0;
+    std::vector<double> EpsFdElu;
 
     // Shear block.
     double Tau_u = 0.0;          // conventional shear stress V S / (bn I)

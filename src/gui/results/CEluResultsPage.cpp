@@ -155,12 +155,12 @@ void CEluResultsPage::AddFabricRows(bool paired)
         const QString name = ToQt(layer.name);
         if (!layer.IsSideBand()) {
             const double strain = At(s.EpsLayer, steelCount + j);
-            AddFabricRow(name, layer.middle, strain, FabricUltimateStress(strain), At(bond, j));
+            AddFabricRow(name, layer.middle, strain, FabricUltimateStress(m_now, layer.middle, strain), At(bond, j));
             continue;
         }
         for (double level : {layer.lower, layer.upper}) {
             const double strain = s.StrainPlane.Value(level);
-            AddFabricRow(name, level, strain, FabricUltimateStress(strain), At(bond, j));
+            AddFabricRow(name, level, strain, FabricUltimateStress(m_now, level, strain), At(bond, j));
         }
     }
 }

@@ -71,7 +71,7 @@ TEST(Allocation, MomentRangeAndPlaneEvaluationAllocateNothing)
         SCOPED_TRACE(section.name);
         CProjectData project = section.make();
         Verify(project);
-        const CSectionAnalyzer model = UltimateModel(project, Combination::Fundamental, true);
+        const CSectionAnalyzer model = *UltimateModel(project, Combination::Fundamental, true);
         MomentRangeResult range;
         EXPECT_EQ(AllocationsOf([&] { range = MomentRange(model, project.zp, project.Elu.NElu, kRangeTolerance); }), 0);
         EXPECT_EQ(range.status, RangeStatus::Ok);
@@ -95,7 +95,7 @@ TEST(Allocation, NewtonSolvesAllocateOnlyTheirRoom)
         SCOPED_TRACE(section.name);
         CProjectData project = section.make();
         Verify(project);
-        const CSectionAnalyzer ultimate = UltimateModel(project, Combination::Fundamental, true);
+        const CSectionAnalyzer ultimate = *UltimateModel(project, Combination::Fundamental, true);
         const CSectionAnalyzer service = ServiceModel(project, project.Els, 2, true);
         CxFlcSolution solution;
         solution.Reset(static_cast<int>(ultimate.Layers().size()));

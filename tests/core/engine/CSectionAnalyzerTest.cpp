@@ -33,6 +33,8 @@ CProjectData TwoLayerBeam()
     return p;
 }
 
+const FabricUltimateLaw kBaelFabric = Bael99().FabricUltimate(CProjectData(), {});
+
 } // namespace
 
 TEST(CSectionAnalyzer, ServiceModelOfTheVerification)
@@ -161,8 +163,12 @@ TEST(CSectionAnalyzer, FabricLaws)
     CSectionAnalyzer model;
     const double eps1 = -0.0004;
     model.AddFabricEls(0.0, 0.0002, -450.0, 105000.0, eps1);
-    model.AddFabricElu(0.0, 0.0005, 1.25, 105000.0);
-    model.AddFabricUnknown(0.5, 0.0005, 1.25, 105000.0);
+    model.AddFabricElu(0.0, 0.0005, kBaelFabric, 0.0, 105000.0);
+    model.AddFabricUnknown(0.5, 0.0005, kBaelFabric, 0.0, 105000.0);
+    // Counted from a strain at bonding, without a factor on the area.
+    const FabricUltimateLaw fromBonding{{1.0, ""}, {0.008, ""}, true, true};
+    model.AddFabricElu(0.0, 0.0005, fromBonding, eps1, 105000.0);
+    model.AddFabricUnknown(0.5, 0.0005, fromBonding, eps1, 105000.0);
     const auto& layers = model.Layers();
 
     EXPECT_DOUBLE_EQ(layers[0].law.Value(eps1), 0.0) << "glued under a strain, starts unstressed";
@@ -180,13 +186,21 @@ TEST(CSectionAnalyzer, FabricLaws)
 
     EXPECT_DOUBLE_EQ(layers[2].law.Value(0.002), 210.0);
     EXPECT_DOUBLE_EQ(layers[2].area, 0.0004);
+
+    EXPECT_DOUBLE_EQ(layers[3].law.Value(eps1), 0.0);
+    EXPECT_DOUBLE_EQ(layers[3].law.Value(eps1 - 0.002), -210.0);
+    EXPECT_DOUBLE_EQ(layers[3].law.Value(0.0), 0.0) << "takes no compression";
+    EXPECT_DOUBLE_EQ(layers[3].minStrain, eps1 - 0.008);
+    EXPECT_EQ(layers[3].area, 0.0005);
+    EXPECT_DOUBLE_EQ(layers[4].law.Value(eps1 + 0.002), 210.0);
+    EXPECT_DOUBLE_EQ(layers[4].minStrain, eps1 - 0.008);
 }
 
 TEST(CSectionAnalyzer, LevelsAreSortedAndDistinct)
 {
     CSectionAnalyzer model;
     for (double level : {0.9, 0.05, 0.5, 0.05 + 5e-9, 0.9, 0.0})
-        model.AddFabricElu(level, 0.001, 1.25, 105000.0);
+        model.AddFabricElu(level, 0.001, kBaelFabric, 0.0, 105000.0);
     EXPECT_EQ(model.Levels(), (std::vector<double>{0.0, 0.05, 0.5, 0.9}));
     EXPECT_EQ(model.Layers().size(), 6u);
     EXPECT_EQ(model.Limits().Count(), 6);
@@ -196,7 +210,7 @@ TEST(CSectionAnalyzer, LayersAddedFirstStayInFront)
 {
     CProjectData p = TwoLayerBeam();
     CSectionAnalyzer model;
-    model.AddFabricUnknown(0.0, 0.0, 1.25, 105000.0);
+    model.AddFabricUnknown(0.0, 0.0, kBaelFabric, 0.0, 105000.0);
     model.BuildForState(p, LimitState::Fundamental, ModelPurpose::Determination);
     ASSERT_EQ(model.Layers().size(), 3u);
     EXPECT_EQ(model.Layers()[0].level, 0.0);

@@ -34,13 +34,13 @@ const JudgedState kStates[] = {
      ServicePasses, [](const DeterminationResult& d) { return d.SolDetEls2.AreaLayer[0]; }},
     {"fundamental",
      [](const CProjectData& p) {
-         return FabricJudge::Ultimate(p, Combination::Fundamental, p.Determination.NuDet, p.Determination.MuDet);
+         return *FabricJudge::Ultimate(p, Combination::Fundamental, p.Determination.NuDet, p.Determination.MuDet);
      },
      [](const CProjectData& p, double area) { return BendingPasses(p, Combination::Fundamental, area); },
      [](const DeterminationResult& d) { return d.SolDetElu.AreaLayer[0]; }},
     {"accidental",
      [](const CProjectData& p) {
-         return FabricJudge::Ultimate(p, Combination::Accidental, p.Determination.NuDetA, p.Determination.MuDetA);
+         return *FabricJudge::Ultimate(p, Combination::Accidental, p.Determination.NuDetA, p.Determination.MuDetA);
      },
      [](const CProjectData& p, double area) { return BendingPasses(p, Combination::Accidental, area); },
      [](const DeterminationResult& d) { return d.SolDetEluA.AreaLayer[0]; }},

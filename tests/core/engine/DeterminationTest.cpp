@@ -58,8 +58,9 @@ double SearchedArea(CProjectData p)
 {
     const UltimateLoads loads = CombineUltimate(p, Combination::Fundamental);
     CSectionAnalyzer model;
-    model.AddFabricUnknown(p.zAf, 0.0, CProjectData::CoefAf, CProjectData::Ef);
-    model.AddFabricUnknown(0.0, 0.0, CProjectData::CoefAf, CProjectData::Ef);
+    const FabricUltimateLaw bael = Bael99().FabricUltimate(p, {});
+    model.AddFabricUnknown(p.zAf, 0.0, bael, 0.0, CProjectData::Ef);
+    model.AddFabricUnknown(0.0, 0.0, bael, 0.0, CProjectData::Ef);
     model.BuildForState(p, LimitState::Fundamental, ModelPurpose::Determination);
     CxFlcSolution searched;
     if (!FindFabricArea(model, p.zp, loads.N, loads.M, searched, kSearchTolerance))

@@ -91,7 +91,7 @@ TEST(InteractionDiagram, EachPointIsCarriedByItsPlane)
         const CProjectData p = Verified(section.make);
         for (const InteractionCurve& curve : ComputeInteractionDiagram(p, Combination::Fundamental).curves) {
             SCOPED_TRACE(std::string(section.name) + (curve.strengthened ? ", after" : ", before"));
-            const CSectionAnalyzer model = UltimateModel(p, Combination::Fundamental, curve.strengthened);
+            const CSectionAnalyzer model = *UltimateModel(p, Combination::Fundamental, curve.strengthened);
             ASSERT_GT(curve.points.size(), 20u);
             for (const DiagramPoint& point : curve.points) {
                 CxFlcSolution s;
@@ -115,7 +115,7 @@ TEST(InteractionDiagram, ResolvedPointsLandNearTheirPlanes)
     const CProjectData p = Verified(&Reference::ISection);
     for (const InteractionCurve& curve : ComputeInteractionDiagram(p, Combination::Fundamental).curves) {
         SCOPED_TRACE(curve.strengthened ? "after" : "before");
-        const CSectionAnalyzer model = UltimateModel(p, Combination::Fundamental, curve.strengthened);
+        const CSectionAnalyzer model = *UltimateModel(p, Combination::Fundamental, curve.strengthened);
         const std::vector<DiagramPoint> largest = Branch(curve.points, true);
         const std::vector<DiagramPoint> smallest = Branch(curve.points, false);
         ASSERT_EQ(largest.size(), smallest.size());
@@ -166,7 +166,7 @@ TEST(InteractionDiagram, ChordsKeepToTheBoundary)
     const CProjectData p = Verified(&Reference::ISection);
     for (const InteractionCurve& curve : ComputeInteractionDiagram(p, Combination::Fundamental).curves) {
         SCOPED_TRACE(curve.strengthened ? "after" : "before");
-        const CSectionAnalyzer model = UltimateModel(p, Combination::Fundamental, curve.strengthened);
+        const CSectionAnalyzer model = *UltimateModel(p, Combination::Fundamental, curve.strengthened);
         const double lowestN = curve.points.front().N;
         const double highestN = curve.points[CompressionEnd(curve.points)].N;
         double lowestM = 0.0, highestM = 0.0;

@@ -72,8 +72,8 @@ TEST(PivotPlane, EqualsThePlainDefinitionOnEveryReferenceModel)
         CProjectData project = make();
         Verify(project);
         const std::pair<std::string, CSectionAnalyzer> models[] = {
-            {"fundamental", UltimateModel(project, Combination::Fundamental, true)},
-            {"accidental, bare", UltimateModel(project, Combination::Accidental, false)},
+            {"fundamental", *UltimateModel(project, Combination::Fundamental, true)},
+            {"accidental, bare", *UltimateModel(project, Combination::Accidental, false)},
             {"service phase 2", ServiceModel(project, project.Els, 2, true)},
         };
         for (const auto& [modelName, model] : models) {

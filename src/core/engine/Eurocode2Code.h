@@ -1,0 +1,40 @@
+// Eurocode 2 with the French National Annex (NF EN 1992-1-1/NA), the fabric treated as the
+// current guides do (CNR-DT 200 R1/2013, fib 14): its strain counted from the strain at
+// bonding, limited by rupture and by debonding. The record's parameters (steel class and
+// branch, αe, k1, the fabric's factors) are read at every call.
+#pragma once
+
+#include "DesignCode.h"
+
+class Eurocode2Code final : public DesignCode {
+public:
+    std::string Name() const override;
+    double TensileStrength(const CProjectData& p) const override;
+    double ServiceConcreteLimit(const CProjectData& p) const override;
+    double ServiceSteelLimit(const CProjectData& p) const override;
+    double ServiceConcreteModulus(const CProjectData& p) const override;
+    CodeValue FabricServiceLimit(const CProjectData& p) const override;
+    PartialFactors Factors(Situation situation) const override;
+    UltimateConcreteLaw ConcreteLaw(const CProjectData& p, Situation situation) const override;
+    CodeValue SteelRuptureStrain(const CProjectData& p) const override;
+    SteelHardening SteelBranch(const CProjectData& p) const override;
+    FabricUltimateLaw FabricUltimate(const CProjectData& p, const FabricLayerShape& layer) const override;
+    bool ChecksInterfaceStress(const CProjectData& p) const override;
+    CodeValue ShearSteelFactor(const CProjectData& p) const override;
+};
+
+const DesignCode& Eurocode2();
+
+// The parts of the fabric's design strain εfd = min(ηa εfk / γf, εfdd).
+struct FabricDesignStrains {
+    double rupture = 0.0;   // ηa εfk / γf
+    double debonding = 0.0; // εfdd: given, or ffdd,2 / Ef
+    bool debondingGiven = false;
+};
+FabricDesignStrains Ec2FabricDesignStrains(const CProjectData& p, const FabricLayerShape& layer);
+
+// The intermediate-crack debonding stress of CNR-DT 200 R1/2013 (4.1.4, eq. 4.6–4.8 with
+// kG,2 = 0.10 mm), in N and mm: ffdd,2 = (kq / γf,d) √(2 Ef kb kG,2 √(fcm fctm) / (tf FC)),
+// kb = √((2 − bf/b) / (1 + bf/b)) ≥ 1 with bf/b taken ≥ 0.25.
+double Ec2DebondingStress(double Ef, double thicknessMm, double widthRatio, double fck, double kq, double gammaFd,
+                          double confidenceFactor);
