@@ -45,6 +45,14 @@ struct EluResult {
     double VfReq = 0.0;          // share of V left for the fabric
     double AfsfLaid = -1.0;      // fabric section per length laid (m²/m); -1.0 when not given
     double VfLaid = 0.0;         // share of V the fabric laid carries, within the arrangement's maximum
+    // Shear under Eurocode 2 (EN 1992-1-1 6.2), besides Vs (VRd,s), VfReq, VfLaid and Beta_u (θ):
+    double dShear = 0.0;         // effective depth d of the tensioned steel
+    double zShear = 0.0;         // lever arm of the truss, 0.9 d
+    double RhoL = 0.0;           // ρl = Asl / (bw d), at most 0.02
+    double SigmaCp = 0.0;        // σcp = NEd / Ac, compression positive, at most 0.2 fcd
+    double VRdc = 0.0;           // resistance without shear reinforcement
+    double VRdmax = 0.0;         // resistance of the struts at θ
+    double CotTheta = 0.0;       // cot θ of the truss; 0 while the concrete alone suffices
 
     std::string VerifELUMessage;
     std::string VerifELUTMessage;
