@@ -2,6 +2,7 @@
 #include "JsonReport.h"
 
 #include "engine/CheckMargins.h"
+#include "engine/DesignCode.h"
 #include "engine/InputCheck.h"
 #include "project/CProjectData.h"
 #include "base/Cp1252.h"
@@ -52,7 +53,11 @@ json EluJson(const EluResult& r)
             {"Tau_af", r.Tau_af}, {"Tau_ef", r.Tau_ef}, {"zAftElu", r.zAftElu}, {"dzElu", r.dzElu},
             {"Tau_u", r.Tau_u}, {"Sigma_xu", r.Sigma_xu}, {"Beta_u", r.Beta_u}, {"k", r.k},
             {"Vs", r.Vs}, {"Vb", r.Vb}, {"bNoFabricShear", r.bNoFabricShear}, {"Afsf", r.Afsf},
-            {"AfsfLaid", r.AfsfLaid}, {"VfReq", r.VfReq},
+            {"AfsfLaid", r.AfsfLaid}, {"VfReq", r.VfReq}, {"VfLaid", r.VfLaid},
+            {"dShear", r.dShear}, {"zShear", r.zShear}, {"RhoL", r.RhoL}, {"SigmaCp", r.SigmaCp},
+            {"VRdc", r.VRdc}, {"VRdmax", r.VRdmax}, {"CotTheta", r.CotTheta},
+            {"BondingPlane", {{"a", r.BondingPlane.a}, {"b", r.BondingPlane.b}}},
+            {"FabricAreaFactor", r.FabricAreaFactor}, {"EpsFdElu", r.EpsFdElu},
             {"VerifELUMessage", Text(r.VerifELUMessage)}, {"VerifELUTMessage", Text(r.VerifELUTMessage)},
             {"bOk", r.bOk}, {"bShearOk", r.bShearOk}};
 }
@@ -91,9 +96,40 @@ json MarginsJson(const CProjectData& p)
     return ratios;
 }
 
+// The regulation, its parameters and the code values the checks took from it.
+json DesignCodeJson(const CProjectData& p)
+{
+    const DesignCode& code = DesignCodeOf(p);
+    json values = json::object();
+    for (const auto& [name, situation] :
+         {std::pair<const char*, Situation>{"Fundamental", Situation::Fundamental}, {"Accidental", Situation::Accidental}}) {
+        const PartialFactors factors = code.Factors(situation);
+        const UltimateConcreteLaw law = code.ConcreteLaw(p, situation);
+        values[name] = {{"GammaConcrete", factors.concrete.value}, {"GammaSteel", factors.steel.value},
+                        {"ConcreteStrength", law.strength}, {"EndStrain", law.endStrain},
+                        {"CrushingStrain", law.crushingStrain}, {"Exponent", law.exponent}};
+    }
+    const SteelHardening branch = code.SteelBranch(p);
+    json report = {{"Reglement", p.Reglement}, {"Name", Text(code.Name())}};
+    if (p.Reglement == kEurocode2) {
+        report["Parameters"] = {{"ClasseAcier", p.ClasseAcier}, {"PalierHorizontal", p.PalierHorizontal},
+                                {"AlphaE", p.AlphaE}, {"K1Applique", p.K1Applique}, {"EpsFk", p.EpsFk},
+                                {"GammaF", p.GammaF}, {"EtaA", p.EtaA}, {"GammaFd", p.GammaFd}, {"Kq", p.Kq},
+                                {"FC", p.FC}, {"EpsFdd", p.EpsFdd}, {"VerifInterface", p.VerifInterface}};
+    }
+    report["TensileStrength"] = code.TensileStrength(p);
+    report["ServiceConcreteLimit"] = code.ServiceConcreteLimit(p);
+    report["ServiceSteelLimit"] = code.ServiceSteelLimit(p);
+    report["ServiceConcreteModulus"] = code.ServiceConcreteModulus(p);
+    report["SteelRuptureStrain"] = code.SteelRuptureStrain(p).value;
+    report["SteelHardening"] = branch.ratio;
+    report.update(values);
+    return report;
+}
+
 json VerificationJson(const CProjectData& p)
 {
-    json report = {{"bVerifOk", p.bVerifOk}, {"ftj", p.ftj}, {"bn", p.bn}, {"zp", p.zp}, {"zf", p.zf},
+    json report = {{"DesignCode", DesignCodeJson(p)}, {"bVerifOk", p.bVerifOk}, {"ftj", p.ftj}, {"bn", p.bn}, {"zp", p.zp}, {"zf", p.zf},
             {"SigmaFu", p.SigmaFu}, {"VAKDisposition", p.VAKDisposition}, {"zG", p.zG},
             {"Asection", p.Asection}, {"Ssection", p.Ssection}, {"Isection", p.Isection},
             {"SteelLayers", SteelLayersJson(p)}, {"FabricLayers", FabricLayersJson(p)},
@@ -107,7 +143,7 @@ json VerificationJson(const CProjectData& p)
 json DeterminationJson(const CProjectData& p)
 {
     const DeterminationResult& d = p.Determination;
-    return {{"SigmabcMaxDet", d.SigmabcMaxDet}, {"SigmaAsMaxDet", d.SigmaAsMaxDet},
+    return {{"DesignCode", DesignCodeJson(p)}, {"SigmabcMaxDet", d.SigmabcMaxDet}, {"SigmaAsMaxDet", d.SigmaAsMaxDet},
             {"SigmaAsMinDet", d.SigmaAsMinDet}, {"SigmaAfMaxDet", d.SigmaAfMaxDet},
             {"SolDetEls1", SolutionJson(d.SolDetEls1)}, {"SolDetEls2", SolutionJson(d.SolDetEls2)},
             {"N1Det", d.N1Det}, {"M1Det", d.M1Det}, {"N2Det", d.N2Det}, {"M2Det", d.M2Det},

@@ -12,6 +12,9 @@ class CxFlcSolution;
 struct InputProblem;
 
 nlohmann::ordered_json SolutionJson(const CxFlcSolution& solution);
+// The regulation of the record by its number and name, the Eurocode's parameters, and the
+// code values the checks use.
+nlohmann::ordered_json DesignCodeJson(const CProjectData& project);
 // Every record, then the margins of the checks under keys ending in "Ratio", the largest
 // as "GoverningRatio" (null when not computed).
 nlohmann::ordered_json VerificationJson(const CProjectData& project);

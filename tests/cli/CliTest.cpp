@@ -84,6 +84,29 @@ TEST(Cli, VerifyPrintsEveryRecordAsJson)
     }
 }
 
+// The report names the regulation it was checked under, with the Eurocode's parameters.
+TEST(Cli, JsonNamesTheRegulationAndItsParameters)
+{
+    const CliRun bael = Cli("verify " + Example("t-section.vak") + " --json");
+    const nlohmann::json baelCode = nlohmann::json::parse(bael.out)["DesignCode"];
+    EXPECT_EQ(baelCode["Reglement"], 0);
+    EXPECT_EQ(baelCode["Name"], "AT & BAEL (99)");
+    EXPECT_FALSE(baelCode.contains("Parameters"));
+    EXPECT_EQ(baelCode["Fundamental"]["GammaConcrete"], 1.5);
+
+    const CliRun eurocode =
+        Cli("verify " + Example("t-section.vak") + " --json --set Reglement=1 --set ClasseAcier=2 --set AlphaE=9");
+    ASSERT_TRUE(eurocode.status == 0 || eurocode.status == 1) << eurocode.out;
+    const nlohmann::json code = nlohmann::json::parse(eurocode.out)["DesignCode"];
+    EXPECT_EQ(code["Reglement"], 1);
+    EXPECT_EQ(code["Name"], "Eurocode 2 (NF EN 1992-1-1/NA)");
+    EXPECT_EQ(code["Parameters"]["ClasseAcier"], 2);
+    EXPECT_EQ(code["Parameters"]["AlphaE"], 9.0);
+    EXPECT_EQ(code["Accidental"]["GammaConcrete"], 1.2);
+    EXPECT_DOUBLE_EQ(code["SteelRuptureStrain"].get<double>(), 0.9 * 0.075) << "class C";
+    EXPECT_DOUBLE_EQ(code["ServiceConcreteModulus"].get<double>(), 200000.0 / 9.0);
+}
+
 // The margins under keys ending in "Ratio": the I section's anchorage fails its bond at
 // 10 MPa against 2; its phase-2 plane was not found, so the VAK's service ratio is null.
 TEST(Cli, JsonCarriesTheMarginsOfTheChecks)
