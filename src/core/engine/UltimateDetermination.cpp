@@ -18,7 +18,7 @@ constexpr double kNoArea = 1e-10;
 // A design strain that follows the thickness is taken again from the area found until it
 // changes by less than this; the confirmation's raises cover the rest.
 constexpr double kLawTolerance = 1e-3;
-constexpr int kLawPasses = 12;
+constexpr int kLawPasses = 40;
 
 double OnePly(const CProjectData& p) { return FabricFaceWidth(p) * CProjectData::ePli; }
 
