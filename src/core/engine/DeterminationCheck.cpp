@@ -19,6 +19,11 @@ namespace {
 constexpr double kFirstRaise = 1e-4;
 constexpr double kLargestRaise = 0.06;
 
+// The steps of the scan for the first area that passes, and how close it comes back to
+// where passing starts, relative to the area.
+constexpr double kScanStep = 0.05;
+constexpr double kScanPrecision = 1e-5;
+
 // The area the judge's model is built with; every judgement sets its own.
 constexpr double kBuildArea = 1.0;
 
@@ -116,6 +121,26 @@ std::optional<double> ConfirmArea(FabricJudge& judge, double found, CxFlcSolutio
     }
     solution.bInvalid = 1;
     return std::nullopt;
+}
+
+std::optional<double> FirstPassingArea(FabricJudge& judge, double from, double limit, CxFlcSolution& solution)
+{
+    double failing = from;
+    double passing = from;
+    for (double area = from; !judge.Passes(area, solution); area *= 1.0 + kScanStep) {
+        if (area > limit) {
+            solution.bInvalid = 1;
+            return std::nullopt;
+        }
+        failing = area;
+        passing = area * (1.0 + kScanStep);
+    }
+    while (passing - failing > kScanPrecision * passing) {
+        const double middle = (failing + passing) / 2.0;
+        (judge.Passes(middle, solution) ? passing : failing) = middle;
+    }
+    judge.Passes(passing, solution);
+    return passing;
 }
 
 void PutFabricFirst(CxFlcSolution& s, double area)

@@ -73,6 +73,13 @@ private:
 // plane of the area returned; none, and the solution invalid, when no step passes.
 std::optional<double> ConfirmArea(FabricJudge& judge, double found, CxFlcSolution& solution);
 
+// The least area from `from` up to `limit` that the judge passes: steps of a few percent
+// until one passes, then bisection back to where passing starts. For a fabric whose design
+// strain falls as it thickens, the resistance need not grow with the area, and the area
+// the search finds may be far from the first that passes. None, and the solution invalid,
+// when no step passes.
+std::optional<double> FirstPassingArea(FabricJudge& judge, double from, double limit, CxFlcSolution& solution);
+
 // The check's solution as the determination's records list it: the fabric layer (the
 // check's last) first, with the area given.
 void PutFabricFirst(CxFlcSolution& solution, double area);

@@ -2,6 +2,7 @@
 #include "UltimateDetermination.h"
 
 #include "CSectionAnalyzer.h"
+#include "DesignCode.h"
 #include "DeterminationCheck.h"
 #include "FabricSearch.h"
 #include "MomentRange.h"
@@ -9,6 +10,7 @@
 #include "UltimateCheck.h"
 #include "project/CProjectData.h"
 
+#include <cmath>
 #include <optional>
 
 namespace {
@@ -19,6 +21,8 @@ constexpr double kNoArea = 1e-10;
 // changes by less than this; the confirmation's raises cover the rest.
 constexpr double kLawTolerance = 1e-3;
 constexpr int kLawPasses = 40;
+// The largest area a scan of the check's areas tries (m²), as the service search.
+constexpr double kMaxUltimateArea = 1.0;
 
 double OnePly(const CProjectData& p) { return FabricFaceWidth(p) * CProjectData::ePli; }
 
@@ -27,9 +31,14 @@ double OnePly(const CProjectData& p) { return FabricFaceWidth(p) * CProjectData:
 CSectionAnalyzer SearchModel(CProjectData& p, LimitState state, const FabricUltimateLaw& law, const CxLine& bonding,
                              double oppositeFace)
 {
+    // The opposite face only tells whether fabric would be needed there too, which is not
+    // an answer: stretched as far as the steel may, it limits the planes no more than the
+    // section does (its own design strain, small on a thick layer, would).
+    FabricUltimateLaw opposite = law;
+    opposite.designStrain = DesignCodeOf(p).SteelRuptureStrain(p);
     CSectionAnalyzer model;
     model.AddFabricUnknown(p.zAf, 0.0, law, bonding.Value(p.zAf), CProjectData::Ef);
-    model.AddFabricUnknown(oppositeFace, 0.0, law, bonding.Value(oppositeFace), CProjectData::Ef);
+    model.AddFabricUnknown(oppositeFace, 0.0, opposite, bonding.Value(oppositeFace), CProjectData::Ef);
     model.BuildForState(p, state, ModelPurpose::Determination);
     return model;
 }
@@ -78,15 +87,19 @@ void InsertOppositeFace(CxFlcSolution& s, double level, double zAf, const CxLine
 }
 
 // The area found at zAf as the verification's bending check judges it, raised when that
-// refuses it; the solution then holds the check's plane of the area confirmed.
+// refuses it; the solution then holds the check's plane of the area confirmed. A design
+// strain that follows the thickness may leave the first area that passes anywhere above
+// the area found (from, when the search found none): the check's own areas are scanned.
 DeterminationStatus Confirm(const CProjectData& p, Combination combination, double N, double M, double oppositeFace,
-                            const CxLine& bonding, CxFlcSolution& solution)
+                            const CxLine& bonding, bool scan, double from, CxFlcSolution& solution)
 {
     std::optional<FabricJudge> judge = FabricJudge::Ultimate(p, combination, N, M);
     if (!judge)
         return kNoSolution;
     CxFlcSolution plane;
-    const std::optional<double> area = ConfirmArea(*judge, solution.AreaLayer[0], plane);
+    std::optional<double> area = from > 0.0 ? ConfirmArea(*judge, from, plane) : std::nullopt;
+    if (!area && scan)
+        area = FirstPassingArea(*judge, from > 0.0 ? from : OnePly(p), kMaxUltimateArea, plane);
     if (!area)
         return kNoSolution;
     PutFabricFirst(plane, *area);
@@ -123,13 +136,17 @@ DeterminationStatus DetermineUltimate(CProjectData& p, Combination combination, 
                               law.areaFactor.value, solution);
         if (status != kAreaFound || !law.followsThickness)
             break;
-        // A thicker layer debonds sooner: the law of the area found, until it holds.
+        // A thicker layer debonds sooner, a thinner one later: the law of the area found,
+        // until it holds.
         fabric = UltimateFabricOf(WithFabricAtLevel(p, solution.AreaLayer[0]));
-        if (fabric->laws.front().designStrain.value >= law.designStrain.value * (1.0 - kLawTolerance))
+        const double change = fabric->laws.front().designStrain.value - law.designStrain.value;
+        if (std::abs(change) <= law.designStrain.value * kLawTolerance)
             break;
     }
-    if (status == kAreaFound)
-        status = Confirm(p, combination, N, M, oppositeFace, fabric->bondingPlane, solution);
+    const bool scan = fabric->laws.front().followsThickness;
+    if (status == kAreaFound || (scan && status != kNoFabricNeeded))
+        status = Confirm(p, combination, N, M, oppositeFace, fabric->bondingPlane, scan,
+                         status == kAreaFound ? solution.AreaLayer[0] : 0.0, solution);
     if (status != kNoFabricNeeded && status != kAreaFound)
         solution.bInvalid = 1;
     return status;

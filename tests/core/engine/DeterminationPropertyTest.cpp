@@ -3,7 +3,9 @@
 // the capacity): an area it finds makes the checks pass exactly as found and 3 % less
 // does not, "no fabric needed" passes bare, and where it finds no solution no area at zAf
 // passes. The spread is wide enough to meet the corners of the laws where the search and
-// the checks part, which the determination's own confirmation must absorb.
+// the checks part, which the determination's own confirmation must absorb. Under BAEL and
+// under Eurocode 2, whose fabric is glued on the strain at bonding and whose design strain
+// falls as the area grows.
 #include "engine/Determination.h"
 #include "engine/DerivedValues.h"
 #include "project/CProjectData.h"
@@ -43,9 +45,10 @@ private:
 
 // Tension steel near the face where the fabric goes, a little compression steel near the
 // other one; loads scaled on a rough ultimate capacity of the tension steel.
-CProjectData Record(Spread& spread, int index)
+CProjectData Record(Spread& spread, int index, DesignCodeChoice code)
 {
     CProjectData p;
+    p.Reglement = code;
     p.SectionType = index % 3;
     p.SectionPosition = static_cast<std::uint8_t>(index / 3 % 2);
     p.h = spread.Uniform(0.5, 1.3);
@@ -118,12 +121,14 @@ void ExpectAgreement(const State& state, const CProjectData& determined)
 
 } // namespace
 
-TEST(DeterminationProperty, AgreesWithTheVerification)
+class DeterminationProperty : public testing::TestWithParam<DesignCodeChoice> {};
+
+TEST_P(DeterminationProperty, AgreesWithTheVerification)
 {
     Spread spread;
     std::map<std::string, std::map<int, int>> outcomes; // state -> status -> records
     for (int i = 0; i < kRecordCount; ++i) {
-        CProjectData p = Record(spread, i);
+        CProjectData p = Record(spread, i, GetParam());
         SCOPED_TRACE("record " + std::to_string(i));
         Determine(p);
         for (const State& state : kStates) {
@@ -136,3 +141,8 @@ TEST(DeterminationProperty, AgreesWithTheVerification)
         for (int status : {kNoFabricNeeded, kAreaFound, kNoSolution})
             EXPECT_GT(outcomes[state.name][status], 0) << state.name << ", status " << status;
 }
+
+INSTANTIATE_TEST_SUITE_P(Codes, DeterminationProperty, testing::Values(kBael99, kEurocode2),
+                         [](const testing::TestParamInfo<DesignCodeChoice>& info) {
+                             return info.param == kBael99 ? "Bael" : "Eurocode2";
+                         });
