@@ -35,6 +35,31 @@ Ec2Strut ExampleStrut(double linkAngle = kPi / 2.0)
     return {0.200, 0.9 * 0.360, Ec2StrutStrengthReduction(p.fc).value, fcd, 1.0, linkAngle};
 }
 
+// The rectangle reference under Eurocode 2: 0.40 × 0.80 m, As1 12.57 cm² at 0.05 m, fck 30,
+// fyk 500, links at 90°, the fabric wrapped (zf 0.72 m, ffed = 105000 × 0.95 × 0.01 / 1.10 =
+// 906.8 MPa). Its shear force is VEd = 1.35 G + 1.5 Q; by hand d = 0.75 m, z = 0.675 m,
+// VRd,c = 0.1269 MN, and with A = αcw bw z ν1 fcd = 0.4 × 0.675 × 0.528 × 20 = 2.8512 MN the
+// struts carry 0.9832 MN at cot θ = 2.5 and 1.4256 MN at cot θ = 1.
+CProjectData EurocodeRectangle(double G, double Q, double links)
+{
+    CProjectData p = Reference::Rectangle();
+    p.Reglement = kEurocode2;
+    p.VG1 = G;
+    p.VQ1 = Q;
+    p.VG2 = p.VQ2 = 0.0;
+    p.AtSt = links;
+    return p;
+}
+
+// A continuous sheet of plies on both faces: 2 × plies × 0.43 mm.
+void LayShearFabric(CProjectData& p, std::uint16_t plies)
+{
+    p.nAft = plies;
+    p.bAft = p.sAft = 0.1;
+}
+
+using Item = CheckMargins::Item;
+
 } // namespace
 
 TEST(Eurocode2Shear, PublishedTrussExampleAtItsOwnAngle)
@@ -162,5 +187,184 @@ TEST(Eurocode2Shear, CodeValuesCarryTheirSource)
         SCOPED_TRACE(c.name);
         EXPECT_EQ(c.value.value, c.expected);
         EXPECT_NE(std::string(c.value.source), "");
+    }
+}
+
+TEST(Eurocode2Shear, VerificationFillsTheRecordOfTheTruss)
+{
+    CProjectData p = EurocodeRectangle(0.11, 0.13, 2.0e-4); // VEd 0.3435 MN
+    LayShearFabric(p, 1);
+    Verify(p);
+    const EluResult& r = p.Elu;
+    const double fywd = 500.0 / 1.15;
+    const double ffed = 105000.0 * 0.95 * 0.01 / 1.10;
+    EXPECT_NEAR(p.SigmaFu, ffed, 1e-12);
+    EXPECT_NEAR(r.dShear, 0.75, 1e-15);
+    EXPECT_NEAR(r.zShear, 0.675, 1e-15);
+    EXPECT_NEAR(r.RhoL, 12.57e-4 / (0.4 * 0.75), 1e-15);
+    EXPECT_EQ(r.SigmaCp, 0.0);
+    EXPECT_EQ(r.Sigma_xu, r.SigmaCp);
+    EXPECT_NEAR(r.VRdc, 0.12692896336, 1e-10);
+    EXPECT_EQ(r.CotTheta, 2.5);
+    EXPECT_NEAR(r.Beta_u, std::atan(1.0 / 2.5), 1e-15);
+    EXPECT_NEAR(r.VRdmax, 2.8512 * 2.5 / 7.25, 1e-12);
+    EXPECT_EQ(r.Vb, 0.0) << "the truss does not add the concrete";
+    EXPECT_NEAR(r.Vs, 2.0e-4 * 0.675 * fywd * 2.5, 1e-12);
+    EXPECT_NEAR(r.VfReq, 0.3435 - r.Vs, 1e-12);
+    EXPECT_NEAR(r.Afsf, r.VfReq / (0.72 * ffed * 2.5), 1e-15);
+    EXPECT_NEAR(r.Afsf, 1.2054411e-4, 1e-11);
+    EXPECT_NEAR(r.AfsfLaid, 2 * 0.00043, 1e-15);
+    EXPECT_NEAR(r.VfLaid, r.AfsfLaid * 0.72 * ffed * 2.5, 1e-12);
+    EXPECT_EQ(r.Tau_u, 0.0);
+    EXPECT_EQ(r.k, 0.0);
+    EXPECT_EQ(r.bShearOk, 1);
+    EXPECT_EQ(r.VerifELUTMessage, "#371#");
+}
+
+// Between the ends the struts work at their full resistance: VRd,max = VEd at
+// cot θ = (2.8512 + √(2.8512² − 4 × 1.3185²)) / (2 × 1.3185) = 1.49239; the shear passes by
+// the links and the fabric all the same.
+TEST(Eurocode2Shear, VerificationBetweenTheStrutAngles)
+{
+    CProjectData p = EurocodeRectangle(0.11, 0.78, 5.0e-4); // VEd 1.3185 MN
+    LayShearFabric(p, 2);
+    Verify(p);
+    const EluResult& r = p.Elu;
+    EXPECT_NEAR(r.CotTheta, 1.4923921821, 1e-9);
+    EXPECT_NEAR(r.VRdmax, 1.3185, 1e-12);
+    EXPECT_NEAR(r.Vs, 5.0e-4 * 0.675 * 500.0 / 1.15 * r.CotTheta, 1e-12);
+    EXPECT_NEAR(r.Afsf, 0.0011283987124, 1e-12);
+    EXPECT_EQ(r.VerifELUTMessage, "#371#");
+    EXPECT_FALSE(Ec2StrutsCrush(r));
+    const Margin force = ComputeCheckMargins(p)[Item::kShearForce];
+    EXPECT_DOUBLE_EQ(force.limit, r.Vs + r.VfLaid) << "the struts hold: V against what carries it";
+    EXPECT_FALSE(force.Exceeded());
+}
+
+TEST(Eurocode2Shear, VerdictsOfTheVerification)
+{
+    struct Case {
+        const char* name;
+        double G, Q, links;
+        std::uint8_t arrangement;
+        std::uint16_t plies;
+        double cotTheta;
+        const char* verdict;
+    };
+    const Case cases[] = {
+        {"VEd 0.0975 ≤ VRd,c: no shear reinforcement", 0.05, 0.02, 5.0e-4, 1, 0, 0.0, "#370#"},
+        {"the links suffice: VRd,s 0.367 ≥ 0.3435", 0.11, 0.13, 5.0e-4, 1, 0, 2.5, "#370#"},
+        {"the fabric laid suffices", 0.11, 0.13, 2.0e-4, 1, 1, 2.5, "#371#"},
+        {"the fabric laid is not given", 0.11, 0.13, 2.0e-4, 1, 0, 2.5, "#374#"},
+        {"no arrangement", 0.11, 0.13, 2.0e-4, 0, 1, 2.5, "#372#"},
+        // U bands: zf 0.70 m, 465.1 MPa, at most 8.6 cm²/m; 0.8985 MN needs 11.0 cm²/m.
+        {"above the maximum of U bands", 0.11, 0.5, 0.0, 2, 2, 2.5, "#384#"},
+        {"VEd 1.7235 > VRd,max 1.4256: the struts crush", 0.11, 1.05, 5.0e-4, 1, 4, 1.0, "#472#"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CProjectData p = EurocodeRectangle(c.G, c.Q, c.links);
+        p.VAKDisposition = c.arrangement;
+        LayShearFabric(p, c.plies);
+        Verify(p);
+        const EluResult& r = p.Elu;
+        EXPECT_EQ(r.VerifELUTMessage, c.verdict);
+        EXPECT_EQ(r.CotTheta, c.cotTheta);
+        const bool passed = c.verdict == std::string("#370#") || c.verdict == std::string("#371#");
+        EXPECT_EQ(CheckPassed(p, Check::Shear), passed);
+        EXPECT_EQ(ComputeCheckMargins(p)[Item::kShearForce].Exceeded(), !passed);
+    }
+}
+
+TEST(Eurocode2Shear, WithoutShearReinforcementTheConcreteCarriesAlone)
+{
+    CProjectData p = EurocodeRectangle(0.05, 0.02, 5.0e-4);
+    LayShearFabric(p, 1);
+    Verify(p);
+    const EluResult& r = p.Elu;
+    EXPECT_EQ(r.bNoFabricShear, 1.0);
+    EXPECT_EQ(r.Afsf, 0.0);
+    EXPECT_EQ(r.Vb, r.VRdc);
+    EXPECT_EQ(r.Vs, 0.0);
+    EXPECT_EQ(r.VfLaid, 0.0) << "no truss: the fabric laid is not counted";
+    const Margin force = ComputeCheckMargins(p)[Item::kShearForce];
+    EXPECT_DOUBLE_EQ(force.ratio, 0.0975 / r.VRdc);
+}
+
+TEST(Eurocode2Shear, CrushedStrutsFailOnTheirOwn)
+{
+    CProjectData p = EurocodeRectangle(0.11, 1.05, 5.0e-4); // VEd 1.7235 MN
+    LayShearFabric(p, 4);
+    Verify(p);
+    const EluResult& r = p.Elu;
+    EXPECT_NEAR(r.VRdmax, 1.4256, 1e-12);
+    EXPECT_NEAR(r.Beta_u, kPi / 4.0, 1e-15);
+    EXPECT_EQ(r.Afsf, -1.0) << "the fabric is not asked for";
+    EXPECT_EQ(r.bShearOk, 0);
+    EXPECT_EQ(p.bVerifOk, 0);
+    EXPECT_TRUE(Ec2StrutsCrush(r));
+    EXPECT_EQ(VerdictOfCheck(p, Check::Shear), "#472#");
+    const CheckMargins m = ComputeCheckMargins(p);
+    EXPECT_DOUBLE_EQ(m[Item::kShearForce].ratio, 1.7235 / r.VRdmax);
+    EXPECT_FALSE(m[Item::kShearFabricMaximum].Computed());
+    EXPECT_FALSE(m[Item::kShearFabricLaid].Computed());
+}
+
+// d runs from the fibre the moment compresses to the tension steel in the other half.
+TEST(Eurocode2Shear, EffectiveDepthFollowsTheMoment)
+{
+    struct Case {
+        const char* name;
+        CProjectData p;
+        double sign;
+        double d;
+        double rhoL;
+    };
+    CProjectData bare = Reference::Rectangle();
+    bare.As1 = 0.0;
+    const Case cases[] = {
+        {"sagging: to As1 at 0.05 m", Reference::Rectangle(), 1.0, 0.75, 12.57e-4 / (0.4 * 0.75)},
+        {"hogging: from the bottom to As2 at 0.75 m", Reference::Rectangle(), -1.0, 0.75, 3.14e-4 / (0.4 * 0.75)},
+        {"no tension steel: 0.9 h and ρl 0", bare, 1.0, 0.72, 0.0},
+        // As1 and As2 at 0.04 and 0.09 m: centroid 0.06 m; As3 at 0.45 m is at mid-height.
+        {"T: the layer at mid-height belongs to neither half", Reference::TSection(), 1.0, 0.84,
+         15.70e-4 / (0.3 * 0.84)},
+    };
+    for (Case c : cases) {
+        SCOPED_TRACE(c.name);
+        c.p.Reglement = kEurocode2;
+        for (double* moment : {&c.p.MG1, &c.p.MQ1, &c.p.MG2, &c.p.MQ2})
+            *moment *= c.sign;
+        Verify(c.p);
+        EXPECT_NEAR(c.p.Elu.dShear, c.d, 1e-12);
+        EXPECT_NEAR(c.p.Elu.RhoL, c.rhoL, 1e-15);
+    }
+}
+
+TEST(Eurocode2Shear, TheSameRecordUnderBaelKeepsItsShear)
+{
+    for (CProjectData (*make)() : {&Reference::Rectangle, &Reference::TSection, &Reference::ISection}) {
+        CProjectData p = make();
+        p.VQ2 = 0.35;
+        LayShearFabric(p, 1);
+        Verify(p);
+        const EluResult bael = p.Elu;
+        const double stress = p.SigmaFu;
+        p.Reglement = kEurocode2;
+        Verify(p);
+        ASSERT_GT(p.Elu.dShear, 0.0);
+        p.Reglement = kBael99;
+        Verify(p);
+        const EluResult& r = p.Elu;
+        SCOPED_TRACE(p.SectionType);
+        EXPECT_EQ(p.SigmaFu, stress);
+        for (double EluResult::*field : {&EluResult::Tau_u, &EluResult::Sigma_xu, &EluResult::Beta_u, &EluResult::k,
+                                         &EluResult::Vs, &EluResult::Vb, &EluResult::VfReq, &EluResult::Afsf,
+                                         &EluResult::AfsfLaid, &EluResult::VfLaid, &EluResult::bNoFabricShear})
+            EXPECT_EQ(r.*field, bael.*field);
+        EXPECT_EQ(r.VerifELUTMessage, bael.VerifELUTMessage);
+        for (double EluResult::*field : {&EluResult::dShear, &EluResult::zShear, &EluResult::RhoL, &EluResult::SigmaCp,
+                                         &EluResult::VRdc, &EluResult::VRdmax, &EluResult::CotTheta})
+            EXPECT_EQ(r.*field, 0.0);
     }
 }
