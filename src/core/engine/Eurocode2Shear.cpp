@@ -42,10 +42,9 @@ constexpr double kDepthWithoutTensionSteel = 0.9;
 
 const Ec2ShearValues& Ec2Shear()
 {
-    static const Ec2ShearValues values{
-        {0.18, kMemberSource},       {0.15, kMemberSource}, {0.035, kMinimumSource},
-        {2.0, kCapsSource},          {0.02, kCapsSource},   {0.2, kCapsSource},
-        {0.9, kLeverArmSource},      {1.0, kStrutAngleSource}, {2.5, kStrutAngleSource}};
+    static const Ec2ShearValues values{{0.18, kMemberSource},    {0.15, kMemberSource},    {0.035, kMinimumSource},
+                                       {2.0, kCapsSource},       {0.02, kCapsSource},      {0.2, kCapsSource},
+                                       {0.9, kLeverArmSource},   {1.0, kStrutAngleSource}, {2.5, kStrutAngleSource}};
     return values;
 }
 
@@ -103,7 +102,10 @@ CodeValue Ec2CompressionFactor(double meanNormalStress, double fcd)
 namespace {
 
 // αcw bw z ν1 fcd: VRd,max without its angles.
-double StrutCapacity(const Ec2Strut& s) { return s.compressionFactor * s.webWidth * s.leverArm * s.strengthReduction * s.fcd; }
+double StrutCapacity(const Ec2Strut& s)
+{
+    return s.compressionFactor * s.webWidth * s.leverArm * s.strengthReduction * s.fcd;
+}
 
 double Cotangent(double angle) { return std::cos(angle) / std::sin(angle); }
 

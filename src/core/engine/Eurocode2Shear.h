@@ -57,12 +57,12 @@ CodeValue Ec2CompressionFactor(double meanNormalStress, double fcd);
 
 // The struts of the truss.
 struct Ec2Strut {
-    double webWidth = 0.0;       // bw (m)
-    double leverArm = 0.0;       // z (m)
+    double webWidth = 0.0;          // bw (m)
+    double leverArm = 0.0;          // z (m)
     double strengthReduction = 0.0; // ν1
     double fcd = 0.0;
     double compressionFactor = 1.0; // αcw
-    double linkAngle = 0.0;      // α (rad)
+    double linkAngle = 0.0;         // α (rad)
 };
 // VRd,max = αcw bw z ν1 fcd (cot θ + cot α) / (1 + cot² θ) (MN).
 double Ec2StrutResistance(const Ec2Strut& strut, double cotTheta);
@@ -78,7 +78,8 @@ double Ec2TrussResistancePerSection(double leverArm, double stress, double cotTh
 
 // The longitudinal tension steel of the shear check: d from the more compressed fibre (the
 // top for a moment about zp of zero or more, which compresses the upper fibre) to the
-// centroid of the steel layers in the other half of the height, and their area.
+// centroid of the steel layers in the other half of the height (a layer at mid-height is in
+// neither), and their area. Without any, d is taken as 0.9 h and the area is 0.
 struct Ec2TensionSteel {
     double effectiveDepth = 0.0;
     double area = 0.0;

@@ -194,13 +194,13 @@ QString CShearResultsPage::FabricShare() const
     return r.CotTheta > 0.0 && !Ec2StrutsCrush(r) ? WithUnit(kForceGroup, std::max(r.VfReq, 0.0)) : kNoValue;
 }
 
-QLabel* CShearResultsPage::AddRow(const ValueRow& row, QLabel* value)
+void CShearResultsPage::AddRow(const ValueRow& row, QLabel* value)
 {
     QGroupBox* box = m_groups[row.group];
-    QLabel* label = AddValueRow(box, GridOf(box), row.row, kValueColumn, row.caption, QString::fromLatin1(row.name), value);
+    QLabel* label =
+        AddValueRow(box, GridOf(box), row.row, kValueColumn, row.caption, QString::fromLatin1(row.name), value);
     if (!row.text.isNull())
         label->setText(row.text);
-    return label;
 }
 
 // The section per length in the area unit, "/m" after it; in bold green when the fabric

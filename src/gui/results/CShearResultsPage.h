@@ -32,7 +32,7 @@ private:
     void CreateValues();
     void CreateEurocodeValues();
     QString FabricShare() const;
-    QLabel* AddRow(const ValueRow& row, QLabel* value = nullptr);
+    void AddRow(const ValueRow& row, QLabel* value = nullptr);
     void CreateFabricSection(Prompts& prompts);
     void CreateFabricLaid(Prompts& prompts);
     int FabricRow() const;
