@@ -478,6 +478,69 @@ TEST_F(ResultsTest, FabricSectionForShearByNeed)
     }
 }
 
+// Under Eurocode 2 the shear page shows the figures of 6.2 with their captions, instead of
+// BAEL's τu, k and Vb; the figures of the truss are dashes while the concrete alone
+// suffices, and the struts in bold dark red when they crush.
+TEST_F(ResultsTest, ShearPageUnderTheEurocode)
+{
+    struct Case {
+        const char* name;
+        double VQ2;
+        bool truss;
+        bool crush;
+    };
+    const Case cases[] = {{"the concrete alone", 0.0, false, false},
+                          {"the truss with the fabric", 0.35, true, false},
+                          {"the struts crush", 1.5, true, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Verified(Reference::Rectangle(), [&](CProjectData& p) {
+            p.Reglement = kEurocode2;
+            p.VG1 = p.VQ1 = p.VG2 = 0.0;
+            p.VQ2 = c.VQ2;
+            p.nAft = 2;
+            p.bAft = p.sAft = 0.1;
+        });
+        const EluResult& r = project.Elu;
+        ASSERT_EQ(r.CotTheta > 0.0, c.truss);
+        const struct {
+            const char* name;
+            long caption;
+            QString value;
+        } rows[] = {
+            {"d", 473, WithUnit(kDistanceGroup, r.dShear)},
+            {"z", 474, WithUnit(kDistanceGroup, r.zShear)},
+            {"RhoL", 475, ToQt(FormatDouble("%.2lf %%", 100.0 * r.RhoL))},
+            {"SigmaCp", 476, WithUnit(kStressGroup, r.SigmaCp)},
+            {"VRdc", 477, WithUnit(kForceGroup, r.VRdc)},
+            {"VRdmax", 478, c.truss ? WithUnit(kForceGroup, r.VRdmax) : "-"},
+            {"CotTheta", 479, c.truss ? ToQt(FormatDouble("%.3lf", r.CotTheta)) : "-"},
+            {"Theta", 480, c.truss ? ToQt(FormatDouble("%.3lf", r.Beta_u * 180.0 / kPi)) + " deg" : "-"},
+            {"Vs", 481, c.truss ? WithUnit(kForceGroup, r.Vs) : "-"},
+            {"Sigma_f", 482, WithUnit(kStressGroup, project.SigmaFu)},
+            {"VfReq", 483, c.truss && !c.crush ? WithUnit(kForceGroup, r.VfReq) : "-"},
+            {"V", 485, WithUnit(kForceGroup, r.VElu)},
+        };
+        for (const auto& row : rows) {
+            SCOPED_TRACE(row.name);
+            EXPECT_EQ(Value("shearPage", row.name), row.value);
+            const auto* caption = Page("shearPage")->findChild<QLabel*>(QStringLiteral("caption_") + row.name);
+            ASSERT_NE(caption, nullptr);
+            EXPECT_EQ(caption->text(), Text(row.caption));
+        }
+        for (const char* baelOnly : {"Tau_u", "k", "Vb", "S", "I"})
+            EXPECT_EQ(Page("shearPage")->findChild<QLabel*>(baelOnly), nullptr) << baelOnly;
+        const QLabel* struts = Page("shearPage")->findChild<QLabel*>("VRdmax");
+        EXPECT_EQ(struts->font().bold(), c.crush);
+        if (c.crush) {
+            EXPECT_EQ(struts->palette().color(QPalette::WindowText), kDarkRed);
+        }
+    }
+    Verified(Reference::Rectangle());
+    EXPECT_EQ(Page("shearPage")->findChild<QLabel*>("VRdc"), nullptr) << "BAEL keeps its own figures";
+    EXPECT_EQ(Value("shearPage", "Tau_u"), WithUnit(kStressGroup, project.Elu.Tau_u));
+}
+
 TEST_F(ResultsTest, LabelsFollowTheCurrentUnitsExceptTheFixedOnes)
 {
     AppUnits().Choose(kForceGroup, 21, 1); // kN, and kN.m along

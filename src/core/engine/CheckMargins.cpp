@@ -1,6 +1,7 @@
 // The margins of the checks.
 #include "CheckMargins.h"
 
+#include "Eurocode2Shear.h"
 #include "ShearCheck.h"
 #include "UltimateCheck.h"
 #include "project/CProjectData.h"
@@ -83,13 +84,15 @@ private:
             KeepWorse(At(interface), MarginAgainst(std::abs(stress), kInterfaceStressLimit));
     }
 
-    // Only what the shear check computed (its strut angle is π/6 at least once it ran): the
-    // fabric's margins when fabric is needed.
+    // Only what the shear check computed (its strut angle is π/6 at least once it ran; under
+    // Eurocode 2 its d is set): the fabric's margins when fabric is needed. V stands against
+    // what carries it; when the struts of Eurocode 2 crush, against VRd,max.
     void Shear(const EluResult& r)
     {
-        if (!(r.Beta_u > 0.0))
+        if (!(r.Beta_u > 0.0 || r.dShear > 0.0))
             return;
-        KeepWorse(At(Item::kShearForce), MarginAgainst(std::abs(r.VElu), r.Vb + r.Vs + r.VfLaid));
+        const double V = std::abs(r.VElu);
+        KeepWorse(At(Item::kShearForce), MarginAgainst(V, Ec2StrutsCrush(r) ? r.VRdmax : r.Vb + r.Vs + r.VfLaid));
         if (r.bNoFabricShear != 0.0 || !(r.Afsf >= 0.0))
             return;
         KeepWorse(At(Item::kShearFabricMaximum), MarginAgainst(r.Afsf, MaxShearFabric(m_p.VAKDisposition)));

@@ -35,7 +35,7 @@ struct CheckMargins {
         kUltimateInterface,   // the largest interface stress against 2 MPa, fundamental
         kAccidentalMoment,
         kAccidentalInterface,
-        kShearForce,          // V against Vb + Vs + the share of the fabric laid
+        kShearForce,          // V against Vb + Vs + the share of the fabric laid; VRd,max when the struts crush
         kShearFabricMaximum,  // Af/sf required against the arrangement's maximum
         kShearFabricLaid,     // Af/sf required against the fabric laid
         kItemCount

@@ -120,7 +120,7 @@ const DesignCode& Eurocode2()
 FabricDesignStrains Ec2FabricDesignStrains(const CProjectData& p, const FabricLayerShape& layer)
 {
     FabricDesignStrains strains;
-    strains.rupture = p.EtaA * p.EpsFk / p.GammaF;
+    strains.rupture = Ec2FabricRuptureStrain(p);
     strains.debondingGiven = p.EpsFdd > 0.0;
     strains.debonding = strains.debondingGiven
                             ? p.EpsFdd
@@ -129,6 +129,8 @@ FabricDesignStrains Ec2FabricDesignStrains(const CProjectData& p, const FabricLa
                                   / CProjectData::Ef;
     return strains;
 }
+
+double Ec2FabricRuptureStrain(const CProjectData& p) { return p.EtaA * p.EpsFk / p.GammaF; }
 
 double Ec2DebondingStress(double Ef, double thicknessMm, double widthRatio, double fck, double kq, double gammaFd,
                           double confidenceFactor)

@@ -32,6 +32,8 @@ struct FabricDesignStrains {
     bool debondingGiven = false;
 };
 FabricDesignStrains Ec2FabricDesignStrains(const CProjectData& p, const FabricLayerShape& layer);
+// The fabric's design strain at rupture, ηa εfk / γf.
+double Ec2FabricRuptureStrain(const CProjectData& p);
 
 // The intermediate-crack debonding stress of CNR-DT 200 R1/2013 (4.1.4, eq. 4.6–4.8 with
 // kG,2 = 0.10 mm), in N and mm: ffdd,2 = (kq / γf,d) √(2 Ef kb kG,2 √(fcm fctm) / (tf FC)),

@@ -1,8 +1,10 @@
 // Fabric layout rules.
 #include "FabricLayout.h"
 
+#include "Eurocode2Shear.h"
 #include "project/CProjectData.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -10,7 +12,7 @@ namespace {
 using D = FabricDimension;
 
 constexpr double kNegligible = 1e-8;
-// Stress of a fully wrapping or continued fabric (MPa).
+// Stress of a fully wrapping or continued fabric under BAEL (MPa).
 constexpr double kWrappedStress = 840.0;
 
 bool BandPresent(std::uint16_t plies, double height) { return plies != 0 && height != 0.0; }
@@ -82,8 +84,20 @@ double& Field(CProjectData& p, D dimension)
     return p.bAfi1;
 }
 
-// Stress of a band of partial wrapping, anchored over DistanceMin at each end (MPa).
-double BandStress() { return 2.0 * CProjectData::DistanceMin / CProjectData::ePli; }
+// Stress of a wrap, or of a fabric continued through a flange: anchored by its continuity,
+// it breaks rather than debonds. Under Eurocode 2 its design strength.
+double WrappedStress(const CProjectData& p)
+{
+    return p.Reglement == kEurocode2 ? Ec2FabricDesignStrength(p) : kWrappedStress;
+}
+
+// Stress of a band of partial wrapping, anchored over DistanceMin at each end (MPa); under
+// Eurocode 2 never more than the fabric's design strength.
+double BandStress(const CProjectData& p)
+{
+    const double bond = 2.0 * CProjectData::DistanceMin / CProjectData::ePli;
+    return p.Reglement == kEurocode2 ? std::min(bond, Ec2FabricDesignStrength(p)) : bond;
+}
 
 } // namespace
 
@@ -144,17 +158,17 @@ ArrangementValues ArrangementValuesOf(const CProjectData& p)
     const std::uint8_t code = p.VAKDisposition;
     switch (p.SectionType) {
     case kRectangle:
-        if (code == 1) return {0.9 * p.h, kWrappedStress};
-        if (code == 2 || code == 3) return {p.h - d, BandStress()};
+        if (code == 1) return {0.9 * p.h, WrappedStress(p)};
+        if (code == 2 || code == 3) return {p.h - d, BandStress(p)};
         break;
     case kTSection:
-        if (code == 2) return {p.h - p.hs - d, BandStress()};
-        if (code == 4) return {p.h - p.hs, kWrappedStress};
-        if (code == 3) return {p.h - p.hs - 2.0 * d, BandStress()};
+        if (code == 2) return {p.h - p.hs - d, BandStress(p)};
+        if (code == 4) return {p.h - p.hs, WrappedStress(p)};
+        if (code == 3) return {p.h - p.hs - 2.0 * d, BandStress(p)};
         break;
     case kISection:
-        if (code == 3) return {p.h - p.hs - p.hi - 2.0 * d, BandStress()};
-        if (code == 5) return {p.h - p.hs - p.hi, kWrappedStress};
+        if (code == 3) return {p.h - p.hs - p.hi - 2.0 * d, BandStress(p)};
+        if (code == 5) return {p.h - p.hs - p.hi, WrappedStress(p)};
         break;
     default:
         break;

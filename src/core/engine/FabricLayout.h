@@ -24,7 +24,9 @@ constexpr std::uint8_t kArrangementCount = 6;
 std::vector<std::uint8_t> AllowedArrangements(const CProjectData& project);
 
 // zf and SigmaFu of the record's arrangement for its section shape; both 0 for no
-// arrangement or one the shape does not have.
+// arrangement or one the shape does not have. SigmaFu follows the record's code: under
+// Eurocode 2 a wrap, or a fabric continued through a flange, takes the fabric's design
+// strength, and a band the stress its bond develops, never more than that strength.
 struct ArrangementValues {
     double zf = 0.0;
     double SigmaFu = 0.0;

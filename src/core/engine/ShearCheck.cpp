@@ -2,6 +2,7 @@
 #include "ShearCheck.h"
 
 #include "DesignCode.h"
+#include "Eurocode2Shear.h"
 #include "VerdictTexts.h"
 #include "project/CProjectData.h"
 #include "shell/Languages.h"
@@ -75,6 +76,10 @@ double MaxShearFabric(unsigned arrangement)
 
 void CheckShear(CProjectData& p)
 {
+    if (p.Reglement == kEurocode2) {
+        CheckEc2Shear(p);
+        return;
+    }
     EluResult& r = p.Elu;
     // Shear resistance does not depend on the direction of V.
     const double V = std::abs(r.VElu);
@@ -86,10 +91,15 @@ void CheckShear(CProjectData& p)
     r.Vs = p.AtSt * p.fe / gammaS * z * std::sin(r.Beta_u + p.Alphas) / std::sin(r.Beta_u);
     r.k = ConcreteFactor(p, r.NElu, r.Sigma_xu);
     r.Vb = p.bn * z * r.k * p.ftj / 3.0;
+    SettleShearFabric(p, V, std::sin(p.Alphaf + r.Beta_u) * p.SigmaFu * p.zf / std::sin(r.Beta_u));
+}
+
+void SettleShearFabric(CProjectData& p, double V, double perSection)
+{
+    EluResult& r = p.Elu;
     r.VfReq = V - r.Vb - r.Vs;
     r.AfsfLaid = ShearFabricLaid(p);
     // An arrangement whose resistance per unit section is not positive supplies nothing.
-    const double perSection = std::sin(p.Alphaf + r.Beta_u) * p.SigmaFu * p.zf / std::sin(r.Beta_u);
     const bool supplies = p.VAKDisposition != 0 && perSection > 0.0;
     const double usableLaid = std::min(std::max(r.AfsfLaid, 0.0), MaxShearFabric(p.VAKDisposition));
     r.VfLaid = supplies ? usableLaid * perSection : 0.0;

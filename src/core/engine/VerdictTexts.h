@@ -21,6 +21,7 @@ constexpr long kAccidentalPassed = 373;
 constexpr long kShearFabricNotGiven = 374;    // fabric needed, the fabric laid not given
 constexpr long kShearFabricShort = 375;       // the fabric laid is less than needed
 constexpr long kShearAboveMaximum = 384;
+constexpr long kShearStrutsCrush = 472;      // Eurocode 2: VEd above VRd,max at every strut angle allowed
 constexpr long kAllLoadsWithoutFabricOutOfRange = 583; // limits exceeded by the bare section under all loads
 
 } // namespace Verdict

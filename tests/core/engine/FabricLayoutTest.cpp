@@ -61,6 +61,34 @@ TEST(FabricLayout, LengthAndStressOfEachArrangement)
     EXPECT_NEAR(band, 465.116, 0.001);
 }
 
+// Under Eurocode 2 a wrap, or a fabric continued through a flange, breaks rather than debonds:
+// it takes the design strength Ef ηa εfk / γf, 105000 × 0.95 × 0.01 / 1.10 = 906.8 MPa at the
+// defaults; a band takes the stress its bond develops, never more than that strength.
+TEST(FabricLayout, ShearStressUnderTheEurocode)
+{
+    struct Case { const char* name; CProjectData p; std::uint8_t code; double epsFk; double sigma; };
+    const double band = 2 * 0.1 / 0.00043;
+    const double strength = 105000.0 * 0.95 * 0.01 / 1.10;
+    const Case cases[] = {
+        {"rectangle wrapped", Section(kRectangle, 1.0), 1, 0.01, strength},
+        {"rectangle wrapped, a stronger fabric", Section(kRectangle, 1.0), 1, 0.015, 1.5 * strength},
+        {"T continued U", Section(kTSection, 1.0, 0.2), 4, 0.01, strength},
+        {"I continued", Section(kISection, 1.2, 0.2, 0.25), 5, 0.01, strength},
+        {"rectangle U: its bond", Section(kRectangle, 1.0), 2, 0.01, band},
+        {"T side bands: its bond", Section(kTSection, 1.0, 0.2), 3, 0.01, band},
+        {"I bands of a weak fabric: its strength", Section(kISection, 1.2, 0.2, 0.25), 3, 0.004, 0.4 * strength},
+        {"none", Section(kTSection, 1.0), 0, 0.01, 0.0},
+    };
+    for (Case c : cases) {
+        SCOPED_TRACE(c.name);
+        c.p.VAKDisposition = c.code;
+        c.p.EpsFk = c.epsFk;
+        c.p.Reglement = kEurocode2;
+        EXPECT_NEAR(ArrangementValuesOf(c.p).SigmaFu, c.sigma, 1e-9);
+    }
+    EXPECT_LT(0.4 * strength, band);
+}
+
 TEST(FabricLayout, DimensionsAreClampedToTheSection)
 {
     CProjectData p = Section(kRectangle, 1.0);
