@@ -60,6 +60,33 @@ const EditedProject kProjects[] = {
          p.EffortsAuCDG = false;
          p.zp = 0.5;
      }},
+    // Eurocode 2: the fabric glued on the strain at bonding, its debonding strain, the
+    // truss of the shear; a stale ftj of BAEL's formula left in the file.
+    {"rectangle under Eurocode 2", "rectangle.vak", [](CProjectData& p) { p.Reglement = kEurocode2; }},
+    {"T section under Eurocode 2, class C, horizontal branch, αe 10", "t-section.vak",
+     [](CProjectData& p) {
+         p.Reglement = kEurocode2;
+         p.ClasseAcier = 2;
+         p.PalierHorizontal = 1;
+         p.AlphaE = 10.0;
+         p.MQ2 = 0.07;
+     }},
+    {"I section under Eurocode 2, debonding strain given, interface checked", "i-section.vak",
+     [](CProjectData& p) {
+         p.Reglement = kEurocode2;
+         p.EpsFdd = 0.004;
+         p.VerifInterface = 1;
+         p.K1Applique = 0;
+     }},
+    {"rectangle under Eurocode 2 with U bands", "rectangle.vak",
+     [](CProjectData& p) {
+         p.Reglement = kEurocode2;
+         p.VQ2 = 0.20;
+         p.VAKDisposition = 2;
+         p.nAft = 1;
+         p.bAft = 0.1;
+         p.sAft = 0.2;
+     }},
 };
 
 class PathAgreementTest : public GuiFixture {
