@@ -1,5 +1,5 @@
 // Time of a whole verification run and of a whole determination on the three
-// reference sections.
+// reference sections, under BAEL and under Eurocode 2.
 #include "engine/Determination.h"
 #include "engine/Verification.h"
 #include "project/CProjectData.h"
@@ -10,9 +10,10 @@
 
 namespace {
 
-void VerifySection(benchmark::State& state, CProjectData (*make)())
+void VerifySection(benchmark::State& state, CProjectData (*make)(), DesignCodeChoice code)
 {
-    const CProjectData reference = make();
+    CProjectData reference = make();
+    reference.Reglement = code;
     for (auto _ : state) {
         CProjectData project = reference;
         Verify(project);
@@ -20,9 +21,10 @@ void VerifySection(benchmark::State& state, CProjectData (*make)())
     }
 }
 
-void DetermineSection(benchmark::State& state, CProjectData (*make)())
+void DetermineSection(benchmark::State& state, CProjectData (*make)(), DesignCodeChoice code)
 {
-    const CProjectData reference = make();
+    CProjectData reference = make();
+    reference.Reglement = code;
     for (auto _ : state) {
         CProjectData project = reference;
         Determine(project);
@@ -32,9 +34,15 @@ void DetermineSection(benchmark::State& state, CProjectData (*make)())
 
 } // namespace
 
-BENCHMARK_CAPTURE(VerifySection, Rectangle, &Reference::Rectangle)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(VerifySection, TSection, &Reference::TSection)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(VerifySection, ISection, &Reference::ISection)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(DetermineSection, Rectangle, &Reference::Rectangle)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(DetermineSection, TSection, &Reference::TSection)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(DetermineSection, ISection, &Reference::ISection)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(VerifySection, Rectangle, &Reference::Rectangle, kBael99)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(VerifySection, TSection, &Reference::TSection, kBael99)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(VerifySection, ISection, &Reference::ISection, kBael99)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(VerifySection, RectangleEurocode2, &Reference::Rectangle, kEurocode2)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(VerifySection, TSectionEurocode2, &Reference::TSection, kEurocode2)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(VerifySection, ISectionEurocode2, &Reference::ISection, kEurocode2)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(DetermineSection, Rectangle, &Reference::Rectangle, kBael99)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(DetermineSection, TSection, &Reference::TSection, kBael99)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(DetermineSection, ISection, &Reference::ISection, kBael99)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(DetermineSection, RectangleEurocode2, &Reference::Rectangle, kEurocode2)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(DetermineSection, TSectionEurocode2, &Reference::TSection, kEurocode2)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(DetermineSection, ISectionEurocode2, &Reference::ISection, kEurocode2)->Unit(benchmark::kMillisecond);

@@ -17,8 +17,10 @@ namespace {
 // Halvings allowed to every bisection of the edge optimiser: far more than a double's
 // precision needs, so that a bisection that cannot meet its tolerance still stops.
 constexpr int kMaxHalvings = 200;
-// The pieces of each side of a point where a fabric layer's stress changes sign.
-constexpr int kCrossingPieces = 24;
+// The pieces of each side of a point where a fabric layer's stress changes sign, and how
+// closely that point is found, relative to the edge.
+constexpr int kCrossingPieces = 16;
+constexpr double kCrossingPrecision = 1e-12;
 // Step of the finite-difference slope, as a fraction of the interval.
 constexpr double kSlopeStep = 0.01;
 
@@ -134,10 +136,9 @@ private:
             return false;
         if (!(stressBefore * stressAfter < 0.0))
             return true;
-        for (int i = 0; i < kMaxHalvings; ++i) {
+        const double precision = kCrossingPrecision * std::abs(edge.end - edge.start);
+        while (std::abs(after - before) > precision) {
             const double middle = (before + after) / 2.0;
-            if (middle == before || middle == after)
-                break;
             double stress = 0.0;
             if (!StressAt(edge, middle, layer, stress))
                 return false;
