@@ -124,7 +124,8 @@ DeterminationStatus DetermineUltimate(CProjectData& p, Combination combination, 
 
     const double oppositeFace = p.zAf < p.h / 2.0 ? p.h : 0.0;
     // The law of one ply first: the thinnest layer debonds last.
-    std::optional<UltimateFabric> fabric = UltimateFabricOf(WithFabricAtLevel(p, OnePly(p)));
+    double lawArea = OnePly(p);
+    std::optional<UltimateFabric> fabric = UltimateFabricOf(WithFabricAtLevel(p, lawArea));
     if (!fabric) {
         solution.bInvalid = 1;
         return kNoSolution;
@@ -138,10 +139,16 @@ DeterminationStatus DetermineUltimate(CProjectData& p, Combination combination, 
             break;
         // A thicker layer debonds sooner, a thinner one later: the law of the area found,
         // until it holds.
-        fabric = UltimateFabricOf(WithFabricAtLevel(p, solution.AreaLayer[0]));
-        const double change = fabric->laws.front().designStrain.value - law.designStrain.value;
+        const double found = solution.AreaLayer[0];
+        std::optional<UltimateFabric> foundFabric = UltimateFabricOf(WithFabricAtLevel(p, found));
+        const double change = foundFabric->laws.front().designStrain.value - law.designStrain.value;
         if (std::abs(change) <= law.designStrain.value * kLawTolerance)
             break;
+        // The debonding strain goes as 1/√t: an area whose force holds at its own law is
+        // found²/first, a step that saves most of the passes from the first guess on.
+        const bool predict = pass == 0 && found > lawArea;
+        lawArea = predict ? found * found / lawArea : found;
+        fabric = predict ? UltimateFabricOf(WithFabricAtLevel(p, lawArea)) : std::move(foundFabric);
     }
     const bool scan = fabric->laws.front().followsThickness;
     if (status == kAreaFound || (scan && status != kNoFabricNeeded))
