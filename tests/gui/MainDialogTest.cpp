@@ -36,8 +36,8 @@
 
 namespace {
 
-const std::string kExample =
-    (std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "examples" / "rectangle.vak").string();
+// An absolute path: a compiler cache may give __FILE__ relative to the build folder.
+const std::string kExample = std::string(VAK_EXAMPLES) + "/rectangle.vak";
 
 QString Text(long key) { return ToQt(GetText(key)); }
 
