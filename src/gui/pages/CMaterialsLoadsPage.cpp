@@ -284,10 +284,10 @@ void CMaterialsLoadsPage::ShowRegulation()
     m_fe.caption->setText(eurocode ? QStringLiteral("fyk :") : QStringLiteral("fe :"));
     const InputRange& concrete = eurocode ? InputRanges::kEurocodeConcrete : InputRanges::kStrength;
     m_fc.field->SetRange(concrete.minimum, concrete.maximum, false);
-    const std::initializer_list<QWidget*> baelControls{m_crackingCaption, m_cracking, m_barTypeCaption,
-                                                       m_barType,        m_durationCaption, m_duration};
+    const std::initializer_list<QWidget*> baelControls{m_crackingCaption, m_cracking,        m_barTypeCaption,
+                                                       m_barType,         m_durationCaption, m_duration};
     const std::initializer_list<QWidget*> eurocodeControls{m_steelClassCaption, m_steelClass, m_branchCaption,
-                                                           m_branch, m_exposure};
+                                                           m_branch,            m_exposure};
     for (QWidget* control : baelControls)
         control->setVisible(!eurocode);
     for (QWidget* control : eurocodeControls)
@@ -342,7 +342,9 @@ void CMaterialsLoadsPage::UpdateEurocodeTexts()
     FillList(m_steelClass, kSteelClasses, p.ClasseAcier);
     FillList(m_branch, {706, 707}, p.PalierHorizontal);
     m_exposure->setChecked(p.K1Applique != 0);
-    for (const auto& [control, key] : {std::pair<QWidget*, long>{m_steelClass, 709}, {m_branch, 710}, {m_exposure, 708}})
+    // Where each rule comes from.
+    const std::pair<QWidget*, long> sources[] = {{m_steelClass, 709}, {m_branch, 710}, {m_exposure, 708}};
+    for (const auto& [control, key] : sources)
         control->setToolTip(LanguageText(key));
 }
 

@@ -142,7 +142,8 @@ void CRegulationDialog::CreateParameters(QGridLayout* grid)
     m_interface = controls.Check(QStringLiteral("VerifInterface"));
     m_interface->setText(LanguageText(kInterfaceCaption));
     m_interface->setToolTip(LanguageText(kInterfaceSource));
-    connect(m_interface, &QCheckBox::clicked, this, [this](bool checked) { m_edited.VerifInterface = checked ? 1 : 0; });
+    connect(m_interface, &QCheckBox::clicked, this,
+            [this](bool checked) { m_edited.VerifInterface = checked ? 1 : 0; });
     grid->addWidget(m_interface, row, 0, 1, -1);
     // The defaults and the note keep to the left, next to the values they describe.
     grid->setColumnStretch(grid->columnCount(), 1);
