@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
 # Builds vak-screenshots and writes PNG pictures of the program's windows in each language
-# into OUTDIR, on the offscreen platform: no desktop is needed.
+# into OUTDIR, on the offscreen platform: no desktop is needed. Besides the pages, dialogs
+# and results under BAEL, they show the calculation page under Eurocode 2 on each of its
+# tabs ("fr_eurocode_calc_materials.png", "en_mm_eurocode_minimum_calc_project.png", ...) and
+# the regulation parameters dialog ("fr_regulation_parameters.png").
 set -euo pipefail
 if [ $# -ne 1 ]; then
     echo "usage: $0 OUTDIR" >&2

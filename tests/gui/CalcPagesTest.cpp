@@ -4,8 +4,10 @@
 #include "drawing/DrawSection.h"
 #include "drawing/SvgWriter.h"
 #include "engine/DerivedValues.h"
+#include "engine/DesignCode.h"
 #include "pages/CCalcPage.h"
 #include "pages/CPictureView.h"
+#include "project/EditHistory.h"
 #include "shell/CFormulaEvaluator.h"
 #include "shell/CNumEdit.h"
 #include "shell/Cp1252Input.h"
@@ -14,6 +16,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTabBar>
 
@@ -426,14 +429,17 @@ TEST_F(CalcPagesTest, ListsWriteTheirChoiceAndRefillingKeepsIt)
     struct Case {
         const char* list;
         std::uint8_t CProjectData::*choice;
+        int entries;
     };
-    const Case cases[] = {{"Fissuration", &CProjectData::Fissuration},
-                          {"TypeArmatures", &CProjectData::TypeArmatures},
-                          {"DureeChargement", &CProjectData::DureeChargement}};
+    const Case cases[] = {{"Fissuration", &CProjectData::Fissuration, 3},
+                          {"TypeArmatures", &CProjectData::TypeArmatures, 3},
+                          {"DureeChargement", &CProjectData::DureeChargement, 3},
+                          {"ClasseAcier", &CProjectData::ClasseAcier, 3},
+                          {"PalierHorizontal", &CProjectData::PalierHorizontal, 2}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.list);
-        ASSERT_EQ(List(c.list).count(), 3);
-        for (int entry : {2, 0, 1}) {
+        ASSERT_EQ(List(c.list).count(), c.entries);
+        for (int entry : {c.entries - 1, 0, 1}) {
             List(c.list).setCurrentIndex(entry);
             EXPECT_EQ(project.*c.choice, entry);
         }
@@ -441,6 +447,105 @@ TEST_F(CalcPagesTest, ListsWriteTheirChoiceAndRefillingKeepsIt)
         EXPECT_EQ(project.*c.choice, 1);
         EXPECT_EQ(List(c.list).currentIndex(), 1);
     }
+}
+
+// The list names both codes; under Eurocode 2 the strengths read fck and fyk and the
+// steel class, steel diagram and exposure take the place of BAEL's lists.
+TEST_F(CalcPagesTest, TheRegulationSetsTheCaptionsAndControlsOfItsCode)
+{
+    ASSERT_EQ(List("regulation").count(), 2);
+    EXPECT_EQ(List("regulation").itemText(kBael99), ToQt(DesignCodeFor(kBael99).Name()));
+    EXPECT_EQ(List("regulation").itemText(kEurocode2), ToQt(DesignCodeFor(kEurocode2).Name()));
+    EXPECT_EQ(List("ClasseAcier").itemText(2), "C");
+    EXPECT_EQ(List("PalierHorizontal").itemText(1), Text(707));
+    struct Case {
+        const char* name;
+        DesignCodeChoice regulation;
+        QString fc, fe;
+    };
+    const Case cases[] = {{"Eurocode 2", kEurocode2, "fck :", "fyk :"}, {"BAEL", kBael99, "fc :", "fe :"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const bool eurocode = c.regulation == kEurocode2;
+        List("regulation").setCurrentIndex(c.regulation);
+        EXPECT_EQ(project.Reglement, c.regulation);
+        EXPECT_EQ(Label("label_fc").text(), c.fc);
+        EXPECT_EQ(Label("label_fe").text(), c.fe);
+        for (const char* list : {"Fissuration", "TypeArmatures", "DureeChargement"}) {
+            EXPECT_EQ(Shown(List(list)), !eurocode) << list;
+            EXPECT_EQ(Shown(Label(QStringLiteral("label_") + list)), !eurocode) << list;
+        }
+        for (const char* list : {"ClasseAcier", "PalierHorizontal"}) {
+            EXPECT_EQ(Shown(List(list)), eurocode) << list;
+            EXPECT_EQ(Shown(Label(QStringLiteral("label_") + list)), eurocode) << list;
+        }
+        EXPECT_EQ(Shown(Check("K1Applique")), eurocode);
+        EXPECT_EQ(Child<QPushButton>("button_regulationParameters").isEnabled(), eurocode);
+    }
+}
+
+TEST_F(CalcPagesTest, ExposureCheckWritesTheRecord)
+{
+    List("regulation").setCurrentIndex(kEurocode2);
+    Tabs().setCurrentIndex(kMaterialsTab);
+    ASSERT_TRUE(Check("K1Applique").isChecked());
+    Click("K1Applique");
+    EXPECT_EQ(project.K1Applique, 0);
+    Click("K1Applique");
+    EXPECT_EQ(project.K1Applique, 1);
+}
+
+// EN 1992-1-1 table 3.1: C12 to C90. BAEL takes any strength in the common range.
+TEST_F(CalcPagesTest, UnderEurocode2FcAcceptsTheStrengthClassesOnly)
+{
+    struct Case {
+        DesignCodeChoice regulation;
+        const char* typed;
+        bool accepted;
+    };
+    const Case cases[] = {{kEurocode2, "11.9", false}, {kEurocode2, "12", true}, {kEurocode2, "90", true},
+                          {kEurocode2, "90.1", false}, {kBael99, "95", true}, {kBael99, "11", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.regulation) + " " + c.typed);
+        List("regulation").setCurrentIndex(c.regulation);
+        const double before = project.fc;
+        QSignalSpy refused(&Field("fc"), &CNumEdit::Refused);
+        Type("fc", c.typed, kMaterialsTab);
+        if (c.accepted) {
+            EXPECT_DOUBLE_EQ(project.fc, std::stod(c.typed));
+            continue;
+        }
+        EXPECT_EQ(project.fc, before);
+        ASSERT_EQ(refused.count(), 1);
+        EXPECT_EQ(refused.at(0).at(0).toString(), TextWith(388, {"fc", "12.00 MPa", "90.00 MPa"}));
+        QTest::keyClick(&Field("fc"), Qt::Key_Escape);
+        Field("fc").clearFocus();
+    }
+}
+
+// Every field of the record stays as it was, hidden or not, and each list shows its value again.
+TEST_F(CalcPagesTest, SwitchingTheRegulationBackAndForthKeepsEveryInput)
+{
+    project.Fissuration = 2;
+    project.TypeArmatures = 0;
+    project.DureeChargement = 0;
+    project.ClasseAcier = 2;
+    project.PalierHorizontal = 1;
+    project.K1Applique = 0;
+    project.fc = 95.0; // beyond C90: kept under the Eurocode, for the plausibility check to mark
+    page.UpdateTexts();
+    const std::string before = TakeSnapshot(project);
+    List("regulation").setCurrentIndex(kEurocode2);
+    page.UpdateTexts(); // a change of language or units while the Eurocode shows
+    EXPECT_EQ(List("ClasseAcier").currentIndex(), 2);
+    EXPECT_EQ(List("PalierHorizontal").currentIndex(), 1);
+    EXPECT_FALSE(Check("K1Applique").isChecked());
+    EXPECT_EQ(Field("fc").text(), "95.00");
+    List("regulation").setCurrentIndex(kBael99);
+    EXPECT_EQ(TakeSnapshot(project), before);
+    EXPECT_EQ(List("Fissuration").currentIndex(), 2);
+    EXPECT_EQ(List("TypeArmatures").currentIndex(), 0);
+    EXPECT_EQ(List("DureeChargement").currentIndex(), 0);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "fixtures/ReferenceSections.h"
 #include "pages/CAboutDialog.h"
 #include "pages/COptionsDialog.h"
+#include "pages/CRegulationDialog.h"
 #include "results/CResultsDialog.h"
 #include "shell/CMainDialog.h"
 
@@ -63,6 +64,8 @@ TEST_F(CaptionsTest, EveryTextOnShowIsALanguageText)
         ExpectNoMissingText(window, "main window");
         COptionsDialog options(context);
         ExpectNoMissingText(options, "options");
+        CRegulationDialog parameters(context);
+        ExpectNoMissingText(parameters, "regulation parameters");
         CAboutDialog about;
         ExpectNoMissingText(about, "about");
         CResultsDialog results(context);

@@ -1,15 +1,21 @@
 // The options dialog (its lists, the caption preview, OK applying units and language and
-// writing the settings, Cancel) and the about dialog (what it names).
+// writing the settings, Cancel), the regulation parameters dialog (values, units, defaults
+// and sources; OK, a refused value, Defaults, Cancel) and the about dialog (what it names).
 #include "fixtures/GuiFixture.h"
 #include "pages/CAboutDialog.h"
 #include "pages/COptionsDialog.h"
+#include "pages/CRegulationDialog.h"
 #include "project/CxUnit.h"
+#include "project/EditHistory.h"
 #include "shell/CNumEdit.h"
 #include "shell/CSettingsStore.h"
 #include "shell/ProgramVersion.h"
 #include "shell/QtText.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QDialogButtonBox>
+#include <QSignalSpy>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -185,6 +191,141 @@ TEST_F(OptionsDialogTest, CentimetresWithOneDecimalShowOneMetreAs100)
     CNumEdit field(prompts);
     field.BindValue(&project.h, GetUnit(kDistanceGroup));
     EXPECT_EQ(field.text(), QStringLiteral("100.0"));
+}
+
+class RegulationDialogTest : public GuiFixture {
+protected:
+    RegulationDialogTest()
+    {
+        CNumEdit::SetMessageTitle(ToQt(GetText(801)));
+        project.Reglement = kEurocode2;
+    }
+
+    static CNumEdit& Field(CRegulationDialog& dialog, const char* name)
+    {
+        return FindChild<CNumEdit>(dialog, QStringLiteral("field_") + name);
+    }
+    static QString Shown(CRegulationDialog& dialog, const char* prefix, const char* name)
+    {
+        return FindChild<QLabel>(dialog, QString::fromLatin1(prefix) + name).text();
+    }
+};
+
+// Each parameter with the record's value, its unit (strains in the strain unit, per mille
+// by default), its default from CProjectData::ResetDesignCode beside it and a source.
+TEST_F(RegulationDialogTest, ShowsEachParameterWithItsUnitDefaultAndSource)
+{
+    project.AlphaE = 10.0;
+    project.EpsFk = 0.0155;
+    project.EpsFdd = 0.004;
+    struct Case {
+        const char* name;
+        QString value, unit, byDefault;
+    };
+    const QString perMille = QStringLiteral("\u2030");
+    const Case cases[] = {{"AlphaE", "10.00", "", "15.00"},   {"EpsFk", "15.50", perMille, "10.00"},
+                          {"GammaF", "1.10", "", "1.10"},     {"EtaA", "0.95", "", "0.95"},
+                          {"GammaFd", "1.20", "", "1.20"},    {"Kq", "1.00", "", "1.00"},
+                          {"FC", "1.00", "", "1.00"},         {"EpsFdd", "4.00", perMille, "0.00"}};
+    CRegulationDialog dialog(context);
+    EXPECT_EQ(dialog.windowTitle(), ToQt(GetText(701)).remove('&').chopped(3));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(Field(dialog, c.name).text(), c.value);
+        EXPECT_EQ(Shown(dialog, "unit_", c.name), c.unit);
+        EXPECT_EQ(Shown(dialog, "default_", c.name), TextWith(724, {c.byDefault}));
+        EXPECT_FALSE(Field(dialog, c.name).toolTip().isEmpty());
+    }
+    EXPECT_EQ(Shown(dialog, "note_", "EpsFdd"), ToQt(GetText(722)));
+    EXPECT_FALSE(FindChild<QCheckBox>(dialog, "check_VerifInterface").isChecked());
+    const auto* buttons = dialog.findChild<QDialogButtonBox*>();
+    ASSERT_NE(buttons, nullptr);
+    EXPECT_EQ(buttons->button(QDialogButtonBox::Ok)->text(), ToQt(GetText(36)));
+    EXPECT_EQ(buttons->button(QDialogButtonBox::Cancel)->text(), ToQt(GetText(37)));
+    EXPECT_EQ(buttons->button(QDialogButtonBox::RestoreDefaults)->text(), ToQt(GetText(702)));
+}
+
+// The record changes on OK only, every change at once.
+TEST_F(RegulationDialogTest, OkAppliesEveryChangeAndCancelNone)
+{
+    for (bool ok : {false, true}) {
+        SCOPED_TRACE(ok ? "OK" : "Cancel");
+        const std::string before = TakeSnapshot(project);
+        CRegulationDialog dialog(context);
+        ShowActive(dialog);
+        TypeInto(Field(dialog, "GammaF"), "1.25");
+        TypeInto(Field(dialog, "EpsFdd"), "6"); // per mille
+        QTest::mouseClick(&FindChild<QCheckBox>(dialog, "check_VerifInterface"), Qt::LeftButton);
+        EXPECT_EQ(TakeSnapshot(project), before) << "nothing reaches the record before OK";
+        ok ? dialog.accept() : dialog.reject();
+        if (!ok) {
+            EXPECT_EQ(TakeSnapshot(project), before);
+            continue;
+        }
+        EXPECT_EQ(project.GammaF, 1.25);
+        EXPECT_DOUBLE_EQ(project.EpsFdd, 0.006);
+        EXPECT_EQ(project.VerifInterface, 1);
+    }
+}
+
+// Each refusal names the field and its range (InputRanges.h) in the field's unit; OK then
+// keeps the dialog open and the record as it was.
+TEST_F(RegulationDialogTest, AValueOutOfItsRangeIsRefusedAtItsField)
+{
+    struct Case {
+        const char* name;
+        const char* typed;
+        QStringList bounds;
+    };
+    const Case cases[] = {{"AlphaE", "60", {"1", "50"}},
+                          {"EpsFk", "0.5", {"1.00 \u2030", "50.00 \u2030"}},
+                          {"EtaA", "1.05", {"0.5", "1"}},
+                          {"Kq", "1.3", {"1", "1.25"}},
+                          {"GammaFd", "0.9", {"1", "3"}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string before = TakeSnapshot(project);
+        CRegulationDialog dialog(context);
+        ShowActive(dialog);
+        CNumEdit& field = Field(dialog, c.name);
+        QSignalSpy refused(&field, &CNumEdit::Refused);
+        field.setFocus();
+        QTest::keyClicks(&field, QString::fromLatin1(c.typed));
+        dialog.accept();
+        ASSERT_EQ(refused.count(), 1);
+        EXPECT_EQ(refused.at(0).at(0).toString().toStdString(),
+                  TextWith(388, QStringList{c.name} + c.bounds).toStdString());
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_EQ(dialog.result(), QDialog::Rejected);
+        EXPECT_EQ(field.text(), QString::fromLatin1(c.typed)) << "kept for correcting";
+        EXPECT_EQ(TakeSnapshot(project), before);
+    }
+}
+
+// Defaults puts back this dialog's values; the regulation and the steel and exposure
+// choices of the materials page stay as they were chosen there.
+TEST_F(RegulationDialogTest, DefaultsPutBackTheParametersOfTheDialogOnly)
+{
+    for (double CProjectData::*value : {&CProjectData::AlphaE, &CProjectData::EpsFk, &CProjectData::GammaF,
+                                        &CProjectData::EtaA, &CProjectData::GammaFd, &CProjectData::Kq,
+                                        &CProjectData::FC, &CProjectData::EpsFdd})
+        project.*value = 1.02 * (project.*value + 0.001);
+    project.VerifInterface = 1;
+    project.ClasseAcier = 2;
+    project.PalierHorizontal = 1;
+    project.K1Applique = 0;
+    CProjectData expected;
+    expected.Reglement = kEurocode2;
+    expected.ClasseAcier = 2;
+    expected.PalierHorizontal = 1;
+    expected.K1Applique = 0;
+    CRegulationDialog dialog(context);
+    ShowActive(dialog);
+    QTest::mouseClick(&FindChild<QPushButton>(dialog, "button_defaults"), Qt::LeftButton);
+    EXPECT_EQ(Field(dialog, "AlphaE").text(), "15.00");
+    EXPECT_FALSE(FindChild<QCheckBox>(dialog, "check_VerifInterface").isChecked());
+    dialog.accept();
+    EXPECT_EQ(TakeSnapshot(project), TakeSnapshot(expected));
 }
 
 class AboutDialogTest : public GuiFixture {};

@@ -4,6 +4,8 @@
 #include "fixtures/GuiFixture.h"
 #include "base/FileHelpers.h"
 #include "pages/COptionsDialog.h"
+#include "pages/CRegulationDialog.h"
+#include "project/EditHistory.h"
 #include "results/CResultsDialog.h"
 #include "shell/CMainDialog.h"
 #include "shell/CNumEdit.h"
@@ -15,6 +17,7 @@
 
 #include <QAbstractProxyModel>
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -36,8 +39,8 @@
 
 namespace {
 
-const std::string kExample =
-    (std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "examples" / "rectangle.vak").string();
+// An absolute path: a compiler cache may give __FILE__ relative to the build folder.
+const std::string kExample = std::string(VAK_EXAMPLES) + "/rectangle.vak";
 
 QString Text(long key) { return ToQt(GetText(key)); }
 
@@ -101,6 +104,21 @@ protected:
         return nullptr;
     }
     QString NewQuestion() const { return Text(512) + " | " + Text(511); }
+    // Chooses in a list as the user does: the list is activated, and the window hears of it
+    // once the page has.
+    void Choose(const char* list, int entry)
+    {
+        auto& choices = FindChild<QComboBox>(window, QStringLiteral("list_") + list);
+        choices.setCurrentIndex(entry);
+        emit choices.activated(entry);
+        QApplication::processEvents();
+    }
+    void Click(const char* check)
+    {
+        QTest::mouseClick(&FindChild<QCheckBox>(window, QStringLiteral("check_") + check), Qt::LeftButton);
+        QApplication::processEvents();
+    }
+    QString Caption(const char* label) { return FindChild<QLabel>(window, QStringLiteral("label_") + label).text(); }
     // Types into a field of the page on show and moves on, as the user does.
     void Type(const char* field, const QString& text)
     {
@@ -564,6 +582,105 @@ TEST_F(MainDialogTest, DerivedValuesFollowEachEdit)
     Tabs().setCurrentIndex(2);
     EXPECT_EQ(FindChild<QComboBox>(window, "list_VAKDisposition").currentIndex(), 0);
     EXPECT_EQ(FindChild<QLabel>(window, "value_zf").text(), "0.000 m");
+}
+
+// Each choice of the regulation is an edit of its own: undone one by one, back to the file's
+// state, with the status bar's verdicts worked out under the regulation chosen.
+TEST_F(MainDialogTest, RegulationChoicesAreUndoneOneByOneAndTheVerdictsFollow)
+{
+    ShowActive(window);
+    ASSERT_TRUE(window.OpenFile(QString::fromStdString(kExample)));
+    const std::string opened = TakeSnapshot(project);
+    const CVerdictStatus& verdicts = *window.findChild<CVerdictStatus*>();
+    const double baelRatio = verdicts.GoverningRatio();
+    QAction* parameters = Action(701);
+    EXPECT_FALSE(parameters->isEnabled());
+    FindChild<QTabBar>(window, "tabs").setCurrentIndex(2);
+    Choose("regulation", kEurocode2);
+    EXPECT_TRUE(window.isWindowModified());
+    EXPECT_TRUE(parameters->isEnabled());
+    CVerdictStatus eurocode;
+    eurocode.ShowVerdictsOf(project);
+    EXPECT_EQ(verdicts.GoverningRatio(), eurocode.GoverningRatio());
+    EXPECT_NE(verdicts.GoverningRatio(), baelRatio) << "the Eurocode's limits differ from BAEL's";
+    Choose("ClasseAcier", 2);
+    Choose("PalierHorizontal", 1);
+    Click("K1Applique");
+    const std::string chosen = TakeSnapshot(project);
+
+    Action(547)->trigger();
+    EXPECT_EQ(project.K1Applique, 1);
+    EXPECT_TRUE(FindChild<QCheckBox>(window, "check_K1Applique").isChecked());
+    Action(547)->trigger();
+    EXPECT_EQ(FindChild<QComboBox>(window, "list_PalierHorizontal").currentIndex(), 0);
+    Action(547)->trigger();
+    EXPECT_EQ(FindChild<QComboBox>(window, "list_ClasseAcier").currentIndex(), 1);
+    Action(547)->trigger();
+    EXPECT_EQ(TakeSnapshot(project), opened);
+    EXPECT_EQ(Caption("fc"), "fc :");
+    EXPECT_FALSE(parameters->isEnabled());
+    EXPECT_FALSE(window.isWindowModified());
+    EXPECT_EQ(verdicts.GoverningRatio(), baelRatio);
+    for (int step = 0; step < 4; ++step)
+        Action(548)->trigger();
+    EXPECT_EQ(TakeSnapshot(project), chosen);
+    EXPECT_EQ(Caption("fc"), "fck :");
+}
+
+// OK of the parameters dialog, opened from the menu, is one undo step however many values
+// it changed.
+TEST_F(MainDialogTest, TheRegulationParametersAreOneUndoStep)
+{
+    ShowActive(window);
+    Choose("regulation", kEurocode2);
+    const CProjectData before = project;
+    QTimer::singleShot(0, [] {
+        auto* dialog = qobject_cast<CRegulationDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        // Typed over the value and entered: the keys go to the field whatever has the focus.
+        for (const auto& [name, typed] : {std::pair{"field_AlphaE", "12"}, std::pair{"field_Kq", "1.25"}}) {
+            CNumEdit& field = FindChild<CNumEdit>(*dialog, QString::fromLatin1(name));
+            field.selectAll();
+            QTest::keyClicks(&field, QString::fromLatin1(typed));
+            QTest::keyClick(&field, Qt::Key_Return);
+        }
+        dialog->accept();
+    });
+    Action(701)->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(project.AlphaE, 12.0);
+    EXPECT_EQ(project.Kq, 1.25);
+    Action(547)->trigger();
+    EXPECT_EQ(project.AlphaE, before.AlphaE);
+    EXPECT_EQ(project.Kq, before.Kq);
+    EXPECT_EQ(project.Reglement, kEurocode2) << "the choice of the regulation was the step before";
+}
+
+// A project saved under the Eurocode opens with its regulation, captions and choices; New
+// goes back to BAEL.
+TEST_F(MainDialogTest, AnEurocodeProjectOpensWithItsChoices)
+{
+    CProjectData saved;
+    saved.Reglement = kEurocode2;
+    saved.ClasseAcier = 0;
+    saved.PalierHorizontal = 1;
+    saved.K1Applique = 0;
+    const std::string path = settingsFolder.File("eurocode.vak");
+    ASSERT_TRUE(saved.Save(path));
+    ASSERT_TRUE(window.OpenFile(QString::fromStdString(path)));
+    EXPECT_EQ(FindChild<QComboBox>(window, "list_regulation").currentIndex(), kEurocode2);
+    EXPECT_EQ(Caption("fc"), "fck :");
+    EXPECT_EQ(Caption("fe"), "fyk :");
+    EXPECT_EQ(FindChild<QComboBox>(window, "list_ClasseAcier").currentIndex(), 0);
+    EXPECT_EQ(FindChild<QComboBox>(window, "list_PalierHorizontal").currentIndex(), 1);
+    EXPECT_FALSE(FindChild<QCheckBox>(window, "check_K1Applique").isChecked());
+    EXPECT_TRUE(FindChild<QPushButton>(window, "button_regulationParameters").isEnabled());
+    EXPECT_TRUE(Action(701)->isEnabled());
+    prompts.answers = {true};
+    Button(505)->click();
+    EXPECT_EQ(FindChild<QComboBox>(window, "list_regulation").currentIndex(), kBael99);
+    EXPECT_EQ(Caption("fc"), "fc :");
+    EXPECT_FALSE(Action(701)->isEnabled());
 }
 
 TEST_F(MainDialogTest, MenusCarryTheCommandsWithTheirShortcuts)

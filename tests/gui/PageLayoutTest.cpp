@@ -10,6 +10,7 @@
 #include "pages/CDeterminationPage.h"
 #include "pages/CFabricPage.h"
 #include "pages/COptionsDialog.h"
+#include "pages/CRegulationDialog.h"
 #include "pages/CPictureView.h"
 #include "results/CResultsDialog.h"
 #include "shell/CNumEdit.h"
@@ -54,6 +55,15 @@ WindowMaker CalcPageOnTab(int tab)
         auto page = std::make_unique<CCalcPage>(context);
         FindChild<QTabBar>(*page, QStringLiteral("tabs")).setCurrentIndex(tab);
         return std::unique_ptr<QWidget>(std::move(page));
+    };
+}
+
+// The calculation page under Eurocode 2, whose controls differ from BAEL's.
+WindowMaker EurocodeCalcPageOnTab(int tab)
+{
+    return [tab](AppContext& context) {
+        context.project.Reglement = kEurocode2;
+        return CalcPageOnTab(tab)(context);
     };
 }
 
@@ -111,6 +121,7 @@ const Window kWindows[] = {
     {"calculation page, project tab", CalcPageOnTab(0)},
     {"calculation page, section tab", CalcPageOnTab(1)},
     {"calculation page, materials tab", CalcPageOnTab(2)},
+    {"calculation page, materials tab, Eurocode 2", EurocodeCalcPageOnTab(2)},
     {"determination page", ShownPage<CDeterminationPage>, ShowDeterminationResults},
     {"fabric page, rectangle", FabricPageOf(kRectangle)},
     {"fabric page, T section", FabricPageOf(kTSection)},
@@ -119,6 +130,7 @@ const Window kWindows[] = {
     {"options dialog previewing the other language",
      [](AppContext& context) { return std::make_unique<COptionsDialog>(context); }, PreviewOtherLanguage},
     {"about dialog", AboutDialog},
+    {"regulation parameters dialog", [](AppContext& context) { return std::make_unique<CRegulationDialog>(context); }},
     {"results window, rectangle, service tab", ResultsOnTab(&Reference::Rectangle, 0)},
     {"results window, I section, service tab", ResultsOnTab(&Reference::ISection, 0)},
     {"results window, I section, fundamental tab", ResultsOnTab(&Reference::ISection, 1)},

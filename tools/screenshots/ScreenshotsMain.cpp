@@ -2,12 +2,14 @@
 // program does and writes PNG pictures of the main window on each tab and sub-tab (at
 // its default size and its smallest, and maximised on the first tab), of the dialogs and
 // the help window, and of the results window on each tab for a passing and a failing
-// example (at its default size and its smallest), in every language, with distances in
+// example (at its default size and its smallest), and of the calculation page and the
+// regulation parameters dialog under Eurocode 2, in every language, with distances in
 // metres and again in millimetres ("fr_main_calc_project.png", "fr_main_minimum_fabric.png",
-// "en_mm_results_failing_minimum_shear.png", ...).
+// "en_mm_results_failing_minimum_shear.png", "fr_eurocode_minimum_calc_materials.png", ...).
 #include "engine/Verification.h"
 #include "pages/CAboutDialog.h"
 #include "pages/COptionsDialog.h"
+#include "pages/CRegulationDialog.h"
 #include "project/CProjectData.h"
 #include "project/CUnitTable.h"
 #include "results/CResultsDialog.h"
@@ -79,9 +81,8 @@ bool Capture(QWidget& window, const QString& path)
     return false;
 }
 
-// Every page of the main window as it stands: the calculation page's own tabs, then the
-// determination and fabric pages.
-bool CaptureMainPages(CMainDialog& window, const QString& prefix)
+// The calculation page on each of its own tabs.
+bool CaptureCalcTabs(CMainDialog& window, const QString& prefix)
 {
     window.ShowPage(0);
     auto* tabs = window.Page(0)->findChild<QTabBar*>();
@@ -95,6 +96,14 @@ bool CaptureMainPages(CMainDialog& window, const QString& prefix)
         tabs->setCurrentIndex(tab);
         ok = Capture(window, prefix + "calc_" + subPages[tab] + ".png") && ok;
     }
+    return ok;
+}
+
+// Every page of the main window as it stands: the calculation page's own tabs, then the
+// determination and fabric pages.
+bool CaptureMainPages(CMainDialog& window, const QString& prefix)
+{
+    bool ok = CaptureCalcTabs(window, prefix);
     window.ShowPage(1);
     ok = Capture(window, prefix + "determination.png") && ok;
     window.ShowPage(2);
@@ -121,6 +130,26 @@ bool CaptureDialog(QDialog& dialog, const QString& path)
     dialog.show();
     const bool ok = Capture(dialog, path);
     dialog.close();
+    return ok;
+}
+
+// The calculation page under Eurocode 2 (at its default size and its smallest) and the
+// regulation parameters dialog; the project of the other pictures is kept.
+bool CaptureEurocode(AppContext& context, const QString& prefix)
+{
+    const CProjectData kept = context.project;
+    context.project.Reglement = kEurocode2;
+    bool ok = true;
+    {
+        CMainDialog window(context);
+        window.show();
+        ok = CaptureCalcTabs(window, prefix + "eurocode_");
+        window.resize(window.minimumSizeHint());
+        ok = CaptureCalcTabs(window, prefix + "eurocode_minimum_") && ok;
+        CRegulationDialog parameters(context, &window);
+        ok = CaptureDialog(parameters, prefix + "regulation_parameters.png") && ok;
+    }
+    context.project = kept;
     return ok;
 }
 
@@ -176,6 +205,7 @@ bool CaptureLanguage(AppContext& context, const QString& prefix, const std::stri
     ok = CaptureDialog(about, prefix + "about.png") && ok;
     CHelpWindow help(context.prompts);
     ok = CaptureDialog(help, prefix + "help.png") && ok;
+    ok = CaptureEurocode(context, prefix) && ok;
     return CaptureResultsWindows(context, prefix, examples) && ok;
 }
 

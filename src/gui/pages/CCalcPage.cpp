@@ -3,13 +3,15 @@
 
 #include "CMaterialsLoadsPage.h"
 #include "CProjectPage.h"
+#include "CRegulationDialog.h"
 #include "CSectionPage.h"
 #include "PageControls.h"
-#include "engine/Bael99Code.h"
+#include "engine/DesignCode.h"
 #include "project/CProjectData.h"
 #include "shell/AppContext.h"
 
 #include <QBoxLayout>
+#include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
 
@@ -33,12 +35,12 @@ CCalcPage::CCalcPage(AppContext& context, QWidget* parent) : CPage(parent), m_co
     layout->addLayout(CreateChoiceLists(controls));
     layout->addWidget(CreateSubPages(), 1);
     UpdateTexts();
-    // The single entries name what the program offers; nothing reads their selection.
+    // The single entry names what the program offers; nothing reads its selection.
     m_strengthening->addItem(QStringLiteral("VAK"));
-    m_regulation->addItem(ToQt(Bael99().Name()));
 }
 
-// The three choices on one line, each list after its caption.
+// The three choices on one line, each list after its caption, the regulation's parameters
+// at the end.
 QLayout* CCalcPage::CreateChoiceLists(const PageControls& controls)
 {
     m_sectionTypeCaption = controls.Label(QStringLiteral("label_SectionType"));
@@ -47,7 +49,12 @@ QLayout* CCalcPage::CreateChoiceLists(const PageControls& controls)
     m_strengthening = controls.List(QStringLiteral("strengthening"));
     m_regulationCaption = controls.Label(QStringLiteral("label_regulation"));
     m_regulation = controls.List(QStringLiteral("regulation"));
+    m_regulationParameters = new QPushButton(this);
+    m_regulationParameters->setObjectName(QStringLiteral("button_regulationParameters"));
+    m_regulationParameters->setAutoDefault(false);
     connect(m_sectionType, &QComboBox::currentIndexChanged, this, &CCalcPage::OnSectionTypeChosen);
+    connect(m_regulation, &QComboBox::currentIndexChanged, this, &CCalcPage::OnRegulationChosen);
+    connect(m_regulationParameters, &QPushButton::clicked, this, &CCalcPage::OpenRegulationParameters);
 
     auto* line = new QHBoxLayout;
     const std::array<std::pair<QLabel*, QComboBox*>, 3> choices{
@@ -59,6 +66,7 @@ QLayout* CCalcPage::CreateChoiceLists(const PageControls& controls)
         line->addWidget(caption);
         line->addWidget(list);
     }
+    line->addWidget(m_regulationParameters);
     line->addStretch();
     return line;
 }
@@ -86,6 +94,10 @@ void CCalcPage::UpdateTexts()
     m_sectionTypeCaption->setText(LanguageText(51));
     m_regulationCaption->setText(LanguageText(52));
     m_strengtheningCaption->setText(LanguageText(53));
+    m_regulationParameters->setText(LanguageText(700));
+    FillList(m_regulation, {ToQt(DesignCodeFor(kBael99).Name()), ToQt(DesignCodeFor(kEurocode2).Name())},
+             m_context.project.Reglement);
+    ShowRegulation();
     for (int tab = 0; tab < kSubPages; ++tab)
         m_tabs->setTabText(tab, LanguageText(kTabTextKeys[static_cast<std::size_t>(tab)]));
     m_projectPage->UpdateTexts();
@@ -122,4 +134,27 @@ void CCalcPage::OnSectionTypeChosen(int index)
     m_context.project.SectionType = index;
     m_sectionPage->UpdateSectionShape();
     m_sectionPage->RedrawSection();
+}
+
+void CCalcPage::OnRegulationChosen(int index)
+{
+    if (index < 0)
+        return;
+    m_context.project.Reglement = static_cast<std::uint8_t>(index);
+    ShowRegulation();
+    m_materialsPage->ShowRegulation();
+}
+
+// Only Eurocode 2 has parameters of its own.
+void CCalcPage::ShowRegulation()
+{
+    m_regulationParameters->setEnabled(m_context.project.Reglement == kEurocode2);
+}
+
+// The dialog writes the record on OK only; the main window, told of the click once the
+// dialog has closed, keeps its changes as one undo step.
+void CCalcPage::OpenRegulationParameters()
+{
+    CRegulationDialog dialog(m_context, this);
+    dialog.exec();
 }

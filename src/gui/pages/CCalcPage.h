@@ -1,5 +1,6 @@
 // The calculation page: the choice of the section shape, the strengthening type and the
-// regulation, above the tabs of the project, section and materials-and-loads pages.
+// regulation with the button of the regulation's parameters, above the tabs of the project,
+// section and materials-and-loads pages.
 #pragma once
 
 #include "shell/CPage.h"
@@ -14,6 +15,7 @@ class PageControls;
 class QComboBox;
 class QLabel;
 class QLayout;
+class QPushButton;
 class QTabWidget;
 
 class CCalcPage : public CPage {
@@ -34,6 +36,9 @@ private:
     QTabWidget* CreateSubPages();
     void ShowTab(int index);
     void OnSectionTypeChosen(int index);
+    void OnRegulationChosen(int index);
+    void ShowRegulation();
+    void OpenRegulationParameters();
 
     AppContext& m_context;
     QLabel* m_sectionTypeCaption = nullptr;
@@ -42,6 +47,7 @@ private:
     QComboBox* m_strengthening = nullptr;
     QLabel* m_regulationCaption = nullptr;
     QComboBox* m_regulation = nullptr;
+    QPushButton* m_regulationParameters = nullptr;
     QTabWidget* m_tabs = nullptr;
     CProjectPage* m_projectPage = nullptr;
     CSectionPage* m_sectionPage = nullptr;

@@ -6,6 +6,9 @@
 
 #include <QBoxLayout>
 
+#include <initializer_list>
+#include <utility>
+
 namespace {
 
 using Member = double CProjectData::*;
@@ -49,6 +52,9 @@ const std::array<CombinationRow, CMaterialsLoadsPage::kCombinations> kCombinatio
     {225, &CProjectData::gG2, &CProjectData::gQ2},
     {226, &CProjectData::gG3, &CProjectData::gQ3},
 }};
+
+// The steel classes of EN 1992-1-1 annex C, in the order of ClasseAcier.
+const QStringList kSteelClasses{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")};
 
 // Default size of the sign convention picture, in dialog units.
 constexpr int kSignsWidth = 100;
@@ -142,7 +148,23 @@ QGroupBox* CMaterialsLoadsPage::CreateMaterialControls(const PageControls& contr
     grid->addWidget(m_cracking, 2, 1, 1, 2);
     grid->addWidget(m_barTypeCaption, 3, 0);
     grid->addWidget(m_barType, 3, 1, 1, 2);
+    CreateEurocodeSteelControls(controls, grid, 4);
     return m_materials;
+}
+
+// The steel class and diagram, on the rows under BAEL's lists: one regulation's rows show.
+void CMaterialsLoadsPage::CreateEurocodeSteelControls(const PageControls& controls, QGridLayout* grid, int firstRow)
+{
+    m_steelClassCaption = controls.Label(QStringLiteral("label_ClasseAcier"));
+    m_steelClass = controls.List(QStringLiteral("ClasseAcier"));
+    m_branchCaption = controls.Label(QStringLiteral("label_PalierHorizontal"));
+    m_branch = controls.List(QStringLiteral("PalierHorizontal"));
+    ConnectList(m_steelClass, &CProjectData::ClasseAcier);
+    ConnectList(m_branch, &CProjectData::PalierHorizontal);
+    grid->addWidget(m_steelClassCaption, firstRow, 0);
+    grid->addWidget(m_steelClass, firstRow, 1, 1, 2);
+    grid->addWidget(m_branchCaption, firstRow + 1, 0);
+    grid->addWidget(m_branch, firstRow + 1, 1, 1, 2);
 }
 
 // The sign convention picture, with the check box and zp at its lower right.
@@ -195,14 +217,19 @@ QGroupBox* CMaterialsLoadsPage::CreateCombinations(const PageControls& controls)
     return m_combinations;
 }
 
+// The load duration of BAEL, or in its place the exposure of Eurocode 2.
 QLayout* CMaterialsLoadsPage::CreateDuration(const PageControls& controls)
 {
     m_durationCaption = controls.Label(QStringLiteral("label_DureeChargement"));
     m_duration = controls.List(QStringLiteral("DureeChargement"));
     ConnectList(m_duration, &CProjectData::DureeChargement);
+    m_exposure = controls.Check(QStringLiteral("K1Applique"));
+    connect(m_exposure, &QCheckBox::clicked, this,
+            [this](bool checked) { m_context.project.K1Applique = checked ? 1 : 0; });
     auto* line = new QHBoxLayout;
     line->addWidget(m_durationCaption);
     line->addWidget(m_duration);
+    line->addWidget(m_exposure);
     line->addStretch();
     return line;
 }
@@ -244,8 +271,27 @@ void CMaterialsLoadsPage::UpdateTexts()
     UpdateMaterialTexts();
     UpdateLoadTexts();
     UpdateCombinationTexts();
+    UpdateEurocodeTexts();
     UpdatePointOfApplication();
+    ShowRegulation();
     update();
+}
+
+void CMaterialsLoadsPage::ShowRegulation()
+{
+    const bool eurocode = m_context.project.Reglement == kEurocode2;
+    m_fc.caption->setText(eurocode ? QStringLiteral("fck :") : QStringLiteral("fc :"));
+    m_fe.caption->setText(eurocode ? QStringLiteral("fyk :") : QStringLiteral("fe :"));
+    const InputRange& concrete = eurocode ? InputRanges::kEurocodeConcrete : InputRanges::kStrength;
+    m_fc.field->SetRange(concrete.minimum, concrete.maximum, false);
+    const std::initializer_list<QWidget*> baelControls{m_crackingCaption, m_cracking,        m_barTypeCaption,
+                                                       m_barType,         m_durationCaption, m_duration};
+    const std::initializer_list<QWidget*> eurocodeControls{m_steelClassCaption, m_steelClass, m_branchCaption,
+                                                           m_branch,            m_exposure};
+    for (QWidget* control : baelControls)
+        control->setVisible(!eurocode);
+    for (QWidget* control : eurocodeControls)
+        control->setVisible(eurocode);
 }
 
 void CMaterialsLoadsPage::UpdateMaterialTexts()
@@ -285,6 +331,21 @@ void CMaterialsLoadsPage::UpdateCombinationTexts()
             factor->Refresh();
     m_durationCaption->setText(LanguageText(227));
     FillList(m_duration, {229, 230, 231}, m_context.project.DureeChargement);
+}
+
+void CMaterialsLoadsPage::UpdateEurocodeTexts()
+{
+    const CProjectData& p = m_context.project;
+    m_steelClassCaption->setText(LanguageText(704));
+    m_branchCaption->setText(LanguageText(705));
+    m_exposure->setText(LanguageText(703));
+    FillList(m_steelClass, kSteelClasses, p.ClasseAcier);
+    FillList(m_branch, {706, 707}, p.PalierHorizontal);
+    m_exposure->setChecked(p.K1Applique != 0);
+    // Where each rule comes from.
+    const std::pair<QWidget*, long> sources[] = {{m_steelClass, 709}, {m_branch, 710}, {m_exposure, 708}};
+    for (const auto& [control, key] : sources)
+        control->setToolTip(LanguageText(key));
 }
 
 void CMaterialsLoadsPage::UpdatePointOfApplication()

@@ -37,15 +37,23 @@ inline QString UnitHeader(const QString& quantity, int group)
     return unit.isEmpty() ? quantity : quantity + QStringLiteral("\n(") + unit + QLatin1Char(')');
 }
 
-// Refills a list from language texts and selects the record's entry, without telling the
-// list's handler: refilling must not write into the record.
-inline void FillList(QComboBox* list, std::initializer_list<long> keys, int selected)
+// Refills a list and selects the record's entry, without telling the list's handler:
+// refilling must not write into the record.
+inline void FillList(QComboBox* list, const QStringList& entries, int selected)
 {
     const QSignalBlocker blocker(list);
     list->clear();
-    for (long key : keys)
-        list->addItem(LanguageText(key));
+    list->addItems(entries);
     list->setCurrentIndex(selected);
+}
+
+// The same, from language texts.
+inline void FillList(QComboBox* list, std::initializer_list<long> keys, int selected)
+{
+    QStringList entries;
+    for (long key : keys)
+        entries << LanguageText(key);
+    FillList(list, entries, selected);
 }
 
 // Binds a numeric field to a record value shown in a unit group; values outside the

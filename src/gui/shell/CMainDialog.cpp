@@ -172,6 +172,9 @@ void CMainDialog::CreateMenus()
     m_menus.calculation = menuBar()->addMenu(QString());
     m_actions.verify = AddAction(m_menus.calculation, QKeySequence(Qt::Key_F5), &CMainDialog::CommandVerify);
     m_actions.determine = AddAction(m_menus.calculation, QKeySequence(Qt::Key_F6), &CMainDialog::CommandDetermine);
+    m_menus.calculation->addSeparator();
+    m_actions.regulationParameters =
+        AddAction(m_menus.calculation, QKeySequence(), &CMainDialog::CommandRegulationParameters);
     m_menus.options = menuBar()->addMenu(QString());
     m_actions.options = AddAction(m_menus.options, QKeySequence(), &CMainDialog::CommandOptions);
     m_menus.help = menuBar()->addMenu(QString());
@@ -248,6 +251,8 @@ void CMainDialog::OnEdited()
 
 void CMainDialog::ShowStateOfRecord()
 {
+    // Only Eurocode 2 has parameters of its own, as the calculation page's button says.
+    m_actions.regulationParameters->setEnabled(m_context.project.Reglement == kEurocode2);
     m_verdicts->ShowVerdictsOf(m_context.project);
     MarkInputProblems(m_tabs, FindInputProblems(m_context.project, CheckUse::Everything));
     if (m_results)
@@ -298,8 +303,8 @@ void CMainDialog::RefreshAllCaptions()
         {m_actions.newProject, 531}, {m_actions.open, 532}, {m_actions.save, 534}, {m_actions.saveAs, 535},
         {m_actions.saveNote, 536}, {m_actions.previewNote, 431}, {m_actions.exportNotePdf, 432},
         {m_actions.printNote, 433}, {m_actions.quit, 537}, {m_actions.undo, 547}, {m_actions.redo, 548},
-        {m_actions.verify, 539}, {m_actions.determine, 540}, {m_actions.options, 542}, {m_actions.help, 544},
-        {m_actions.about, 545}};
+        {m_actions.verify, 539}, {m_actions.determine, 540}, {m_actions.regulationParameters, 701},
+        {m_actions.options, 542}, {m_actions.help, 544}, {m_actions.about, 545}};
     for (const auto& [action, key] : actions)
         action->setText(LanguageText(key));
     for (CPage* page : m_pages)
@@ -501,6 +506,12 @@ void CMainDialog::CommandVerify()
 void CMainDialog::CommandDetermine()
 {
     ClickPageButton(1, "button_determination");
+}
+
+// The page's button opens the dialog; its OK becomes one undo step like any page edit.
+void CMainDialog::CommandRegulationParameters()
+{
+    ClickPageButton(0, "button_regulationParameters");
 }
 
 void CMainDialog::closeEvent(QCloseEvent* event)

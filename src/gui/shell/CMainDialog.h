@@ -55,6 +55,7 @@ public:
     void CommandHelp();
     void CommandVerify();
     void CommandDetermine();
+    void CommandRegulationParameters();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -123,6 +124,7 @@ private:
         QAction* redo = nullptr;
         QAction* verify = nullptr;
         QAction* determine = nullptr;
+        QAction* regulationParameters = nullptr;
         QAction* options = nullptr;
         QAction* help = nullptr;
         QAction* about = nullptr;
