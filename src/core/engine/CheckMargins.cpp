@@ -1,6 +1,6 @@
 // The margins of the checks.
 #include "CheckMargins.h"
-
+#include "DesignCode.h"
 #include "Eurocode2Shear.h"
 #include "ShearCheck.h"
 #include "UltimateCheck.h"
@@ -73,12 +73,12 @@ private:
     }
 
     // The interface stresses of the strengthened section: by anchorage length at an
-    // anchorage end, by shear flow elsewhere, as the check reads them.
+    // anchorage end, by shear flow elsewhere, as the check reads them, when its code checks them.
     void Ultimate(const EluResult& r, Item moment, Item interface, bool withFabric)
     {
         if (r.bRangeDone)
             KeepWorse(At(moment), MomentMargin(r.MElu, r.MminElu, r.MmaxElu));
-        if (!withFabric || !Solved(r.Sol))
+        if (!withFabric || !Solved(r.Sol) || !DesignCodeOf(m_p).ChecksInterfaceStress(m_p))
             return;
         for (double stress : m_p.SectionPosition == 1 ? r.Tau_af : r.Tau_ef)
             KeepWorse(At(interface), MarginAgainst(std::abs(stress), kInterfaceStressLimit));

@@ -11,6 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
 #include <cmath>
 
 namespace {
@@ -77,21 +80,29 @@ TEST(CheckMargins, MomentsAgainstTheBoundOnTheirSide)
 // anchorage stresses, 10 MPa and more, five times the 2 MPa limit.
 TEST(CheckMargins, VerdictsAndMarginsAgree)
 {
-    for (CProjectData (*make)() : {&Reference::Rectangle, &Reference::TSection, &Reference::ISection}) {
-        CProjectData p = make();
-        Verify(p);
-        const CheckMargins m = ComputeCheckMargins(p);
-        SCOPED_TRACE(p.SectionType);
-        EXPECT_EQ(m.Governing() <= 1.0, p.bVerifOk == 1) << m.Governing();
-        for (const auto& [check, items] :
-             {std::pair<Check, std::vector<Item>>{Check::Service, {Item::kServiceMoment}},
-              {Check::Fundamental, {Item::kUltimateMoment, Item::kUltimateInterface}},
-              {Check::Accidental, {Item::kAccidentalMoment, Item::kAccidentalInterface}},
-              {Check::Shear, {Item::kShearForce}}}) {
-            bool exceeded = false;
-            for (Item item : items)
-                exceeded = exceeded || m[item].Exceeded();
-            EXPECT_EQ(exceeded, !CheckPassed(p, check)) << static_cast<int>(check);
+    // Under BAEL, under Eurocode 2 (the interface stress not checked by default) and with it.
+    const std::function<void(CProjectData&)> codes[] = {
+        [](CProjectData&) {}, [](CProjectData& p) { p.Reglement = kEurocode2; },
+        [](CProjectData& p) { p.Reglement = kEurocode2; p.VerifInterface = 1; }};
+    for (const auto& code : codes) {
+        for (CProjectData (*make)() : {&Reference::Rectangle, &Reference::TSection, &Reference::ISection}) {
+            CProjectData p = make();
+            code(p);
+            Verify(p);
+            const CheckMargins m = ComputeCheckMargins(p);
+            SCOPED_TRACE(std::to_string(p.SectionType) + (p.Reglement ? " Eurocode 2" : " BAEL")
+                         + (p.VerifInterface ? ", interface" : ""));
+            EXPECT_EQ(m.Governing() <= 1.0, p.bVerifOk == 1) << m.Governing();
+            for (const auto& [check, items] :
+                 {std::pair<Check, std::vector<Item>>{Check::Service, {Item::kServiceMoment}},
+                  {Check::Fundamental, {Item::kUltimateMoment, Item::kUltimateInterface}},
+                  {Check::Accidental, {Item::kAccidentalMoment, Item::kAccidentalInterface}},
+                  {Check::Shear, {Item::kShearForce}}}) {
+                bool exceeded = false;
+                for (Item item : items)
+                    exceeded = exceeded || m[item].Exceeded();
+                EXPECT_EQ(exceeded, !CheckPassed(p, check)) << static_cast<int>(check);
+            }
         }
     }
     CProjectData i = Reference::ISection();
@@ -100,6 +111,9 @@ TEST(CheckMargins, VerdictsAndMarginsAgree)
     EXPECT_EQ(anchorage.limit, 2.0);
     EXPECT_NEAR(anchorage.ratio, anchorage.value / 2.0, 1e-15);
     EXPECT_GT(anchorage.ratio, 4.0);
+    i.Reglement = kEurocode2;
+    Verify(i);
+    EXPECT_FALSE(ComputeCheckMargins(i)[Item::kUltimateInterface].Exceeded()) << "not a check of the Eurocode";
 }
 
 TEST(CheckMargins, ShearFabricAgainstTheMaximumAndWhatIsLaid)
