@@ -64,16 +64,17 @@ FabricJudge FabricJudge::Service(const CProjectData& project, const CxFlcSolutio
 }
 
 std::optional<FabricJudge> FabricJudge::Ultimate(const CProjectData& project, Combination combination, double N,
-                                                 double M)
+                                                 double M, const std::optional<CxLine>& bonding)
 {
     const CProjectData built = WithFabricAtLevel(project, kBuildArea);
-    std::optional<CSectionAnalyzer> model = UltimateModel(built, combination, true);
-    if (!model)
+    const std::optional<UltimateFabric> fabric = UltimateFabricOf(built, bonding);
+    if (!fabric)
         return std::nullopt;
-    const FabricUltimateLaw law = UltimateFabricOf(built)->laws.front();
-    FabricJudge judge(std::move(*model), project.zp, N, M, law.areaFactor.value, SolveElu);
+    const FabricUltimateLaw law = fabric->laws.front();
+    FabricJudge judge(*UltimateModel(built, combination, true, fabric->bondingPlane), project.zp, N, M,
+                      law.areaFactor.value, SolveElu);
     if (law.followsThickness)
-        judge.m_rebuild = Rebuild{project, combination, kBuildArea};
+        judge.m_rebuild = Rebuild{project, combination, fabric->bondingPlane, kBuildArea};
     return judge;
 }
 
@@ -82,7 +83,8 @@ void FabricJudge::SetArea(double area)
 {
     if (m_rebuild) {
         if (area != m_rebuild->builtArea)
-            m_model = *UltimateModel(WithFabricAtLevel(m_rebuild->project, area), m_rebuild->combination, true);
+            m_model = *UltimateModel(WithFabricAtLevel(m_rebuild->project, area), m_rebuild->combination, true,
+                                     m_rebuild->bonding);
         m_rebuild->builtArea = area;
         return;
     }

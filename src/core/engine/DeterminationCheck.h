@@ -37,7 +37,7 @@ public:
     // The bending part of the ultimate check of the combination; none when the fabric's law
     // cannot be set (its strain at bonding unknown).
     static std::optional<FabricJudge> Ultimate(const CProjectData& project, Combination combination, double N,
-                                               double M);
+                                               double M, const std::optional<CxLine>& bonding = std::nullopt);
 
     RangeJudgement JudgeRange(double area);
     // The moment range obtained, M strictly inside it and the plane solved, into solution.
@@ -56,6 +56,7 @@ private:
     struct Rebuild {
         CProjectData project;
         Combination combination;
+        CxLine bonding;
         double builtArea; // the area m_model holds
     };
     std::optional<Rebuild> m_rebuild;

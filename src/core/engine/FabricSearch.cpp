@@ -19,7 +19,7 @@ namespace {
 constexpr int kMaxHalvings = 200;
 // The pieces of each side of a point where a fabric layer's stress changes sign, and how
 // closely that point is found, relative to the edge.
-constexpr int kCrossingPieces = 16;
+constexpr int kCrossingPieces = 8;
 constexpr double kCrossingPrecision = 1e-12;
 // Step of the finite-difference slope, as a fraction of the interval.
 constexpr double kSlopeStep = 0.01;
@@ -151,11 +151,14 @@ private:
         return true;
     }
 
+    // The layer's law on the edge's plane, without the concrete's integral.
     bool StressAt(const BoundaryEdge& edge, double t, int layer, double& stress)
     {
-        if (!EvaluateEdgePlane(m_model, edge, t, m_scratch))
+        const std::optional<CxLine> plane = PivotPlane(m_model, edge.kind, edge.pivotLevel, t);
+        if (!plane)
             return false;
-        stress = m_scratch.SigLayer[static_cast<std::size_t>(layer)];
+        const CSectionAnalyzer::Layer& fabric = m_model.Layers()[static_cast<std::size_t>(layer)];
+        stress = fabric.law.Value(plane->Value(fabric.level));
         return true;
     }
 

@@ -80,15 +80,14 @@ public:
         ComputeLoads();
         Start();
         ClearFabricResults();
-        const std::optional<CSectionAnalyzer> model =
-            UltimateModel(m_project, m_fundamental ? Combination::Fundamental : Combination::Accidental, withFabric);
-        if (!model) {
+        const std::optional<UltimateFabric> fabric = withFabric ? UltimateFabricOf(m_project) : UltimateFabric();
+        if (!fabric) {
             Fail(Verdict::kBondingStrainUnknown);
             return;
         }
-        if (withFabric)
-            KeepFabricLaws();
-        SolveBending(*model, withFabric);
+        KeepFabricLaws(*fabric);
+        const Combination combination = m_fundamental ? Combination::Fundamental : Combination::Accidental;
+        SolveBending(*UltimateModel(m_project, combination, withFabric, fabric->bondingPlane), withFabric);
         if (!m_record.Sol.IsValid())
             return;
         ComputeFabricTensions();
@@ -152,9 +151,8 @@ private:
     }
 
     // The laws the model was built with, for the stresses the results show.
-    void KeepFabricLaws()
+    void KeepFabricLaws(const UltimateFabric& fabric)
     {
-        const UltimateFabric fabric = *UltimateFabricOf(m_project);
         m_record.BondingPlane = fabric.bondingPlane;
         for (const FabricUltimateLaw& law : fabric.laws) {
             m_record.FabricAreaFactor = law.areaFactor.value;
@@ -242,7 +240,7 @@ private:
 
 } // namespace
 
-std::optional<UltimateFabric> UltimateFabricOf(const CProjectData& project)
+std::optional<UltimateFabric> UltimateFabricOf(const CProjectData& project, const std::optional<CxLine>& bonding)
 {
     const DesignCode& code = DesignCodeOf(project);
     UltimateFabric fabric;
@@ -251,10 +249,10 @@ std::optional<UltimateFabric> UltimateFabricOf(const CProjectData& project)
     const bool fromBonding = !fabric.laws.empty() && fabric.laws.front().fromBondingStrain;
     if (!fromBonding)
         return fabric;
-    const std::optional<CxLine> bonding = BondingPlane(project);
-    if (!bonding)
+    const std::optional<CxLine> plane = bonding ? bonding : BondingPlane(project);
+    if (!plane)
         return std::nullopt;
-    fabric.bondingPlane = *bonding;
+    fabric.bondingPlane = *plane;
     return fabric;
 }
 
@@ -265,14 +263,15 @@ double FabricUltimateStress(const EluResult& record, double level, double strain
     return stress > 0.0 ? 0.0 : stress;
 }
 
-std::optional<CSectionAnalyzer> UltimateModel(const CProjectData& project, Combination combination, bool withFabric)
+std::optional<CSectionAnalyzer> UltimateModel(const CProjectData& project, Combination combination, bool withFabric,
+                                              const std::optional<CxLine>& bonding)
 {
     CSectionAnalyzer model;
     const LimitState state = combination == Combination::Fundamental ? LimitState::Fundamental : LimitState::Accidental;
     model.BuildFromRecord(project, state, ModelPurpose::Verification);
     if (!withFabric)
         return model;
-    const std::optional<UltimateFabric> fabric = UltimateFabricOf(project);
+    const std::optional<UltimateFabric> fabric = UltimateFabricOf(project, bonding);
     if (!fabric)
         return std::nullopt;
     for (std::size_t i = 0; i < project.FabricLayers.size(); ++i) {

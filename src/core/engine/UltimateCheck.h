@@ -24,8 +24,10 @@ struct UltimateFabric {
     CxLine bondingPlane;
 };
 // None when the code counts from the bonding strain and phase 1 of the service state has
-// no solution to give it.
-std::optional<UltimateFabric> UltimateFabricOf(const CProjectData& project);
+// no solution to give it. A caller that found the bonding plane of the record already
+// (BondingPlane) gives it, and it is not solved again.
+std::optional<UltimateFabric> UltimateFabricOf(const CProjectData& project,
+                                               const std::optional<CxLine>& bonding = std::nullopt);
 
 // The stress of the fabric at a level as the check's force uses it: the force over the
 // nominal area, Ef (ε − ε0) / the code's factor on the area (the model holds the area
@@ -36,7 +38,8 @@ double FabricUltimateStress(const EluResult& record, double level, double strain
 // The model the check solves: the section, the concrete and the smoothed steel of the
 // combination, and the fabric layers of the record's list when withFabric is set. None
 // when the fabric's law cannot be set (UltimateFabricOf).
-std::optional<CSectionAnalyzer> UltimateModel(const CProjectData& project, Combination combination, bool withFabric);
+std::optional<CSectionAnalyzer> UltimateModel(const CProjectData& project, Combination combination, bool withFabric,
+                                              const std::optional<CxLine>& bonding = std::nullopt);
 
 // Fills record; record.dzElu must hold the preset lever arm. A failure leaves its
 // verdict text, clears record.bOk and project.bVerifOk.

@@ -93,7 +93,7 @@ void InsertOppositeFace(CxFlcSolution& s, double level, double zAf, const CxLine
 DeterminationStatus Confirm(const CProjectData& p, Combination combination, double N, double M, double oppositeFace,
                             const CxLine& bonding, bool scan, double from, CxFlcSolution& solution)
 {
-    std::optional<FabricJudge> judge = FabricJudge::Ultimate(p, combination, N, M);
+    std::optional<FabricJudge> judge = FabricJudge::Ultimate(p, combination, N, M, bonding);
     if (!judge)
         return kNoSolution;
     CxFlcSolution plane;
@@ -140,7 +140,7 @@ DeterminationStatus DetermineUltimate(CProjectData& p, Combination combination, 
         // A thicker layer debonds sooner, a thinner one later: the law of the area found,
         // until it holds.
         const double found = solution.AreaLayer[0];
-        std::optional<UltimateFabric> foundFabric = UltimateFabricOf(WithFabricAtLevel(p, found));
+        std::optional<UltimateFabric> foundFabric = UltimateFabricOf(WithFabricAtLevel(p, found), fabric->bondingPlane);
         const double change = foundFabric->laws.front().designStrain.value - law.designStrain.value;
         if (std::abs(change) <= law.designStrain.value * kLawTolerance)
             break;
@@ -148,7 +148,7 @@ DeterminationStatus DetermineUltimate(CProjectData& p, Combination combination, 
         // found²/first, a step that saves most of the passes from the first guess on.
         const bool predict = pass == 0 && found > lawArea;
         lawArea = predict ? found * found / lawArea : found;
-        fabric = predict ? UltimateFabricOf(WithFabricAtLevel(p, lawArea)) : std::move(foundFabric);
+        fabric = predict ? UltimateFabricOf(WithFabricAtLevel(p, lawArea), fabric->bondingPlane) : std::move(foundFabric);
     }
     const bool scan = fabric->laws.front().followsThickness;
     if (status == kAreaFound || (scan && status != kNoFabricNeeded))
