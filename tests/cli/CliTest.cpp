@@ -416,35 +416,47 @@ TEST(Cli, DerivedValuesSetAreReplacedAndSaid)
               "vak-cli: VAKDisposition: this shear arrangement is not offered for this section: none is kept.\n");
 }
 
-// A note named *.pdf is written as PDF, its summary and conclusion there in each language,
-// under each regulation with the template of that regulation.
-TEST(Cli, NoteAsPdf)
+namespace {
+
+// The note of each example as PDF in each language, the record's regulation set by
+// setRegulation: its summary, conclusion and project file read back with pdftotext, with
+// the name of its code and nothing of the other's.
+void ExpectNotesAsPdf(const std::string& setRegulation, const char* code, const char* otherCode)
 {
     TempDir dir;
     struct Language { int number; const char* summary; const char* conclusion; };
     const Language languages[] = {{1, "Synth\xC3\xA8se des v\xC3\xA9rifications", "Conclusion"},
                                   {2, "Summary of the checks", "Conclusion"}};
-    struct Regulation { const char* set; const char* code; const char* other; };
-    const Regulation regulations[] = {{"", "AT & BAEL (99)", "Eurocode"},
-                                      {" --set Reglement=1", "Eurocode 2 (NF EN 1992-1-1/NA)", "BAEL"}};
-    for (const Regulation& regulation : regulations) {
-        for (const char* example : {"rectangle.vak", "t-section.vak", "i-section.vak"}) {
-            for (const Language& language : languages) {
-                SCOPED_TRACE(std::string(example) + " " + std::to_string(language.number) + regulation.set);
-                const std::string pdf = dir.File("note.pdf");
-                const CliRun run = Cli("note \"" + pdf + "\" " + Example(example) + regulation.set + " --lang " +
-                                       std::to_string(language.number));
-                ASSERT_NE(run.status, 2);
-                const CliRun text = RunShell("pdftotext \"" + pdf + "\" -");
-                ASSERT_EQ(text.status, 0);
-                EXPECT_NE(text.out.find(language.summary), std::string::npos);
-                EXPECT_NE(text.out.find(language.conclusion), std::string::npos);
-                EXPECT_NE(text.out.find(example), std::string::npos) << "the project's file";
-                EXPECT_NE(text.out.find(regulation.code), std::string::npos);
-                EXPECT_EQ(text.out.find(regulation.other), std::string::npos) << "the other regulation's wording";
-            }
+    for (const char* example : {"rectangle.vak", "t-section.vak", "i-section.vak"}) {
+        for (const Language& language : languages) {
+            SCOPED_TRACE(std::string(example) + " " + std::to_string(language.number));
+            const std::string pdf = dir.File("note.pdf");
+            const CliRun run = Cli("note \"" + pdf + "\" " + Example(example) + setRegulation + " --lang " +
+                                   std::to_string(language.number));
+            ASSERT_NE(run.status, 2);
+            const CliRun text = RunShell("pdftotext \"" + pdf + "\" -");
+            ASSERT_EQ(text.status, 0);
+            EXPECT_NE(text.out.find(language.summary), std::string::npos);
+            EXPECT_NE(text.out.find(language.conclusion), std::string::npos);
+            EXPECT_NE(text.out.find(example), std::string::npos) << "the project's file";
+            EXPECT_NE(text.out.find(code), std::string::npos);
+            EXPECT_EQ(text.out.find(otherCode), std::string::npos);
         }
     }
+}
+
+} // namespace
+
+// A note named *.pdf is written as PDF, its summary and conclusion there in each language.
+TEST(Cli, NoteAsPdf)
+{
+    ExpectNotesAsPdf("", "AT & BAEL (99)", "Eurocode");
+}
+
+// The note of a project under Eurocode 2 is written with the Eurocode template.
+TEST(Cli, EurocodeNoteAsPdf)
+{
+    ExpectNotesAsPdf(" --set Reglement=1", "Eurocode 2 (NF EN 1992-1-1/NA)", "BAEL");
 }
 
 // Without LibreOffice, the note as PDF is bad input, and the message names the package.
