@@ -19,6 +19,7 @@
 #include "note/CReportBuilder.h"
 #include "note/NotePdf.h"
 #include "note/NoteDate.h"
+#include "note/NoteTemplate.h"
 #include "project/CProjectData.h"
 #include "base/Cp1252.h"
 #include "base/FileHelpers.h"
@@ -76,9 +77,8 @@ bool PrepareLanguage(const CliArguments& a, const std::string& dataDirectory, st
 
 bool WriteNoteFile(const CliArguments& a, const CProjectData& project, const std::string& path, std::ostream& err)
 {
-    const CLanguages& languages = AppLanguages();
     const std::string date = FormatNoteDate(std::time(nullptr));
-    const std::string templatePath = languages.TemplatePath(languages.CurrentIndex());
+    const std::string templatePath = CurrentNoteTemplate(project);
     // A note named *.pdf is converted from its RTF form.
     const TemplateResult result = IsPdfPath(path) ? WriteNotePdf(project, date, a.input, templatePath, path)
                                                   : WriteNote(project, date, a.input, templatePath, path);

@@ -439,8 +439,12 @@ TEST(Cli, DerivedValuesSetAreReplacedAndSaid)
               "vak-cli: VAKDisposition: this shear arrangement is not offered for this section: none is kept.\n");
 }
 
-// A note named *.pdf is written as PDF, its summary and conclusion there in each language.
-TEST(Cli, NoteAsPdf)
+namespace {
+
+// The note of each example as PDF in each language, the record's regulation set by
+// setRegulation: its summary, conclusion and project file read back with pdftotext, with
+// the name of its code and nothing of the other's.
+void ExpectNotesAsPdf(const std::string& setRegulation, const char* code, const char* otherCode)
 {
     TempDir dir;
     struct Language { int number; const char* summary; const char* conclusion; };
@@ -450,7 +454,7 @@ TEST(Cli, NoteAsPdf)
         for (const Language& language : languages) {
             SCOPED_TRACE(std::string(example) + " " + std::to_string(language.number));
             const std::string pdf = dir.File("note.pdf");
-            const CliRun run = Cli("note \"" + pdf + "\" " + Example(example) + " --lang " +
+            const CliRun run = Cli("note \"" + pdf + "\" " + Example(example) + setRegulation + " --lang " +
                                    std::to_string(language.number));
             ASSERT_NE(run.status, 2);
             const CliRun text = RunShell("pdftotext \"" + pdf + "\" -");
@@ -458,8 +462,24 @@ TEST(Cli, NoteAsPdf)
             EXPECT_NE(text.out.find(language.summary), std::string::npos);
             EXPECT_NE(text.out.find(language.conclusion), std::string::npos);
             EXPECT_NE(text.out.find(example), std::string::npos) << "the project's file";
+            EXPECT_NE(text.out.find(code), std::string::npos);
+            EXPECT_EQ(text.out.find(otherCode), std::string::npos);
         }
     }
+}
+
+} // namespace
+
+// A note named *.pdf is written as PDF, its summary and conclusion there in each language.
+TEST(Cli, NoteAsPdf)
+{
+    ExpectNotesAsPdf("", "AT & BAEL (99)", "Eurocode");
+}
+
+// The note of a project under Eurocode 2 is written with the Eurocode template.
+TEST(Cli, EurocodeNoteAsPdf)
+{
+    ExpectNotesAsPdf(" --set Reglement=1", "Eurocode 2 (NF EN 1992-1-1/NA)", "BAEL");
 }
 
 // Without LibreOffice, the note as PDF is bad input, and the message names the package.
@@ -505,20 +525,25 @@ TEST(Cli, NoNoteForARefusedRecord)
 namespace {
 
 // A copy of the built tool beside a copy of its data, whose note templates are the given
-// text, sealed anew with the CRC writer tool.
+// text, sealed anew with the CRC writer tool; iniText, when given, replaces its VAK.ini.
 class ToolWithTemplate {
 public:
-    explicit ToolWithTemplate(const std::string& templateText)
+    explicit ToolWithTemplate(const std::string& templateText, const std::string& iniText = std::string())
     {
         namespace fs = std::filesystem;
         const fs::path built = fs::path(VAK_CLI).parent_path();
         fs::copy_file(VAK_CLI, m_dir.File("vak-cli"));
         std::string seal = "\"" + (built / "vak-crc-writer").string() + "\" \"" + m_dir.File("VAK.crc") + "\"";
-        for (const char* name : {"VAK.ini", "VAK_FR.txt", "VAK_EN.txt", "Aide_FR.html", "Help_EN.html"}) {
+        for (const char* name : {"VAK_FR.txt", "VAK_EN.txt", "Aide_FR.html", "Help_EN.html"}) {
             fs::copy_file(built / name, m_dir.File(name));
             seal += " \"" + m_dir.File(name) + "\"";
         }
-        for (const char* name : {"Note_FR.rtf", "Note_EN.rtf"})
+        if (iniText.empty())
+            fs::copy_file(built / "VAK.ini", m_dir.File("VAK.ini"));
+        else
+            m_dir.Write("VAK.ini", iniText);
+        seal += " \"" + m_dir.File("VAK.ini") + "\"";
+        for (const char* name : {"Note_FR.rtf", "Note_EN.rtf", "Note_EC2_FR.rtf", "Note_EC2_EN.rtf"})
             seal += " \"" + m_dir.Write(name, templateText) + "\"";
         m_sealed = RunShell(seal).status == 0;
     }
@@ -575,6 +600,34 @@ TEST(Cli, AnEmptyNoteIsAnError)
     EXPECT_FALSE(FileExists(fresh)) << "no empty file either";
     EXPECT_EQ(tool.Run("note \"" + dir.File("fresh.pdf") + "\" " + Example("rectangle.vak")).status, 2);
     EXPECT_FALSE(FileExists(dir.File("fresh.pdf"))) << "nor an empty PDF";
+}
+
+// A VAK.ini older than the Eurocode names no Eurocode 2 template: the tool starts and writes
+// a BAEL note, and refuses the note of a project under Eurocode 2, saying which template is
+// missing, rather than writing a BAEL note for it.
+TEST(Cli, AnOlderVakIniRefusesOnlyTheEurocodeNote)
+{
+    const ToolWithTemplate tool("{\\rtf1 @=Projet@}", "[Keys]\r\n"
+                                                      "Language1=Fran\xE7" "ais,VAK_FR.txt,Note_FR.rtf,Aide_FR.html\r\n"
+                                                      "Language2=English,VAK_EN.txt,Note_EN.rtf,Help_EN.html\r\n");
+    ASSERT_TRUE(tool.Sealed());
+    TempDir dir;
+    EXPECT_NE(tool.Run("note \"" + dir.File("bael.rtf") + "\" " + Example("t-section.vak")).status, 2);
+    EXPECT_TRUE(FileExists(dir.File("bael.rtf")));
+
+    for (const char* note : {"eurocode.rtf", "eurocode.pdf"}) {
+        SCOPED_TRACE(note);
+        const CliRun run = tool.Run("note \"" + dir.File(note) + "\" " + Example("t-section.vak") +
+                                    " --set Reglement=1 --lang 2");
+        EXPECT_EQ(run.status, 2);
+        const std::string message = "vak-cli: the note " + dir.File(note) + " could not be written: VAK.ini names "
+                                    "no note template of the regulation Eurocode 2 (NF EN 1992-1-1/NA) for the "
+                                    "language English: the note of this regulation is not written with the template "
+                                    "of another (install the data files of this version of VAK again)\n";
+        EXPECT_NE(run.out.find(message), std::string::npos) << run.out;
+        EXPECT_EQ(run.out.find("vak-cli:"), run.out.rfind("vak-cli:")) << "one message";
+        EXPECT_FALSE(FileExists(dir.File(note)));
+    }
 }
 
 // Before the languages are loaded, the messages are English; a missing CRC list is said

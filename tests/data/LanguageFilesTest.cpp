@@ -16,7 +16,8 @@ std::vector<long> UsedKeys()
     const std::pair<long, long> ranges[] = {{4, 9},     {11, 18},   {20, 24},   {41, 43},   {51, 54},   {101, 106},
                                             {201, 209}, {221, 231}, {301, 323}, {351, 354}, {361, 375}, {381, 399},
                                             {401, 463}, {466, 471}, {472, 485}, {501, 507}, {511, 521}, {530, 561},
-                                            {580, 599}, {601, 603}, {610, 628}, {700, 733}, {900, 921}};
+                                            {580, 599}, {601, 603}, {610, 628}, {700, 733}, {760, 763},
+                                            {900, 921}};
     for (const auto& [first, last] : ranges)
         for (long key = first; key <= last; ++key)
             keys.push_back(key);
@@ -50,7 +51,8 @@ TEST(LanguageFiles, TextsWithPlaceholdersHaveTheirPlaceholders)
                                                          {610, 2}, {611, 2}, {612, 1}, {613, 2}, {614, 2},
                                                          {615, 2}, {616, 2}, {617, 2}, {618, 1}, {619, 1},
                                                          {620, 2}, {621, 2}, {622, 3}, {623, 2}, {624, 0},
-                                                         {625, 0}, {626, 0}, {627, 0}, {628, 0}, {724, 1}};
+                                                         {625, 0}, {626, 0}, {627, 0}, {628, 0}, {724, 1},
+                                                         {760, 2}};
     for (const char* file : {"VAK_FR.txt", "VAK_EN.txt"}) {
         CLanguageTexts texts;
         ASSERT_TRUE(texts.LoadFromFile(std::string(VAK_DATA_DIR) + "/" + file));
@@ -73,4 +75,7 @@ TEST(LanguageFiles, BuiltProgramFolderLoads)
     EXPECT_EQ(languages.DisplayName(0), "Fran\xE7" "ais");
     EXPECT_EQ(languages.DisplayName(1), "English");
     EXPECT_EQ(languages.Table(0).Text(7), "V\xE9rification");
+    EXPECT_EQ(languages.TemplatePath(1), VAK_PROGRAM_DIR "/Note_EN.rtf");
+    EXPECT_EQ(languages.EurocodeTemplatePath(0), VAK_PROGRAM_DIR "/Note_EC2_FR.rtf");
+    EXPECT_EQ(languages.EurocodeTemplatePath(1), VAK_PROGRAM_DIR "/Note_EC2_EN.rtf");
 }

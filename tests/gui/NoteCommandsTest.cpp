@@ -1,6 +1,6 @@
 // The note as PDF from the program: exported under the name chosen, its pages shown in
-// the preview, printed on the printer chosen, and LibreOffice's absence told with the
-// package to install.
+// the preview, printed on the printer chosen, LibreOffice's absence told with the package
+// to install, and a note whose regulation has no template refused.
 #include "fixtures/GuiFixture.h"
 #include "fixtures/TempDir.h"
 
@@ -113,4 +113,24 @@ TEST_F(NoteCommandsTest, AnEmptyNoteIsToldAndNoPdfWritten)
     PreviewNote(context, nullptr, kExample); // no window: the message alone
     ASSERT_EQ(prompts.messages.size(), 1u);
     EXPECT_EQ(prompts.messages.front().text, expected);
+}
+
+// A project under Eurocode 2 in a language that VAK.ini gives no Eurocode template (an older
+// VAK.ini): the program refuses its note as vak-cli does, saying which template is missing,
+// and writes no PDF in its stead.
+TEST_F(NoteCommandsTest, AnEurocodeNoteWithoutItsTemplateIsToldAndNoPdfWritten)
+{
+    CLanguages& languages = AppLanguages();
+    languages.Append(languages.Table(1), "English", languages.TemplatePath(1), std::string());
+    languages.SetCurrentIndex(languages.Count() - 1);
+    project.Reglement = kEurocode2;
+    prompts.files.push_back(QString::fromStdString(folder.File("note.pdf")));
+    EXPECT_FALSE(ExportNotePdf(context, nullptr, kExample));
+    ASSERT_EQ(prompts.messages.size(), 1u);
+    EXPECT_EQ(prompts.messages.front().text,
+              LanguageText(521) + QStringLiteral("\n\nVAK.ini names no note template of the regulation Eurocode 2 "
+                                                 "(NF EN 1992-1-1/NA) for the language English: the note of this "
+                                                 "regulation is not written with the template of another (install "
+                                                 "the data files of this version of VAK again)."));
+    EXPECT_FALSE(std::filesystem::exists(folder.File("note.pdf")));
 }

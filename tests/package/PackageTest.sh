@@ -31,7 +31,8 @@ root=$scratch/root
 dpkg-deb -x "$deb" "$root"
 for file in usr/bin/vak usr/bin/vak-cli \
             usr/share/vak/VAK.crc usr/share/vak/VAK.ini usr/share/vak/VAK_FR.txt usr/share/vak/VAK_EN.txt \
-            usr/share/vak/Note_FR.rtf usr/share/vak/Note_EN.rtf usr/share/vak/Aide_FR.html usr/share/vak/Help_EN.html \
+            usr/share/vak/Note_FR.rtf usr/share/vak/Note_EN.rtf \
+            usr/share/vak/Note_EC2_FR.rtf usr/share/vak/Note_EC2_EN.rtf usr/share/vak/Aide_FR.html usr/share/vak/Help_EN.html \
             usr/share/applications/vak.desktop usr/share/mime/packages/vak.xml \
             usr/share/icons/hicolor/scalable/apps/vak.svg \
             usr/share/icons/hicolor/scalable/mimetypes/application-x-vak.svg; do

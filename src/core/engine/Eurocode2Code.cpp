@@ -21,21 +21,9 @@ constexpr const char* kDebondingSource = "CNR-DT 200 R1/2013, 4.1.4 : d\xE9" "co
 constexpr const char* kGivenDebondingSource = "Avis Technique du syst\xE8me : d\xE9" "collement";
 constexpr const char* kNoAreaFactor = "NF EN 1992-1-1/NA et CNR-DT 200 R1/2013";
 
-// αcc of the French National Annex.
-constexpr double kAlphaCc = 1.0;
-// k1 and k3 of 7.2(2) and 7.2(5), the values the National Annex keeps.
-constexpr double kConcreteServiceFactor = 0.6;
-constexpr double kSteelServiceFactor = 0.8;
-// εud = 0.9 εuk, the National Annex's value of 3.2.7(2).
-constexpr double kDesignToCharacteristicStrain = 0.9;
 // The horizontal branch has no strain limit: a bound far beyond any real strain keeps the
 // engine's planes finite, and no check reaches it.
 constexpr double kHorizontalBranchStrain = 0.2;
-// kG,2 of CNR-DT 200 R1/2013 (mm).
-constexpr double kDebondingFractureFactor = 0.10;
-// bf/b is taken at least 0.25 in kb.
-constexpr double kLeastWidthRatio = 0.25;
-
 struct SteelClass {
     double characteristicStrain; // εuk
     double hardening;            // k = (ft/fy)k
@@ -56,10 +44,10 @@ double Eurocode2Code::TensileStrength(const CProjectData& p) const { return Ec2T
 // compression limit: the linear law then holds up to fck, and the check keeps that bound.
 double Eurocode2Code::ServiceConcreteLimit(const CProjectData& p) const
 {
-    return p.K1Applique ? kConcreteServiceFactor * p.fc : p.fc;
+    return p.K1Applique ? kEc2ConcreteServiceFactor * p.fc : p.fc;
 }
 
-double Eurocode2Code::ServiceSteelLimit(const CProjectData& p) const { return -kSteelServiceFactor * p.fe; }
+double Eurocode2Code::ServiceSteelLimit(const CProjectData& p) const { return -kEc2SteelServiceFactor * p.fe; }
 
 double Eurocode2Code::ServiceConcreteModulus(const CProjectData& p) const { return CProjectData::Es / p.AlphaE; }
 
@@ -78,7 +66,7 @@ PartialFactors Eurocode2Code::Factors(Situation situation) const
 UltimateConcreteLaw Eurocode2Code::ConcreteLaw(const CProjectData& p, Situation situation) const
 {
     const ConcreteStrains strains = Ec2ConcreteStrains(p.fc);
-    const double fcd = kAlphaCc * p.fc / Factors(situation).concrete.value;
+    const double fcd = kEc2AlphaCc * p.fc / Factors(situation).concrete.value;
     return {fcd, strains.endStrain, strains.crushingStrain, strains.exponent};
 }
 
@@ -86,7 +74,7 @@ CodeValue Eurocode2Code::SteelRuptureStrain(const CProjectData& p) const
 {
     if (p.PalierHorizontal)
         return {kHorizontalBranchStrain, kSteelSource};
-    return {kDesignToCharacteristicStrain * ClassOf(p).characteristicStrain, kSteelSource};
+    return {kEc2DesignToCharacteristicStrain * ClassOf(p).characteristicStrain, kSteelSource};
 }
 
 SteelHardening Eurocode2Code::SteelBranch(const CProjectData& p) const
@@ -135,9 +123,14 @@ double Ec2FabricRuptureStrain(const CProjectData& p) { return p.EtaA * p.EpsFk /
 double Ec2DebondingStress(double Ef, double thicknessMm, double widthRatio, double fck, double kq, double gammaFd,
                           double confidenceFactor)
 {
-    const double ratio = std::min(std::max(widthRatio, kLeastWidthRatio), 1.0);
-    const double kb = std::max(1.0, std::sqrt((2.0 - ratio) / (1.0 + ratio)));
+    const double kb = Ec2DebondingWidthFactor(widthRatio);
     const double concrete = std::sqrt(Ec2MeanStrength(fck) * Ec2TensileStrength(fck));
     return kq / gammaFd
-           * std::sqrt(2.0 * Ef * kb * kDebondingFractureFactor * concrete / (thicknessMm * confidenceFactor));
+           * std::sqrt(2.0 * Ef * kb * kEc2DebondingFractureFactor * concrete / (thicknessMm * confidenceFactor));
+}
+
+double Ec2DebondingWidthFactor(double widthRatio)
+{
+    const double ratio = std::min(std::max(widthRatio, kEc2LeastWidthRatio), 1.0);
+    return std::max(1.0, std::sqrt((2.0 - ratio) / (1.0 + ratio)));
 }

@@ -25,6 +25,19 @@ public:
 
 const DesignCode& Eurocode2();
 
+// The values of EN 1992-1-1 that the National Annex keeps and the code applies, named here
+// so that the note states the figures the calculation used.
+// αcc of 3.1.6(1).
+constexpr double kEc2AlphaCc = 1.0;
+// k1 and k3 of 7.2(2) and 7.2(5).
+constexpr double kEc2ConcreteServiceFactor = 0.6;
+constexpr double kEc2SteelServiceFactor = 0.8;
+// εud = 0.9 εuk of 3.2.7(2).
+constexpr double kEc2DesignToCharacteristicStrain = 0.9;
+// kG,2 of CNR-DT 200 R1/2013 (mm), and the least bf/b taken in kb.
+constexpr double kEc2DebondingFractureFactor = 0.10;
+constexpr double kEc2LeastWidthRatio = 0.25;
+
 // The parts of the fabric's design strain εfd = min(ηa εfk / γf, εfdd).
 struct FabricDesignStrains {
     double rupture = 0.0;   // ηa εfk / γf
@@ -38,5 +51,7 @@ double Ec2FabricRuptureStrain(const CProjectData& p);
 // The intermediate-crack debonding stress of CNR-DT 200 R1/2013 (4.1.4, eq. 4.6–4.8 with
 // kG,2 = 0.10 mm), in N and mm: ffdd,2 = (kq / γf,d) √(2 Ef kb kG,2 √(fcm fctm) / (tf FC)),
 // kb = √((2 − bf/b) / (1 + bf/b)) ≥ 1 with bf/b taken ≥ 0.25.
+// kb = √((2 − bf/b) / (1 + bf/b)) ≥ 1, bf/b taken between kEc2LeastWidthRatio and 1.
+double Ec2DebondingWidthFactor(double widthRatio);
 double Ec2DebondingStress(double Ef, double thicknessMm, double widthRatio, double fck, double kq, double gammaFd,
                           double confidenceFactor);

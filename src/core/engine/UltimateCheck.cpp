@@ -24,18 +24,6 @@ struct FaceOfLayer {
 constexpr FaceOfLayer kFaces[] = {{"Afi1", FabricDimension::bAfi1, 1.0}, {"Afi3", FabricDimension::bAfi3, 2.0},
                                   {"Afs1", FabricDimension::bAfs1, 1.0}, {"Afs3", FabricDimension::bAfs3, 2.0}};
 
-// The thickness from the area, so that the determination's layer of any area has its own.
-// A side band is as wide as the height it covers: its bond has no spread beyond it.
-FabricLayerShape ShapeOf(const CProjectData& p, const FabricLayer& layer)
-{
-    for (const FaceOfLayer& face : kFaces) {
-        const double faceWidth = FabricDimensionLimit(p, face.face);
-        if (layer.name == face.name && faceWidth > 0.0 && layer.width > 0.0)
-            return {layer.area / (face.sides * layer.width), layer.width / faceWidth};
-    }
-    return {layer.plies * CProjectData::ePli, 1.0};
-}
-
 // The tensioned part of one fabric layer on a strain plane.
 struct FabricTension {
     double area = 0.0;   // area of the tensioned part (one face of a band)
@@ -240,12 +228,24 @@ private:
 
 } // namespace
 
+// The thickness from the area, so that the determination's layer of any area has its own.
+// A side band is as wide as the height it covers: its bond has no spread beyond it.
+FabricLayerShape UltimateFabricShape(const CProjectData& p, const FabricLayer& layer)
+{
+    for (const FaceOfLayer& face : kFaces) {
+        const double faceWidth = FabricDimensionLimit(p, face.face);
+        if (layer.name == face.name && faceWidth > 0.0 && layer.width > 0.0)
+            return {layer.area / (face.sides * layer.width), layer.width / faceWidth};
+    }
+    return {layer.plies * CProjectData::ePli, 1.0};
+}
+
 std::optional<UltimateFabric> UltimateFabricOf(const CProjectData& project, const std::optional<CxLine>& bonding)
 {
     const DesignCode& code = DesignCodeOf(project);
     UltimateFabric fabric;
     for (const FabricLayer& layer : project.FabricLayers)
-        fabric.laws.push_back(code.FabricUltimate(project, ShapeOf(project, layer)));
+        fabric.laws.push_back(code.FabricUltimate(project, UltimateFabricShape(project, layer)));
     const bool fromBonding = !fabric.laws.empty() && fabric.laws.front().fromBondingStrain;
     if (!fromBonding)
         return fabric;

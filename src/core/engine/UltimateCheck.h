@@ -12,6 +12,7 @@
 #include <vector>
 
 struct EluResult;
+struct FabricLayer;
 class CProjectData;
 
 // Interface stress above which the fabric bond fails (MPa).
@@ -23,6 +24,9 @@ struct UltimateFabric {
     std::vector<FabricUltimateLaw> laws; // in the order of the record's fabric layers
     CxLine bondingPlane;
 };
+// A fabric layer of the record as its code's limits see it.
+FabricLayerShape UltimateFabricShape(const CProjectData& project, const FabricLayer& layer);
+
 // None when the code counts from the bonding strain and phase 1 of the service state has
 // no solution to give it. A caller that found the bonding plane of the record already
 // (BondingPlane) gives it, and it is not solved again.

@@ -12,7 +12,9 @@
 #include "engine/ShearCheck.h"
 #include "engine/UltimateCheck.h"
 #include "note/HypothesisVariables.h"
+#include "note/Eurocode2Variables.h"
 #include "note/MarginVariables.h"
+#include "note/NoteTemplate.h"
 #include "note/TraceVariables.h"
 #include "project/CProjectData.h"
 #include "project/CUnitTable.h"
@@ -245,13 +247,15 @@ std::array<FabricInput, 6> FabricInputs(const CProjectData& p)
              {"Afi1", FabricPlace::Face, p.nAfi1, p.bAfi1, 0.0}}};
 }
 
-// One row of an ultimate-state table, already formatted.
+// One row of an ultimate-state table, already formatted. The fabric's own strain is the
+// section's strain less the strain at bonding; steel rows leave it blank.
 struct UltimateRow {
     std::string name;
     std::string level;
     std::string strain;
     std::string stress;
     std::string interfaceStress;
+    std::string fabricStrain;
 };
 
 class ReportVariables {
@@ -421,7 +425,7 @@ public:
             AddUltimateRows(suffix, solved, now, before);
         else
             AddBlanks({"Lit" + suffix + "1", "z" + suffix + "1", "Eps" + suffix + "1", "Sig" + suffix + "1",
-                       "Tau" + suffix + "1"});
+                       "Tau" + suffix + "1", "Epsf" + suffix + "1"});
     }
 
     void AddShear()
@@ -471,6 +475,9 @@ public:
              {std::pair<const char*, int>{"UnitD", kDistanceGroup}, {"UnitA", kAreaGroup}, {"UM", kMomentGroup},
               {"UF", kForceGroup}, {"US", kStressGroup}, {"UEps", kStrainGroup}})
             Add(name, UnitOf(group).Text());
+        // The strain unit as a column title shows it, without brackets for the plain strain.
+        const std::string strain = UnitOf(kStrainGroup).Text();
+        Add("UEpsBracketed", strain.empty() ? strain : " [" + strain + "]");
     }
 
     // Whether each check passed, "1" or "0"; a check of both sections fails when either fails.
@@ -629,7 +636,8 @@ private:
             AddUltimateRow(suffix, ++row,
                            {steel[i].name, Number(kDistanceGroup, steel[i].level),
                             Figure(solved, kStrainGroup, At(s.EpsLayer, i), At(b.EpsLayer, i), false),
-                            Figure(solved, kStressGroup, At(s.SigLayer, i), At(b.SigLayer, i), false), kBlank});
+                            Figure(solved, kStressGroup, At(s.SigLayer, i), At(b.SigLayer, i), false), kBlank,
+                            kBlank});
         if (solved.now)
             AddUltimateFabricRows(suffix, now, row);
     }
@@ -647,19 +655,24 @@ private:
             const std::string interfaceStress = InterfaceStressText(At(bond, j));
             if (!layer.IsSideBand()) {
                 const double strain = At(r.Sol.EpsLayer, steelCount + j);
-                AddUltimateRow(suffix, ++row, {layer.name, Number(kDistanceGroup, layer.middle),
-                                               Number(kStrainGroup, strain),
-                                               Number(kStressGroup, FabricUltimateStress(r, layer.middle, strain)),
-                                               interfaceStress});
+                AddUltimateRow(suffix, ++row, FabricRow(r, layer.name, layer.middle, strain, interfaceStress));
                 continue;
             }
-            for (double level : {layer.lower, layer.upper}) {
-                const double strain = r.Sol.StrainPlane.Value(level);
+            for (double level : {layer.lower, layer.upper})
                 AddUltimateRow(suffix, ++row,
-                               {layer.name, Number(kDistanceGroup, level), Number(kStrainGroup, strain),
-                                Number(kStressGroup, FabricUltimateStress(r, level, strain)), interfaceStress});
-            }
+                               FabricRow(r, layer.name, level, r.Sol.StrainPlane.Value(level), interfaceStress));
         }
+    }
+
+    static UltimateRow FabricRow(const EluResult& r, const std::string& name, double level, double strain,
+                                 const std::string& interfaceStress)
+    {
+        return {name,
+                Number(kDistanceGroup, level),
+                Number(kStrainGroup, strain),
+                Number(kStressGroup, FabricUltimateStress(r, level, strain)),
+                interfaceStress,
+                Number(kStrainGroup, strain - r.BondingPlane.Value(level))};
     }
 
     void AddUltimateRow(const std::string& suffix, long row, const UltimateRow& values)
@@ -669,6 +682,7 @@ private:
         Add(Numbered("Eps" + suffix, row), values.strain);
         Add(Numbered("Sig" + suffix, row), values.stress);
         Add(Numbered("Tau" + suffix, row), values.interfaceStress);
+        Add(Numbered("Epsf" + suffix, row), values.fabricStrain);
     }
 
     const CProjectData& m_project;
@@ -706,11 +720,15 @@ void CReportBuilder::Build(CTemplateProcessor& processor) const
     AddMarginVariables(m_project, processor);
     AddTraceVariables(m_project, m_projectFile, processor);
     AddHypothesisVariables(m_project, processor);
+    if (m_project.Reglement == kEurocode2)
+        AddEurocode2Variables(m_project, processor);
 }
 
 TemplateResult WriteNote(const CProjectData& project, const std::string& dateText, const std::string& projectFile,
                          const std::string& templatePath, const std::string& notePath)
 {
+    if (templatePath.empty())
+        return TemplateNotNamed(project);
     CTemplateProcessor processor;
     CReportBuilder(project, dateText, projectFile).Build(processor);
     return processor.Process(templatePath, notePath);

@@ -24,6 +24,8 @@ private:
     std::string m_projectFile;
 };
 
-// Builds the variables of the project and expands the template into the note file.
+// Builds the variables of the project and expands the template into the note file. An
+// empty templatePath, VAK.ini naming no template of the project's regulation
+// (NoteTemplatePath), is refused with NoteFault::TemplateNotNamed.
 TemplateResult WriteNote(const CProjectData& project, const std::string& dateText, const std::string& projectFile,
                          const std::string& templatePath, const std::string& notePath);

@@ -50,7 +50,8 @@ long NoteFailureText(const TemplateResult& result)
     case NoteFault::Empty: return kEmptyNoteText;
     case NoteFault::None:
     case NoteFault::MacroTooLong:
-    case NoteFault::NotWritten: break;
+    case NoteFault::NotWritten:
+    case NoteFault::TemplateNotNamed: break;
     }
     return 0;
 }

@@ -21,16 +21,17 @@
 constexpr std::uintmax_t kMaxTemplateBytes = 8u << 20;
 
 // What stopped a note. A template that produces nothing, or only blanks and line ends,
-// is refused: an empty note is never written.
-enum class NoteFault { None, TemplateUnreadable, MacroTooLong, Empty, NotWritten };
+// is refused: an empty note is never written. TemplateNotNamed: VAK.ini names no template
+// of the project's regulation in the language (NoteTemplate.h).
+enum class NoteFault { None, TemplateUnreadable, MacroTooLong, Empty, NotWritten, TemplateNotNamed };
 
 struct TemplateResult {
     bool ok = false;
     // The cause, in the current language: why the template could not be read (not found,
     // too large, ...); "Erreur :\n" and its text when a macro longer than 80 characters
     // stopped the note; the system's reason when the note file could not be written (or
-    // LibreOffice's, for a PDF). Empty for an empty note. It names no file: the message that
-    // shows it names them (NoteFailureText).
+    // LibreOffice's, for a PDF); which template VAK.ini does not name. Empty for an empty
+    // note. It names no file: the message that shows it names them (NoteFailureText).
     std::string message;
     NoteFault fault = NoteFault::None;
 };
@@ -38,7 +39,7 @@ struct TemplateResult {
 // The language text that says why a note failed, naming its template: its "%s" are the
 // template's path then the result's message, which the caller fills in the form its
 // output needs. 0 when the result's message says it alone (the note file was not written,
-// or a macro was too long): the caller names the note itself.
+// a macro was too long, or no template is named): the caller names the note itself.
 long NoteFailureText(const TemplateResult& result);
 
 class CTemplateProcessor {

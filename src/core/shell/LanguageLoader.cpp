@@ -40,9 +40,40 @@ bool IsDataFile(const std::string& directory, const std::string& name)
     return IsPlainFileName(name) && FileExists(directory + name);
 }
 
-// One "Language%ld" entry: display name, text file, note template, help document.
+// The section of VAK.ini that names, under the number of each language of [Keys], the note
+// template of a project under Eurocode 2. VAK.ini files older than the Eurocode have none:
+// they load, and only the note of such a project is refused.
+constexpr const char* kEurocodeSection = "Eurocode2";
+
+std::string LanguageKey(long number) { return "Language" + std::to_string(number); }
+
+// The "Language%ld" entries of [Keys], up to the first number missing.
+std::vector<std::string> LanguageEntries(CIniReader& ini)
+{
+    std::vector<std::string> entries;
+    std::string value;
+    for (long n = 1; ini.ReadString(LanguageKey(n), value); ++n)
+        entries.push_back(Trim(value));
+    return entries;
+}
+
+// The Eurocode 2 template of each entry, by the same number; empty where none is named.
+std::vector<std::string> EurocodeTemplateNames(CIniReader& ini, std::size_t count)
+{
+    std::vector<std::string> names(count);
+    if (!ini.FindSection(kEurocodeSection))
+        return names;
+    for (std::size_t i = 0; i < count; ++i) {
+        ini.ReadString(LanguageKey(static_cast<long>(i) + 1), names[i]);
+        names[i] = Trim(names[i]);
+    }
+    return names;
+}
+
+// One "Language%ld" entry: display name, text file, note template, help document; and the
+// Eurocode 2 template, when named.
 LanguageLoadResult LoadEntry(const std::string& directory, const std::vector<std::string>& parts,
-                             CLanguages& languages)
+                             const std::string& eurocodeTemplate, CLanguages& languages)
 {
     const std::string textPath = directory + parts[1];
     if (!IsDataFile(directory, parts[1]))
@@ -58,7 +89,10 @@ LanguageLoadResult LoadEntry(const std::string& directory, const std::vector<std
     const std::string helpPath = directory + parts[3];
     if (!IsDataFile(directory, parts[3]))
         return Failure("Cannot find file " + helpPath + " !");
-    languages.Append(std::move(texts), parts[0], templatePath, helpPath);
+    const std::string eurocodePath = eurocodeTemplate.empty() ? std::string() : directory + eurocodeTemplate;
+    if (!eurocodeTemplate.empty() && !IsDataFile(directory, eurocodeTemplate))
+        return Failure("Cannot find file " + eurocodePath + " !");
+    languages.Append(std::move(texts), parts[0], templatePath, helpPath, eurocodePath);
     return kLoaded;
 }
 
@@ -94,14 +128,14 @@ LanguageLoadResult LoadLanguages(const std::string& programDirectory, CLanguages
     ini.OpenBytes(iniPath, iniBytes);
     if (!ini.FindSection("Keys"))
         return Failure("Cannot find section [Keys] in the file VAK.ini !");
+    const std::vector<std::string> entries = LanguageEntries(ini);
+    const std::vector<std::string> eurocodeTemplates = EurocodeTemplateNames(ini, entries.size());
     languages.Clear();
-    std::string value;
-    for (long n = 1; ini.ReadString("Language" + std::to_string(n), value); ++n) {
-        const std::string entry = Trim(value);
-        const std::vector<std::string> parts = Split(entry, ",");
-        if (entry.empty() || parts.size() != 4)
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const std::vector<std::string> parts = Split(entries[i], ",");
+        if (entries[i].empty() || parts.size() != 4)
             continue;
-        LanguageLoadResult loaded = LoadEntry(programDirectory, parts, languages);
+        LanguageLoadResult loaded = LoadEntry(programDirectory, parts, eurocodeTemplates[i], languages);
         if (!loaded.ok)
             return loaded;
     }

@@ -1,5 +1,6 @@
 // Loading the language data at start-up: the CRC check of the data files, the language
-// list of VAK.ini and every language's texts, note template and help document.
+// list of VAK.ini and every language's texts, note templates (BAEL, and Eurocode 2 where
+// VAK.ini names one) and help document.
 #pragma once
 
 #include <cstdint>

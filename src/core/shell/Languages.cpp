@@ -7,15 +7,17 @@ void CLanguages::Clear()
     m_names.clear();
     m_templates.clear();
     m_helps.clear();
+    m_eurocodeTemplates.clear();
 }
 
 void CLanguages::Append(CLanguageTexts texts, std::string displayName, std::string templatePath,
-                        std::string helpPath)
+                        std::string helpPath, std::string eurocodeTemplatePath)
 {
     m_tables.push_back(std::move(texts));
     m_names.push_back(std::move(displayName));
     m_templates.push_back(std::move(templatePath));
     m_helps.push_back(std::move(helpPath));
+    m_eurocodeTemplates.push_back(std::move(eurocodeTemplatePath));
 }
 
 void CLanguages::SetCurrentIndex(int index)

@@ -6,6 +6,7 @@
 #include "base/TemporaryFolder.h"
 #include "engine/Verification.h"
 #include "note/NotePdf.h"
+#include "note/NoteTemplate.h"
 #include "project/CProjectData.h"
 #include "shell/AppContext.h"
 #include "shell/Prompts.h"
@@ -56,13 +57,14 @@ bool WriteNotePdfFile(AppContext& context, QWidget* parent, const QString& proje
     {
         const WaitCursor waiting;
         Verify(context.project);
-        result = WriteNotePdf(context.project, FromQt(NoteDateText()), ToPath(projectPath), CurrentTemplatePath(),
-                              ToPath(pdfPath));
+        result = WriteNotePdf(context.project, FromQt(NoteDateText()), ToPath(projectPath),
+                              CurrentNoteTemplate(context.project), ToPath(pdfPath));
     }
     // LibreOffice's reason says it alone; the template's and the note's are said as for an RTF note.
     if (!result.ok)
         context.prompts.Tell(parent, LanguageText(kTitle),
-                             result.fault == NoteFault::NotWritten ? ToQt(result.message) : NoteFailureMessage(result),
+                             result.fault == NoteFault::NotWritten ? ToQt(result.message)
+                                                                   : NoteFailureMessage(result, context.project),
                              Prompts::Icon::Stop);
     return result.ok;
 }

@@ -4,10 +4,10 @@
 #include "engine/Verification.h"
 #include "note/CReportBuilder.h"
 #include "note/NoteDate.h"
+#include "note/NoteTemplate.h"
 #include "project/CProjectData.h"
 #include "shell/AppContext.h"
 #include "base/FileHelpers.h"
-#include "shell/Languages.h"
 #include "shell/Prompts.h"
 #include "shell/QtText.h"
 
@@ -67,11 +67,11 @@ bool WriteNoteFile(AppContext& context, QWidget* parent, const QString& dateText
                    const std::string& notePath)
 {
     const TemplateResult result =
-        WriteNote(context.project, FromQt(dateText), projectFile, CurrentTemplatePath(), notePath);
+        WriteNote(context.project, FromQt(dateText), projectFile, CurrentNoteTemplate(context.project), notePath);
     if (result.ok)
         return true;
     // The template, an over-long macro or the system stopped the note: say which.
-    context.prompts.Tell(parent, LanguageText(kTitle), NoteFailureMessage(result), Prompts::Icon::Stop);
+    context.prompts.Tell(parent, LanguageText(kTitle), NoteFailureMessage(result, context.project), Prompts::Icon::Stop);
     return false;
 }
 
@@ -100,27 +100,23 @@ QString NoteDateText()
     return ToQt(FormatNoteDate(std::time(nullptr)));
 }
 
-std::string CurrentTemplatePath()
-{
-    const CLanguages& languages = AppLanguages();
-    return languages.Count() > 0 ? languages.TemplatePath(languages.CurrentIndex()) : std::string();
-}
-
-QString NoteFailureReason(const TemplateResult& result)
+QString NoteFailureReason(const TemplateResult& result, const CProjectData& project)
 {
     const long text = NoteFailureText(result);
-    if (text == 0)
+    if (text == 0 && result.fault != NoteFault::TemplateNotNamed)
         return ToQt(result.message);
-    QString reason = TextWith(text, {QDir::toNativeSeparators(FromPath(CurrentTemplatePath())), ToQt(result.message)});
+    QString reason = text == 0 ? ToQt(result.message)
+                               : TextWith(text, {QDir::toNativeSeparators(FromPath(CurrentNoteTemplate(project))),
+                                                 ToQt(result.message)});
     // A paragraph of its own: a sentence.
     if (!reason.isEmpty())
         reason[0] = reason[0].toUpper();
     return reason + QLatin1Char('.');
 }
 
-QString NoteFailureMessage(const TemplateResult& result)
+QString NoteFailureMessage(const TemplateResult& result, const CProjectData& project)
 {
-    const QString reason = NoteFailureReason(result);
+    const QString reason = NoteFailureReason(result, project);
     return reason.isEmpty() ? LanguageText(kNoteNotWritten) : LanguageText(kNoteNotWritten) + QStringLiteral("\n\n") + reason;
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 
 struct AppContext;
+class CProjectData;
 struct TemplateResult;
 class QWidget;
 
@@ -24,14 +25,13 @@ SavePaths SavePathsFor(const QString& chosen);
 
 // The date printed in the note: now, in the pattern of the note's language.
 QString NoteDateText();
-// The note template of the current language; empty when no language is loaded.
-std::string CurrentTemplatePath();
-// Why a note of the current template was not written, as a paragraph of its own: the
-// template named with its cause (not found, too large, empty note), or the result's
-// message (the system's reason, LibreOffice's, the macro too long).
-QString NoteFailureReason(const TemplateResult& result);
+// Why the project's note was not written with the template of its regulation in the
+// current language (CurrentNoteTemplate), as a paragraph of its own: the template named
+// with its cause (not found, too large, empty note), the template VAK.ini does not name,
+// or the result's message (the system's reason, LibreOffice's, the macro too long).
+QString NoteFailureReason(const TemplateResult& result, const CProjectData& project);
 // "The calculation note could not be written: ..." and the reason below it.
-QString NoteFailureMessage(const TemplateResult& result);
+QString NoteFailureMessage(const TemplateResult& result, const CProjectData& project);
 
 // The whole command: file dialog, questions before replacing files, the project, the note
 // and the offer to open it. The current folder becomes the chosen one; the context's

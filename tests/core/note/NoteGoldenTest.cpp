@@ -1,7 +1,10 @@
-// The notes of the three examples in French and in English, compared byte for byte with
-// the golden notes kept beside the tests (written with a fixed date), and the section
-// picture they carry. Set VAK_UPDATE_GOLDEN=1 to rewrite the golden notes after a
-// deliberate change of a template, of the report variables or of the section drawing.
+// The notes of the three examples in French and in English, under BAEL as the files have
+// them and under Eurocode 2 (the regulation set on the loaded record, with the template of
+// that regulation), compared byte for byte with the golden notes kept beside the tests
+// (written with a fixed date), and the section picture they carry. Set VAK_UPDATE_GOLDEN=1
+// to rewrite the golden notes after a deliberate change of a template, of the report
+// variables or of the section drawing; --gtest_filter='*Eurocode*' rewrites the Eurocode
+// ones alone.
 #include "engine/Verification.h"
 #include "note/CReportBuilder.h"
 #include "project/CProjectData.h"
@@ -30,6 +33,7 @@ struct NoteCase {
     const char* languageFile;
     const char* templateFile;
     const char* golden;
+    std::uint8_t regulation = kBael99;
 };
 
 void PrintTo(const NoteCase& c, std::ostream* os) { *os << c.name; }
@@ -41,6 +45,18 @@ const NoteCase kNotes[] = {
     {"TSectionEnglish", "t-section.vak", "VAK_EN.txt", "Note_EN.rtf", "note_t-section_en.rtf"},
     {"ISectionFrench", "i-section.vak", "VAK_FR.txt", "Note_FR.rtf", "note_i-section_fr.rtf"},
     {"ISectionEnglish", "i-section.vak", "VAK_EN.txt", "Note_EN.rtf", "note_i-section_en.rtf"},
+    {"RectangleEurocodeFrench", "rectangle.vak", "VAK_FR.txt", "Note_EC2_FR.rtf", "note_rectangle_ec2_fr.rtf",
+     kEurocode2},
+    {"RectangleEurocodeEnglish", "rectangle.vak", "VAK_EN.txt", "Note_EC2_EN.rtf", "note_rectangle_ec2_en.rtf",
+     kEurocode2},
+    {"TSectionEurocodeFrench", "t-section.vak", "VAK_FR.txt", "Note_EC2_FR.rtf", "note_t-section_ec2_fr.rtf",
+     kEurocode2},
+    {"TSectionEurocodeEnglish", "t-section.vak", "VAK_EN.txt", "Note_EC2_EN.rtf", "note_t-section_ec2_en.rtf",
+     kEurocode2},
+    {"ISectionEurocodeFrench", "i-section.vak", "VAK_FR.txt", "Note_EC2_FR.rtf", "note_i-section_ec2_fr.rtf",
+     kEurocode2},
+    {"ISectionEurocodeEnglish", "i-section.vak", "VAK_EN.txt", "Note_EC2_EN.rtf", "note_i-section_ec2_en.rtf",
+     kEurocode2},
 };
 
 // The note of an example, as the results window writes it after a verification, in the
@@ -56,6 +72,7 @@ std::string WriteExampleNote(const NoteCase& c, const std::function<void(CProjec
 
     CProjectData project;
     EXPECT_TRUE(project.Load(VAK_EXAMPLES "/" + std::string(c.example)));
+    project.Reglement = c.regulation;
     if (edit)
         edit(project);
     Verify(project);
@@ -269,5 +286,21 @@ TEST_F(NoteTemplateTest, NoTensileResultantAtTheEndOfTheStrengthening)
         const bool endOfStrengthening = std::string(c.example) == "i-section.vak";
         const std::string note = WriteExampleNote(c);
         EXPECT_EQ(note.find("z{\\sub t}") == std::string::npos, endOfStrengthening);
+    }
+}
+
+// A note under Eurocode 2 names its code and nothing of BAEL: neither the code nor its
+// symbols (fbu, ftj, the σbc of the concrete, fc and fe, the η of the bars).
+TEST_F(NoteTemplateTest, EurocodeNotesSayNothingOfBael)
+{
+    for (const NoteCase& c : kNotes) {
+        if (c.regulation != kEurocode2)
+            continue;
+        SCOPED_TRACE(c.name);
+        const std::string note = WriteExampleNote(c);
+        EXPECT_NE(note.find("Eurocode 2 (NF EN 1992-1-1/NA)"), std::string::npos);
+        for (const char* bael : {"BAEL", "f{\\sub bu}", "f{\\sub tj}", "{\\sub bc}", "f{\\sub c}", "f{\\sub e}",
+                                 "\\u951\\'68 ="})
+            EXPECT_EQ(note.find(bael), std::string::npos) << bael;
     }
 }

@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <vector>
 
 #include <sys/stat.h>
 
@@ -84,6 +85,38 @@ TEST(LanguageLoader, LoadsEveryListedLanguage)
     EXPECT_EQ(languages.HelpPath(0), folder.Directory() + "fr.html");
 }
 
+// The Eurocode 2 template of a language is named in [Eurocode2] by the language's number in
+// [Keys], even where an entry before it is skipped; a VAK.ini without that section, older
+// than the Eurocode, loads with none.
+TEST(LanguageLoader, EurocodeTemplatesByLanguageNumber)
+{
+    const std::string both = "[Eurocode2]\nLanguage1=fr-ec2.rtf\nLanguage2=en-ec2.rtf\n";
+    struct Case { const char* name; std::string ini; std::vector<std::string> expected; };
+    const Case cases[] = {
+        {"older VAK.ini", kCompleteIni, {"", ""}},
+        {"both", kCompleteIni + both, {"fr-ec2.rtf", "en-ec2.rtf"}},
+        {"the second only", kCompleteIni + "[Eurocode2]\nLanguage2= en-ec2.rtf \n", {"", "en-ec2.rtf"}},
+        {"the first language skipped",
+         "[Keys]\nLanguage1=broken\nLanguage2=English,en.txt,en.rtf,en.html\n" + both, {"en-ec2.rtf"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DataFolder folder;
+        folder.Write("VAK.ini", c.ini);
+        folder.Write("fr-ec2.rtf", "{\\rtf1 }");
+        folder.Write("en-ec2.rtf", "{\\rtf1 }");
+        folder.Seal();
+        CLanguages languages;
+        const LanguageLoadResult result = Load(folder, languages);
+        ASSERT_TRUE(result.ok) << result.message;
+        ASSERT_EQ(languages.Count(), static_cast<int>(c.expected.size()));
+        for (int i = 0; i < languages.Count(); ++i) {
+            const std::string& name = c.expected[static_cast<std::size_t>(i)];
+            EXPECT_EQ(languages.EurocodeTemplatePath(i), name.empty() ? name : folder.Directory() + name);
+        }
+    }
+}
+
 TEST(LanguageLoader, KeysAfterAGapAreNotRead)
 {
     DataFolder folder;
@@ -131,6 +164,8 @@ TEST(LanguageLoader, FailuresAndTheirMessages)
         {"missing text file", [](DataFolder& f) { f.Remove("en.txt"); }, kAfter, "Cannot find file @en.txt !"},
         {"missing template", [](DataFolder& f) { f.Remove("fr.rtf"); }, kAfter, "Cannot find file @fr.rtf !"},
         {"missing help", [](DataFolder& f) { f.Remove("en.html"); }, kAfter, "Cannot find file @en.html !"},
+        {"missing Eurocode template", [](DataFolder& f) { f.Write("VAK.ini", kCompleteIni + "[Eurocode2]\nLanguage2=en-ec2.rtf\n"); },
+         kAfter, "Cannot find file @en-ec2.rtf !"},
         {"text file outside the folder",
          [](DataFolder& f) { f.Write("VAK.ini", "[Keys]\nLanguage1=English,../en.txt,en.rtf,en.html\n"); }, kAfter,
          "Cannot find file @../en.txt !"},
