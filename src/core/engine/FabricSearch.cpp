@@ -9,18 +9,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
-#include <utility>
 
 namespace {
 
 // Halvings allowed to every bisection of the edge optimiser: far more than a double's
 // precision needs, so that a bisection that cannot meet its tolerance still stops.
 constexpr int kMaxHalvings = 200;
-// The pieces of each side of a point where a fabric layer's stress changes sign, and how
-// closely that point is found, relative to the edge.
-constexpr int kCrossingPieces = 8;
-constexpr double kCrossingPrecision = 1e-12;
 // Step of the finite-difference slope, as a fraction of the interval.
 constexpr double kSlopeStep = 0.01;
 
@@ -89,80 +83,8 @@ class EdgeOptimiser : private EdgeSearch {
 public:
     using EdgeSearch::EdgeSearch;
 
-    // False when a pivot plane of the edge is missing. An edge along which a fabric layer's
-    // stress changes sign is optimised on each side: the area of that layer passes through
-    // infinity there. The walk cuts where a layer's strain crosses zero, so this happens
-    // only to a fabric glued on a strain.
+    // False when a pivot plane of the edge is missing.
     bool Optimise(const BoundaryEdge& edge)
-    {
-        for (int layer : {0, 1}) {
-            std::optional<std::pair<double, double>> crossing;
-            if (!StressCrossing(edge, layer, crossing))
-                return false;
-            if (crossing)
-                return OptimiseTowardCrossing(edge, edge.start, crossing->first)
-                       && OptimiseTowardCrossing(edge, edge.end, crossing->second);
-        }
-        return OptimiseSpan(edge);
-    }
-
-private:
-    // One side of a crossing, from the end of the edge to the crossing, in pieces that
-    // halve toward it: there the area runs off to infinity, and its sign may turn more
-    // than once within a short way, which one piece could not see.
-    bool OptimiseTowardCrossing(const BoundaryEdge& edge, double end, double crossing)
-    {
-        double from = end;
-        double length = end - crossing;
-        for (int piece = 0; piece < kCrossingPieces; ++piece) {
-            length /= 2.0;
-            const double to = crossing + length;
-            if (!Optimise({edge.kind, edge.pivotLevel, from, to}))
-                return false;
-            from = to;
-        }
-        return Optimise({edge.kind, edge.pivotLevel, from, crossing});
-    }
-
-    // The pivot strains on each side of the point of the edge where the layer's stress
-    // changes sign, when it does; false when a plane is missing.
-    bool StressCrossing(const BoundaryEdge& edge, int layer, std::optional<std::pair<double, double>>& crossing)
-    {
-        double before = edge.start;
-        double after = edge.end;
-        double stressBefore = 0.0;
-        double stressAfter = 0.0;
-        if (!StressAt(edge, before, layer, stressBefore) || !StressAt(edge, after, layer, stressAfter))
-            return false;
-        if (!(stressBefore * stressAfter < 0.0))
-            return true;
-        const double precision = kCrossingPrecision * std::abs(edge.end - edge.start);
-        while (std::abs(after - before) > precision) {
-            const double middle = (before + after) / 2.0;
-            double stress = 0.0;
-            if (!StressAt(edge, middle, layer, stress))
-                return false;
-            if (stress == 0.0 || (stress < 0.0) == (stressAfter < 0.0))
-                after = middle;
-            else
-                before = middle;
-        }
-        crossing = std::make_pair(before, after);
-        return true;
-    }
-
-    // The layer's law on the edge's plane, without the concrete's integral.
-    bool StressAt(const BoundaryEdge& edge, double t, int layer, double& stress)
-    {
-        const std::optional<CxLine> plane = PivotPlane(m_model, edge.kind, edge.pivotLevel, t);
-        if (!plane)
-            return false;
-        const CSectionAnalyzer::Layer& fabric = m_model.Layers()[static_cast<std::size_t>(layer)];
-        stress = fabric.law.Value(plane->Value(fabric.level));
-        return true;
-    }
-
-    bool OptimiseSpan(const BoundaryEdge& edge)
     {
         m_edge = edge;
         EdgePoint start;
@@ -186,6 +108,7 @@ private:
         return true;
     }
 
+private:
     bool Evaluate(double u, EdgePoint& point)
     {
         const double t = m_edge.start + (m_edge.end - m_edge.start) * u;

@@ -55,21 +55,31 @@ bool PassesWithoutFabric(const CSectionAnalyzer& bare, double zp, double N, doub
 }
 
 // The least fabric at zAf (layer 0) with, when it must, fabric at the opposite face
-// (layer 1), which is beyond what is asked: then the least at zAf alone.
-DeterminationStatus SearchFabric(const CSectionAnalyzer& model, double zp, double N, double M, double areaFactor,
-                                 CxFlcSolution& solution)
+// (layer 1), which is beyond what is asked: then the least at zAf alone. A fabric glued
+// on a strain is sought at zAf alone from the start: against both layers, the area of one
+// runs off to infinity where its stress changes sign inside an edge of the walk, and the
+// answer is the least at zAf alone all the same.
+DeterminationStatus SearchFabric(const CSectionAnalyzer& model, double zp, double N, double M,
+                                 const FabricUltimateLaw& law, CxFlcSolution& solution)
 {
-    if (!FindFabricArea(model, zp, N, M, solution, kSearchTolerance))
-        return kNoSolution;
-    if (solution.Objective == kNoObjective)
-        return kNoAdmissiblePlane;
-    if (solution.AreaLayer[1] > kNoArea
-        && (!FindFabricAreaAtLevel(model, zp, N, M, solution, kSearchTolerance)
-            || solution.Objective == kNoObjective))
-        return kNoSolution;
+    if (law.fromBondingStrain) {
+        if (!FindFabricAreaAtLevel(model, zp, N, M, solution, kSearchTolerance))
+            return kNoSolution;
+        if (solution.Objective == kNoObjective)
+            return kNoAdmissiblePlane;
+    } else {
+        if (!FindFabricArea(model, zp, N, M, solution, kSearchTolerance))
+            return kNoSolution;
+        if (solution.Objective == kNoObjective)
+            return kNoAdmissiblePlane;
+        if (solution.AreaLayer[1] > kNoArea
+            && (!FindFabricAreaAtLevel(model, zp, N, M, solution, kSearchTolerance)
+                || solution.Objective == kNoObjective))
+            return kNoSolution;
+    }
     if (solution.AreaLayer[0] < kNoArea)
         return kNoFabricNeeded;
-    solution.AreaLayer[0] *= areaFactor;
+    solution.AreaLayer[0] *= law.areaFactor.value;
     return kAreaFound;
 }
 
@@ -133,8 +143,8 @@ DeterminationStatus DetermineUltimate(CProjectData& p, Combination combination, 
     DeterminationStatus status = kNoSolution;
     for (int pass = 0; pass < kLawPasses; ++pass) {
         const FabricUltimateLaw law = fabric->laws.front();
-        status = SearchFabric(SearchModel(p, state, law, fabric->bondingPlane, oppositeFace), p.zp, N, M,
-                              law.areaFactor.value, solution);
+        status = SearchFabric(SearchModel(p, state, law, fabric->bondingPlane, oppositeFace), p.zp, N, M, law,
+                              solution);
         if (status != kAreaFound || !law.followsThickness)
             break;
         // A thicker layer debonds sooner, a thinner one later: the law of the area found,
