@@ -23,6 +23,8 @@ constexpr double kLargestRaise = 0.06;
 // where passing starts, relative to the area.
 constexpr double kScanStep = 0.05;
 constexpr double kScanPrecision = 1e-5;
+// Below this area (m²) the scan down stops: no fabric is that thin.
+constexpr double kLeastArea = 1e-8;
 
 // The area the judge's model is built with; every judgement sets its own.
 constexpr double kBuildArea = 1.0;
@@ -125,24 +127,45 @@ std::optional<double> ConfirmArea(FabricJudge& judge, double found, CxFlcSolutio
     return std::nullopt;
 }
 
+namespace {
+
+// Between an area that fails and one that passes, back to where passing starts; the
+// solution holds the check's plane of the area returned.
+double BisectToPassing(FabricJudge& judge, double failing, double passing, CxFlcSolution& solution)
+{
+    CxFlcSolution probe;
+    while (passing - failing > kScanPrecision * passing) {
+        const double middle = (failing + passing) / 2.0;
+        (judge.Passes(middle, probe) ? passing : failing) = middle;
+    }
+    judge.Passes(passing, solution);
+    return passing;
+}
+
+} // namespace
+
 std::optional<double> FirstPassingArea(FabricJudge& judge, double from, double limit, CxFlcSolution& solution)
 {
-    double failing = from;
-    double passing = from;
-    for (double area = from; !judge.Passes(area, solution); area *= 1.0 + kScanStep) {
+    double area = from;
+    while (!judge.Passes(area, solution)) {
         if (area > limit) {
             solution.bInvalid = 1;
             return std::nullopt;
         }
-        failing = area;
-        passing = area * (1.0 + kScanStep);
+        area *= 1.0 + kScanStep;
     }
-    while (passing - failing > kScanPrecision * passing) {
-        const double middle = (failing + passing) / 2.0;
-        (judge.Passes(middle, solution) ? passing : failing) = middle;
-    }
-    judge.Passes(passing, solution);
-    return passing;
+    return area == from ? from : BisectToPassing(judge, area / (1.0 + kScanStep), area, solution);
+}
+
+double LeastPassingArea(FabricJudge& judge, double passing, CxFlcSolution& solution)
+{
+    CxFlcSolution probe;
+    double area = passing;
+    while (area > kLeastArea && judge.Passes(area * (1.0 - kScanStep), probe))
+        area *= 1.0 - kScanStep;
+    if (area == passing)
+        return passing;
+    return BisectToPassing(judge, area * (1.0 - kScanStep), area, solution);
 }
 
 void PutFabricFirst(CxFlcSolution& s, double area)

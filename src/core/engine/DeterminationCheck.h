@@ -80,6 +80,11 @@ std::optional<double> ConfirmArea(FabricJudge& judge, double found, CxFlcSolutio
 // the search finds may be far from the first that passes. None, and the solution invalid,
 // when no step passes.
 std::optional<double> FirstPassingArea(FabricJudge& judge, double from, double limit, CxFlcSolution& solution);
+// An area that passes, lowered to where passing starts when a few percent less passes
+// too: a search that took the law of a thicker layer than it found may ask for more than
+// the check needs. The solution holds the check's plane of the area returned when it
+// changed, and is left as it was otherwise.
+double LeastPassingArea(FabricJudge& judge, double passing, CxFlcSolution& solution);
 
 // The check's solution as the determination's records list it: the fabric layer (the
 // check's last) first, with the area given.

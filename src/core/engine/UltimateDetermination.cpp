@@ -112,6 +112,8 @@ DeterminationStatus Confirm(const CProjectData& p, Combination combination, doub
         area = FirstPassingArea(*judge, from > 0.0 ? from : OnePly(p), kMaxUltimateArea, plane);
     if (!area)
         return kNoSolution;
+    if (scan)
+        area = LeastPassingArea(*judge, *area, plane);
     PutFabricFirst(plane, *area);
     InsertOppositeFace(plane, oppositeFace, p.zAf, bonding, judge->FabricLaw());
     // The record keeps what the search's best plane needed.
@@ -141,6 +143,8 @@ DeterminationStatus DetermineUltimate(CProjectData& p, Combination combination, 
         return kNoSolution;
     }
     DeterminationStatus status = kNoSolution;
+    double lastLawArea = 0.0;
+    double lastFound = 0.0;
     for (int pass = 0; pass < kLawPasses; ++pass) {
         const FabricUltimateLaw law = fabric->laws.front();
         status = SearchFabric(SearchModel(p, state, law, fabric->bondingPlane, oppositeFace), p.zp, N, M, law,
@@ -154,10 +158,15 @@ DeterminationStatus DetermineUltimate(CProjectData& p, Combination combination, 
         const double change = foundFabric->laws.front().designStrain.value - law.designStrain.value;
         if (std::abs(change) <= law.designStrain.value * kLawTolerance)
             break;
-        // The debonding strain goes as 1/√t: an area whose force holds at its own law is
-        // found²/first, a step that saves most of the passes from the first guess on.
-        const bool predict = pass == 0 && found > lawArea;
-        lawArea = predict ? found * found / lawArea : found;
+        // The area found goes nearly as a power of the area whose law it took (as √ of it
+        // while debonding governs): the fixed point of the power through the last two
+        // passes, a secant in logarithms; from the first pass, the power ½.
+        const double power = pass == 0 ? 0.5 : std::log(found / lastFound) / std::log(lawArea / lastLawArea);
+        const double next = std::exp((std::log(found) - power * std::log(lawArea)) / (1.0 - power));
+        lastLawArea = lawArea;
+        lastFound = found;
+        const bool predict = found > lawArea && power < 1.0 && std::isfinite(next) && next > 0.0;
+        lawArea = predict ? next : found;
         fabric = predict ? UltimateFabricOf(WithFabricAtLevel(p, lawArea), fabric->bondingPlane) : std::move(foundFabric);
     }
     const bool scan = fabric->laws.front().followsThickness;
