@@ -165,7 +165,7 @@ DeterminationStatus DetermineUltimate(CProjectData& p, Combination combination, 
         const double next = std::exp((std::log(found) - power * std::log(lawArea)) / (1.0 - power));
         lastLawArea = lawArea;
         lastFound = found;
-        const bool predict = found > lawArea && power < 1.0 && std::isfinite(next) && next > 0.0;
+        const bool predict = power < 1.0 && std::isfinite(next) && next > 0.0;
         lawArea = predict ? next : found;
         fabric = predict ? UltimateFabricOf(WithFabricAtLevel(p, lawArea), fabric->bondingPlane) : std::move(foundFabric);
     }
