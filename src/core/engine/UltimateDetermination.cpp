@@ -83,6 +83,43 @@ DeterminationStatus SearchFabric(const CSectionAnalyzer& model, double zp, doubl
     return kAreaFound;
 }
 
+// The least fabric at zAf with the law of the area it finds: a design strain that follows
+// the thickness is taken again from the area found until it holds. The search starts from
+// the law in fabric (that of one ply), which then holds the law of the last search.
+DeterminationStatus SearchWithItsOwnLaw(CProjectData& p, LimitState state, double N, double M, double oppositeFace,
+                                        UltimateFabric& fabric, CxFlcSolution& solution)
+{
+    double lawArea = OnePly(p);
+    DeterminationStatus status = kNoSolution;
+    double lastLawArea = 0.0;
+    double lastFound = 0.0;
+    for (int pass = 0; pass < kLawPasses; ++pass) {
+        const FabricUltimateLaw law = fabric.laws.front();
+        status = SearchFabric(SearchModel(p, state, law, fabric.bondingPlane, oppositeFace), p.zp, N, M, law,
+                              solution);
+        if (status != kAreaFound || !law.followsThickness)
+            break;
+        // A thicker layer debonds sooner, a thinner one later: the law of the area found,
+        // until it holds.
+        const double found = solution.AreaLayer[0];
+        std::optional<UltimateFabric> foundFabric = UltimateFabricOf(WithFabricAtLevel(p, found), fabric.bondingPlane);
+        const double change = foundFabric->laws.front().designStrain.value - law.designStrain.value;
+        if (std::abs(change) <= law.designStrain.value * kLawTolerance)
+            break;
+        // The area found goes nearly as a power of the area whose law it took (as √ of it
+        // while debonding governs): the fixed point of the power through the last two
+        // passes, a secant in logarithms; from the first pass, the power ½.
+        const double power = pass == 0 ? 0.5 : std::log(found / lastFound) / std::log(lawArea / lastLawArea);
+        const double next = std::exp((std::log(found) - power * std::log(lawArea)) / (1.0 - power));
+        lastLawArea = lawArea;
+        lastFound = found;
+        const bool predict = power < 1.0 && std::isfinite(next) && next > 0.0;
+        lawArea = predict ? next : found;
+        fabric = predict ? *UltimateFabricOf(WithFabricAtLevel(p, lawArea), fabric.bondingPlane) : *foundFabric;
+    }
+    return status;
+}
+
 // An empty fabric layer at the opposite face, second, where the record lists it. The law
 // of the layer at zAf, shifted by the difference of the strains at bonding, is its law.
 void InsertOppositeFace(CxFlcSolution& s, double level, double zAf, const CxLine& bonding,
@@ -136,39 +173,12 @@ DeterminationStatus DetermineUltimate(CProjectData& p, Combination combination, 
 
     const double oppositeFace = p.zAf < p.h / 2.0 ? p.h : 0.0;
     // The law of one ply first: the thinnest layer debonds last.
-    double lawArea = OnePly(p);
-    std::optional<UltimateFabric> fabric = UltimateFabricOf(WithFabricAtLevel(p, lawArea));
+    std::optional<UltimateFabric> fabric = UltimateFabricOf(WithFabricAtLevel(p, OnePly(p)));
     if (!fabric) {
         solution.bInvalid = 1;
         return kNoSolution;
     }
-    DeterminationStatus status = kNoSolution;
-    double lastLawArea = 0.0;
-    double lastFound = 0.0;
-    for (int pass = 0; pass < kLawPasses; ++pass) {
-        const FabricUltimateLaw law = fabric->laws.front();
-        status = SearchFabric(SearchModel(p, state, law, fabric->bondingPlane, oppositeFace), p.zp, N, M, law,
-                              solution);
-        if (status != kAreaFound || !law.followsThickness)
-            break;
-        // A thicker layer debonds sooner, a thinner one later: the law of the area found,
-        // until it holds.
-        const double found = solution.AreaLayer[0];
-        std::optional<UltimateFabric> foundFabric = UltimateFabricOf(WithFabricAtLevel(p, found), fabric->bondingPlane);
-        const double change = foundFabric->laws.front().designStrain.value - law.designStrain.value;
-        if (std::abs(change) <= law.designStrain.value * kLawTolerance)
-            break;
-        // The area found goes nearly as a power of the area whose law it took (as √ of it
-        // while debonding governs): the fixed point of the power through the last two
-        // passes, a secant in logarithms; from the first pass, the power ½.
-        const double power = pass == 0 ? 0.5 : std::log(found / lastFound) / std::log(lawArea / lastLawArea);
-        const double next = std::exp((std::log(found) - power * std::log(lawArea)) / (1.0 - power));
-        lastLawArea = lawArea;
-        lastFound = found;
-        const bool predict = power < 1.0 && std::isfinite(next) && next > 0.0;
-        lawArea = predict ? next : found;
-        fabric = predict ? UltimateFabricOf(WithFabricAtLevel(p, lawArea), fabric->bondingPlane) : std::move(foundFabric);
-    }
+    DeterminationStatus status = SearchWithItsOwnLaw(p, state, N, M, oppositeFace, *fabric, solution);
     const bool scan = fabric->laws.front().followsThickness;
     if (status == kAreaFound || (scan && status != kNoFabricNeeded))
         status = Confirm(p, combination, N, M, oppositeFace, fabric->bondingPlane, scan,
