@@ -24,6 +24,12 @@ constexpr double kServiceAreaTolerance = 1e-8;
 // Steps of the service area search: with a halving at least every third step, far more
 // than a bracket of 1 m² needs to narrow to the tolerance.
 constexpr int kMaxServiceSteps = 100;
+// How far beyond the secant's least area the next try goes, relative to it, and how much
+// that try may grow the area: by a quarter at least, so that the tries reach 1 m², and
+// eight times at most, as the margin flattens where the concrete comes to govern.
+constexpr double kOvershoot = 0.05;
+constexpr double kLeastGrowth = 1.25;
+constexpr double kMostGrowth = 8.0;
 
 // One end of the bracket of the service area search: the area and the margin of M inside
 // its moment range.
@@ -43,6 +49,42 @@ double NextArea(const BracketEnd& fails, const BracketEnd& passes, bool stalled)
     if (stalled || !(area > fails.area && area < passes.area))
         return middle;
     return std::clamp(area, fails.area + room, passes.area - room);
+}
+
+// Both ends of the bracket of the least area that carries M: a failing and a passing area.
+struct Bracket {
+    BracketEnd fails;
+    BracketEnd passes;
+};
+
+// The try after a failing one: a little beyond the secant through the last two failing
+// ends, where the margin reaches zero. While the fabric's share is small the margin grows
+// nearly in proportion to the area, so the secant lands close to the least area.
+double NextTryUp(const BracketEnd& previous, const BracketEnd& last)
+{
+    const double root = last.area - last.margin * (last.area - previous.area) / (last.margin - previous.margin);
+    // Also takes a root that is not a number to the largest step.
+    const double next = root > last.area ? root * (1.0 + kOvershoot) : kMostGrowth * last.area;
+    return std::clamp(next, kLeastGrowth * last.area, kMostGrowth * last.area);
+}
+
+// From no fabric and a first try, up to an area that carries M. None when 1 m² does not,
+// or when a moment range fails.
+std::optional<Bracket> BracketLeastArea(FabricJudge& judge, BracketEnd none, double firstTry)
+{
+    BracketEnd fails = none;
+    for (double area = std::min(firstTry, kMaxServiceArea);; ) {
+        const RangeJudgement judgement = judge.JudgeRange(area);
+        if (!judgement.obtained)
+            return std::nullopt;
+        const BracketEnd end{area, judgement.margin};
+        if (judgement.inside)
+            return Bracket{fails, end};
+        if (area >= kMaxServiceArea)
+            return std::nullopt;
+        area = std::min(NextTryUp(fails, end), kMaxServiceArea);
+        fails = end;
+    }
 }
 
 // The least area that carries M, to the tolerance, between an area that fails and one that
@@ -140,12 +182,12 @@ private:
         if (IsInside(bare, m_r.M2Det))
             return kNoFabricNeeded;
         FabricJudge judge = FabricJudge::Service(m_p, m_r.SolDetEls1, m_r.SigmaAfMaxDet, m_r.N2Det, m_r.M2Det);
-        const RangeJudgement largest = judge.JudgeRange(kMaxServiceArea);
-        if (!largest.inside)
-            return kNoSolution;
         // The bare margin stands for that of no fabric at all, which fails as surely.
         const BracketEnd none{0.0, std::min(m_r.M2Det - bare.Mmin, bare.Mmax - m_r.M2Det)};
-        const std::optional<double> least = LeastCarriedArea(judge, none, {kMaxServiceArea, largest.margin});
+        const std::optional<Bracket> bracket = BracketLeastArea(judge, none, OnePlyArea(m_p));
+        if (!bracket)
+            return kNoSolution;
+        const std::optional<double> least = LeastCarriedArea(judge, bracket->fails, bracket->passes);
         if (!least)
             return kNoSolution;
         const std::optional<double> area = ConfirmArea(judge, *least, m_r.SolDetEls2);
@@ -168,7 +210,10 @@ private:
         const UltimateLoads loads = CombineUltimate(m_p, combination);
         N = loads.N;
         M = loads.M;
-        const DeterminationStatus status = DetermineUltimate(m_p, combination, N, M, solution);
+        // The service phase 1 is the strain at bonding, when it was solved.
+        const std::optional<CxLine> bonding =
+            m_r.SolDetEls1.IsValid() ? std::optional<CxLine>(m_r.SolDetEls1.StrainPlane) : std::nullopt;
+        const DeterminationStatus status = DetermineUltimate(m_p, combination, N, M, bonding, solution);
         if (status == kAreaFound)
             RecordArea(solution.AreaLayer[0]);
         return status;

@@ -19,6 +19,8 @@ class CxFlcSolution;
 CProjectData WithFabricAtLevel(CProjectData project, double area);
 // The width of the face at zAf, which that layer covers.
 double FabricFaceWidth(const CProjectData& project);
+// The area of one ply across that face: the least fabric there is.
+double OnePlyArea(const CProjectData& project);
 
 // What the moment range under N says of M with a fabric area.
 struct RangeJudgement {

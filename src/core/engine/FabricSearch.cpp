@@ -228,13 +228,17 @@ private:
 // the rest of N. On each edge those planes are the roots of the moment residual.
 class AtLevelSearch : private EdgeSearch {
 public:
-    using EdgeSearch::EdgeSearch;
+    AtLevelSearch(const CSectionAnalyzer& model, double zp, double N, double M, double tolerance,
+                  double momentTolerance, CxFlcSolution& best)
+        : EdgeSearch(model, zp, N, M, tolerance, best), m_momentTolerance(momentTolerance)
+    {
+    }
 
     // False when a pivot plane of the edge is missing or a bisection does not converge.
     bool Search(const BoundaryEdge& edge)
     {
         return FindEdgeRoots(
-            edge, m_model.EdgeSubdivisions(), m_tolerance, [&](double t) { return MomentResidual(edge, t); },
+            edge, m_model.EdgeSubdivisions(), m_momentTolerance, [&](double t) { return MomentResidual(edge, t); },
             [&] { Offer(); });
     }
 
@@ -267,6 +271,7 @@ private:
         m_best.Objective = area;
     }
 
+    double m_momentTolerance;
     double m_fabricForce = 0.0; // the force left to layer 0 by the last plane evaluated
 };
 
@@ -321,13 +326,13 @@ bool FindFabricArea(const CSectionAnalyzer& model, double zp, double N, double M
 }
 
 bool FindFabricAreaAtLevel(const CSectionAnalyzer& model, double zp, double N, double M, CxFlcSolution& solution,
-                           double tolerance)
+                           double tolerance, double momentTolerance)
 {
     solution.Reset(static_cast<int>(model.Layers().size()));
     if (model.Layers().size() < kFirstSteel)
         return false;
     solution.Objective = kNoObjective;
-    AtLevelSearch search(model, zp, N, M, tolerance, solution);
+    AtLevelSearch search(model, zp, N, M, tolerance, momentTolerance, solution);
     if (!WalkBoundary(model, [&](const BoundaryEdge& edge) { return search.Search(edge); }))
         return false;
     Complete(model, N, M, solution);

@@ -30,8 +30,9 @@ bool FindFabricArea(const CSectionAnalyzer& model, double zp, double N, double M
 
 // The boundary plane needing the least fabric at layer 0, layer 1 held at zero: on each
 // edge the planes whose moment about layer 0 balances the loads (found by bisection to
-// the tolerance, in MN.m), layer 0 then taking the rest of N in tension. False when a
-// boundary plane is missing or a bisection does not converge; the objective stays
-// kNoObjective when no such plane stretches layer 0 with an area that is not negative.
+// momentTolerance, in MN.m), layer 0 then taking the rest of N in tension; an area below
+// tolerance (m²) is none. False when a boundary plane is missing or a bisection does not
+// converge; the objective stays kNoObjective when no such plane stretches layer 0 with an
+// area that is not negative.
 bool FindFabricAreaAtLevel(const CSectionAnalyzer& model, double zp, double N, double M, CxFlcSolution& solution,
-                           double tolerance);
+                           double tolerance, double momentTolerance);

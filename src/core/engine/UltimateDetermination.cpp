@@ -21,10 +21,12 @@ constexpr double kNoArea = 1e-10;
 // changes by less than this; the confirmation's raises cover the rest.
 constexpr double kLawTolerance = 1e-3;
 constexpr int kLawPasses = 40;
+// The moment (MN.m) to which a search glued on the strain at bonding balances its planes:
+// a thousandth of a kN.m, a millionth of the moments at stake. Its laws take several
+// searches, and the check confirms their area in any case.
+constexpr double kBondedSearchTolerance = 1e-6;
 // The largest area a scan of the check's areas tries (m²), as the service search.
 constexpr double kMaxUltimateArea = 1.0;
-
-double OnePly(const CProjectData& p) { return FabricFaceWidth(p) * CProjectData::ePli; }
 
 // The fabric at zAf and at the opposite face, their areas unknown, glued on the strain at
 // bonding of their levels.
@@ -63,7 +65,7 @@ DeterminationStatus SearchFabric(const CSectionAnalyzer& model, double zp, doubl
                                  const FabricUltimateLaw& law, CxFlcSolution& solution)
 {
     if (law.fromBondingStrain) {
-        if (!FindFabricAreaAtLevel(model, zp, N, M, solution, kSearchTolerance))
+        if (!FindFabricAreaAtLevel(model, zp, N, M, solution, kSearchTolerance, kBondedSearchTolerance))
             return kNoSolution;
         if (solution.Objective == kNoObjective)
             return kNoAdmissiblePlane;
@@ -73,7 +75,7 @@ DeterminationStatus SearchFabric(const CSectionAnalyzer& model, double zp, doubl
         if (solution.Objective == kNoObjective)
             return kNoAdmissiblePlane;
         if (solution.AreaLayer[1] > kNoArea
-            && (!FindFabricAreaAtLevel(model, zp, N, M, solution, kSearchTolerance)
+            && (!FindFabricAreaAtLevel(model, zp, N, M, solution, kSearchTolerance, kSearchTolerance)
                 || solution.Objective == kNoObjective))
             return kNoSolution;
     }
@@ -89,7 +91,7 @@ DeterminationStatus SearchFabric(const CSectionAnalyzer& model, double zp, doubl
 DeterminationStatus SearchWithItsOwnLaw(CProjectData& p, LimitState state, double N, double M, double oppositeFace,
                                         UltimateFabric& fabric, CxFlcSolution& solution)
 {
-    double lawArea = OnePly(p);
+    double lawArea = OnePlyArea(p);
     DeterminationStatus status = kNoSolution;
     double lastLawArea = 0.0;
     double lastFound = 0.0;
@@ -136,7 +138,9 @@ void InsertOppositeFace(CxFlcSolution& s, double level, double zAf, const CxLine
 // The area found at zAf as the verification's bending check judges it, raised when that
 // refuses it; the solution then holds the check's plane of the area confirmed. A design
 // strain that follows the thickness may leave the first area that passes anywhere above
-// the area found (from, when the search found none): the check's own areas are scanned.
+// the area found (from, when the search found none): the check's own areas are scanned,
+// and an area reached so is lowered to where passing starts. The area found, its law
+// held, that passes as it stands is the least.
 DeterminationStatus Confirm(const CProjectData& p, Combination combination, double N, double M, double oppositeFace,
                             const CxLine& bonding, bool scan, double from, CxFlcSolution& solution)
 {
@@ -146,10 +150,10 @@ DeterminationStatus Confirm(const CProjectData& p, Combination combination, doub
     CxFlcSolution plane;
     std::optional<double> area = from > 0.0 ? ConfirmArea(*judge, from, plane) : std::nullopt;
     if (!area && scan)
-        area = FirstPassingArea(*judge, from > 0.0 ? from : OnePly(p), kMaxUltimateArea, plane);
+        area = FirstPassingArea(*judge, from > 0.0 ? from : OnePlyArea(p), kMaxUltimateArea, plane);
     if (!area)
         return kNoSolution;
-    if (scan)
+    if (scan && !(from > 0.0 && *area == from))
         area = LeastPassingArea(*judge, *area, plane);
     PutFabricFirst(plane, *area);
     InsertOppositeFace(plane, oppositeFace, p.zAf, bonding, judge->FabricLaw());
@@ -162,7 +166,7 @@ DeterminationStatus Confirm(const CProjectData& p, Combination combination, doub
 } // namespace
 
 DeterminationStatus DetermineUltimate(CProjectData& p, Combination combination, double N, double M,
-                                      CxFlcSolution& solution)
+                                      const std::optional<CxLine>& bonding, CxFlcSolution& solution)
 {
     const LimitState state = combination == Combination::Fundamental ? LimitState::Fundamental : LimitState::Accidental;
     solution.bInvalid = 1;
@@ -173,7 +177,7 @@ DeterminationStatus DetermineUltimate(CProjectData& p, Combination combination, 
 
     const double oppositeFace = p.zAf < p.h / 2.0 ? p.h : 0.0;
     // The law of one ply first: the thinnest layer debonds last.
-    std::optional<UltimateFabric> fabric = UltimateFabricOf(WithFabricAtLevel(p, OnePly(p)));
+    std::optional<UltimateFabric> fabric = UltimateFabricOf(WithFabricAtLevel(p, OnePlyArea(p)), bonding);
     if (!fabric) {
         solution.bInvalid = 1;
         return kNoSolution;

@@ -7,6 +7,9 @@
 
 #include "project/DeterminationResult.h"
 #include "LoadCombinations.h"
+#include "project/CxLine.h"
+
+#include <optional>
 
 class CProjectData;
 class CxFlcSolution;
@@ -15,6 +18,8 @@ class CxFlcSolution;
 // the bare section's plane; with an area found, the check's plane of the area confirmed
 // at zAf (its real area in AreaLayer[0]), an empty layer at the opposite face
 // (AreaLayer[1], 0), then the steel. The solution is invalid when the status is a failure,
-// kNoSolution too when no raise of the area found passes the check.
+// kNoSolution too when no raise of the area found passes the check. A fabric glued on the
+// strain at bonding takes bonding when given (the service phase 1 solved already), and
+// solves it otherwise.
 DeterminationStatus DetermineUltimate(CProjectData& project, Combination combination, double N, double M,
-                                      CxFlcSolution& solution);
+                                      const std::optional<CxLine>& bonding, CxFlcSolution& solution);

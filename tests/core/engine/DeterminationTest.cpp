@@ -66,7 +66,7 @@ double SearchedArea(CProjectData p)
     if (!FindFabricArea(model, p.zp, loads.N, loads.M, searched, kSearchTolerance))
         return -1.0;
     const bool atLevelAlone = searched.AreaLayer[1] != 0.0;
-    if (atLevelAlone && !FindFabricAreaAtLevel(model, p.zp, loads.N, loads.M, searched, kSearchTolerance))
+    if (atLevelAlone && !FindFabricAreaAtLevel(model, p.zp, loads.N, loads.M, searched, kSearchTolerance, kSearchTolerance))
         return -1.0;
     return searched.AreaLayer[0] * CProjectData::CoefAf;
 }
@@ -258,7 +258,7 @@ TEST(Determination, NoAdmissiblePlaneIsNeverNoFabricNeeded)
         for (Combination combination : {Combination::Fundamental, Combination::Accidental}) {
             const UltimateLoads loads = CombineUltimate(p, combination);
             CxFlcSolution solution;
-            EXPECT_EQ(DetermineUltimate(p, combination, loads.N, loads.M, solution), kNoAdmissiblePlane);
+            EXPECT_EQ(DetermineUltimate(p, combination, loads.N, loads.M, std::nullopt, solution), kNoAdmissiblePlane);
             EXPECT_FALSE(solution.IsValid());
         }
     }
