@@ -308,7 +308,7 @@ TEST(Cli, ProjectsThatCannotBeReadSayWhy)
     std::string example;
     ASSERT_TRUE(ReadWholeFile(std::string(VAK_EXAMPLES) + "/rectangle.vak", example));
     std::string newer = example;
-    newer[4] = 6;
+    newer[4] = 7;
     const std::string huge = dir.Write("huge.vak", example);
     std::filesystem::resize_file(huge, std::uintmax_t{2} << 30);
     const std::string foreign = dir.Write("foreign.vak", "PK\x03\x04");
@@ -321,9 +321,9 @@ TEST(Cli, ProjectsThatCannotBeReadSayWhy)
          "it is not a VAK project file"},
         {"2 GB, not a project", foreign, "ce n'est pas un fichier de projet VAK", "it is not a VAK project file"},
         {"a newer version", dir.Write("newer.vak", newer),
-         "il a \xC3\xA9t\xC3\xA9 \xC3\xA9" "crit par une version plus r\xC3\xA9" "cente du programme (fichier de version 6 ; "
-         "ce programme lit les versions 1 \xC3\xA0 5)",
-         "it was written by a newer version of the program (file version 6; this program reads versions 1 to 5)"},
+         "il a \xC3\xA9t\xC3\xA9 \xC3\xA9" "crit par une version plus r\xC3\xA9" "cente du programme (fichier de version 7 ; "
+         "ce programme lit les versions 1 \xC3\xA0 6)",
+         "it was written by a newer version of the program (file version 7; this program reads versions 1 to 6)"},
         {"cut short", dir.Write("cut.vak", example.substr(0, example.size() / 2)),
          "le fichier est tronqu\xC3\xA9 : il s'arr\xC3\xAAte avant la fin du projet",
          "the file is cut short: it ends before the end of the project"},

@@ -204,7 +204,7 @@ TEST_F(MainDialogTest, FailedOpenNamesTheFileAndItsCauseAndChangesNothing)
     std::string example;
     ASSERT_TRUE(ReadWholeFile(kExample, example));
     std::string newer = example;
-    newer[4] = 6;
+    newer[4] = 7;
     struct Case {
         const char* name;
         std::optional<std::string> bytes;
@@ -214,7 +214,7 @@ TEST_F(MainDialogTest, FailedOpenNamesTheFileAndItsCauseAndChangesNothing)
     const std::uintmax_t twoGigabytes = std::uintmax_t{2} << 30;
     const Case cases[] = {
         {"not a project", std::string("not a project"), Text(468)},
-        {"a newer version", newer, Text(469).replace(Text(469).indexOf("%s"), 2, "6").replace("%s", "5")},
+        {"a newer version", newer, Text(469).replace(Text(469).indexOf("%s"), 2, "7").replace("%s", "6")},
         {"cut short", example.substr(0, example.size() / 2), Text(470)},
         {"not found", std::nullopt, Text(450)},
         {"2 GB, not a project", std::string("PK\x03\x04"), Text(468), twoGigabytes},

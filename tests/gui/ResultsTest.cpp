@@ -7,6 +7,7 @@
 #include "fixtures/TempDir.h"
 #include "pages/CHyperLink.h"
 #include "project/NumberFormat.h"
+#include "project/ReinforcementSystem.h"
 #include "results/CResultsDialog.h"
 #include "results/CResultsList.h"
 #include "results/SaveCommand.h"
@@ -275,7 +276,7 @@ TEST_F(ResultsTest, BeforeStrengtheningValuesComeInPairs)
     EXPECT_EQ(layers->topLevelItem(1)->text(2),
               Pair(kStrainGroup, accidental.Sol.EpsLayer[1], accidentalBefore.Sol.EpsLayer[1]));
     EXPECT_EQ(layers->topLevelItem(2)->text(3),
-              Number(kStressGroup, accidental.Sol.SigLayer[2] / CProjectData::CoefAf))
+              Number(kStressGroup, accidental.Sol.SigLayer[2] / BuiltInSystem().ultimateFactor))
         << "the fabric's force over its nominal area";
 
     // The fundamental moment is outside the bare section's range: both ranges, then the
@@ -404,7 +405,7 @@ TEST_F(ResultsTest, SideBandsGiveTwoRowsReadOnTheStrainPlane)
     EXPECT_EQ(list->topLevelItem(8)->text(2), Number(kStrainGroup, compressed));
     EXPECT_EQ(list->topLevelItem(8)->text(3), "0.00");
     // The fabric's stress is its force over its nominal area.
-    EXPECT_EQ(list->topLevelItem(7)->text(3), Number(kStressGroup, tensioned * CProjectData::Ef / CProjectData::CoefAf));
+    EXPECT_EQ(list->topLevelItem(7)->text(3), Number(kStressGroup, tensioned * BuiltInSystem().modulus / BuiltInSystem().ultimateFactor));
     // Both rows of a band carry the band's interface stress; steel rows none.
     EXPECT_EQ(list->topLevelItem(7)->text(4), Number(kStressGroup, elu.Tau_ef[2]));
     EXPECT_EQ(list->topLevelItem(8)->text(4), list->topLevelItem(7)->text(4));

@@ -29,7 +29,7 @@ double Bael99Code::ServiceConcreteModulus(const CProjectData&) const
     return Material::ServiceConcreteModulus(CProjectData::Es);
 }
 
-CodeValue Bael99Code::FabricServiceLimit(const CProjectData&) const { return {Material::kFabricServiceLimit, kApproval}; }
+CodeValue Bael99Code::FabricServiceLimit(const CProjectData& p) const { return {-p.SystemeSigmaElsMax, kApproval}; }
 
 PartialFactors Bael99Code::Factors(Situation situation) const
 {
@@ -49,11 +49,11 @@ CodeValue Bael99Code::SteelRuptureStrain(const CProjectData&) const { return {Ma
 // The elastic-plastic steel: a horizontal branch.
 SteelHardening Bael99Code::SteelBranch(const CProjectData&) const { return {1.0, 0.0}; }
 
-// The approval lets the fabric break at the steel's rupture strain, counted from that of
-// the concrete, and divides its area by its partial factor.
-FabricUltimateLaw Bael99Code::FabricUltimate(const CProjectData&, const FabricLayerShape&) const
+// The approval lets the fabric break at its rupture strain, counted from that of the
+// concrete, and divides its area by its partial factor.
+FabricUltimateLaw Bael99Code::FabricUltimate(const CProjectData& p, const FabricLayerShape&) const
 {
-    return {{CProjectData::CoefAf, kApproval}, {Material::kSteelRuptureStrain, kApproval}, false};
+    return {{p.SystemeCoefAf, kApproval}, {p.EpsFk, kApproval}, false};
 }
 
 // The approval's bond check: the interface stress.

@@ -81,7 +81,7 @@ private:
         if (!withFabric || !Solved(r.Sol) || !DesignCodeOf(m_p).ChecksInterfaceStress(m_p))
             return;
         for (double stress : m_p.SectionPosition == 1 ? r.Tau_af : r.Tau_ef)
-            KeepWorse(At(interface), MarginAgainst(std::abs(stress), kInterfaceStressLimit));
+            KeepWorse(At(interface), MarginAgainst(std::abs(stress), m_p.SystemeTauMax));
     }
 
     // Only what the shear check computed (its strut angle is π/6 at least once it ran; under
@@ -95,7 +95,7 @@ private:
         KeepWorse(At(Item::kShearForce), MarginAgainst(V, Ec2StrutsCrush(r) ? r.VRdmax : r.Vb + r.Vs + r.VfLaid));
         if (r.bNoFabricShear != 0.0 || !(r.Afsf >= 0.0))
             return;
-        KeepWorse(At(Item::kShearFabricMaximum), MarginAgainst(r.Afsf, MaxShearFabric(m_p.VAKDisposition)));
+        KeepWorse(At(Item::kShearFabricMaximum), MarginAgainst(r.Afsf, MaxShearFabric(m_p)));
         if (r.AfsfLaid > 0.0)
             KeepWorse(At(Item::kShearFabricLaid), MarginAgainst(r.Afsf, r.AfsfLaid));
     }

@@ -79,7 +79,7 @@ std::string FabricRequiredAndLaid(const EluResult& r)
 std::string FabricNeed(const CProjectData& p)
 {
     const EluResult& r = p.Elu;
-    const double maximum = MaxShearFabric(p.VAKDisposition);
+    const double maximum = MaxShearFabric(p);
     if (r.Afsf > maximum)
         return FillPlaceholders(GetText(kAboveMaximum), {PerLength(r.Afsf), PerLength(maximum)});
     return FabricRequiredAndLaid(r);

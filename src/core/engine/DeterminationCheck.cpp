@@ -36,7 +36,7 @@ double FabricFaceWidth(const CProjectData& p)
     return FabricDimensionLimit(p, p.zAf < p.h / 2.0 ? FabricDimension::bAfi1 : FabricDimension::bAfs1);
 }
 
-double OnePlyArea(const CProjectData& p) { return FabricFaceWidth(p) * CProjectData::ePli; }
+double OnePlyArea(const CProjectData& p) { return FabricFaceWidth(p) * p.SystemeEpaisseur; }
 
 CProjectData WithFabricAtLevel(CProjectData p, double area)
 {

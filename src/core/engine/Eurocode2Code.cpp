@@ -51,9 +51,9 @@ double Eurocode2Code::ServiceSteelLimit(const CProjectData& p) const { return -k
 
 double Eurocode2Code::ServiceConcreteModulus(const CProjectData& p) const { return CProjectData::Es / p.AlphaE; }
 
-CodeValue Eurocode2Code::FabricServiceLimit(const CProjectData&) const
+CodeValue Eurocode2Code::FabricServiceLimit(const CProjectData& p) const
 {
-    return {Material::kFabricServiceLimit, kApproval};
+    return {-p.SystemeSigmaElsMax, kApproval};
 }
 
 PartialFactors Eurocode2Code::Factors(Situation situation) const
@@ -112,9 +112,9 @@ FabricDesignStrains Ec2FabricDesignStrains(const CProjectData& p, const FabricLa
     strains.debondingGiven = p.EpsFdd > 0.0;
     strains.debonding = strains.debondingGiven
                             ? p.EpsFdd
-                            : Ec2DebondingStress(CProjectData::Ef, layer.thickness * 1000.0, layer.widthRatio, p.fc,
+                            : Ec2DebondingStress(p.SystemeEf, layer.thickness * 1000.0, layer.widthRatio, p.fc,
                                                  p.Kq, p.GammaFd, p.FC)
-                                  / CProjectData::Ef;
+                                  / p.SystemeEf;
     return strains;
 }
 

@@ -188,7 +188,7 @@ Ec2TensionSteel Ec2TensionSteelOf(const CProjectData& p, double moment)
     return {upperCompressed ? p.h - centroid : centroid, area};
 }
 
-double Ec2FabricDesignStrength(const CProjectData& p) { return CProjectData::Ef * Ec2FabricRuptureStrain(p); }
+double Ec2FabricDesignStrength(const CProjectData& p) { return p.SystemeEf * Ec2FabricRuptureStrain(p); }
 
 namespace {
 

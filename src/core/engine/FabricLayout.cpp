@@ -3,6 +3,7 @@
 
 #include "Eurocode2Shear.h"
 #include "project/CProjectData.h"
+#include "project/ReinforcementSystem.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,8 +13,6 @@ namespace {
 using D = FabricDimension;
 
 constexpr double kNegligible = 1e-8;
-// Stress of a fully wrapping or continued fabric under BAEL (MPa).
-constexpr double kWrappedStress = 840.0;
 
 bool BandPresent(std::uint16_t plies, double height) { return plies != 0 && height != 0.0; }
 
@@ -88,14 +87,15 @@ double& Field(CProjectData& p, D dimension)
 // it breaks rather than debonds. Under Eurocode 2 its design strength.
 double WrappedStress(const CProjectData& p)
 {
-    return p.Reglement == kEurocode2 ? Ec2FabricDesignStrength(p) : kWrappedStress;
+    return p.Reglement == kEurocode2 ? Ec2FabricDesignStrength(p) : SystemOf(p).DesignStrength();
 }
 
-// Stress of a band of partial wrapping, anchored over DistanceMin at each end (MPa); under
-// Eurocode 2 never more than the fabric's design strength.
+// Stress of a band of partial wrapping, anchored over the system's anchorage length at each
+// end: the interface stress limit over that length, spread through the thickness (MPa);
+// under Eurocode 2 never more than the fabric's design strength.
 double BandStress(const CProjectData& p)
 {
-    const double bond = 2.0 * CProjectData::DistanceMin / CProjectData::ePli;
+    const double bond = p.SystemeTauMax * p.SystemeAncrage / p.SystemeEpaisseur;
     return p.Reglement == kEurocode2 ? std::min(bond, Ec2FabricDesignStrength(p)) : bond;
 }
 
@@ -125,7 +125,7 @@ bool ClampFabricDimension(CProjectData& p, FabricDimension dimension)
 
 std::vector<std::uint8_t> AllowedArrangements(const CProjectData& p)
 {
-    const double d = CProjectData::DistanceMin;
+    const double d = p.SystemeAncrage;
     std::vector<std::uint8_t> codes = {0};
     const auto allow = [&codes](bool condition, std::uint8_t code) {
         if (condition)
@@ -154,7 +154,7 @@ std::vector<std::uint8_t> AllowedArrangements(const CProjectData& p)
 
 ArrangementValues ArrangementValuesOf(const CProjectData& p)
 {
-    const double d = CProjectData::DistanceMin;
+    const double d = p.SystemeAncrage;
     const std::uint8_t code = p.VAKDisposition;
     switch (p.SectionType) {
     case kRectangle:
@@ -176,7 +176,19 @@ ArrangementValues ArrangementValuesOf(const CProjectData& p)
     return {};
 }
 
-double FabricCrossSection(std::uint16_t plies, double width, bool bothSides)
+double FabricCrossSection(const CProjectData& p, std::uint16_t count, double width, bool bothSides)
 {
-    return plies * CProjectData::ePli * width * (bothSides ? 2.0 : 1.0);
+    return count * p.SystemeEpaisseur * width * (bothSides ? 2.0 : 1.0);
 }
+
+double LayerThickness(const CProjectData& p, std::uint16_t count)
+{
+    return p.TypeRenfort == kLaminateStrips ? p.SystemeEpaisseur : count * p.SystemeEpaisseur;
+}
+
+double BondedWidth(const CProjectData& p, std::uint16_t count, double width)
+{
+    return p.TypeRenfort == kLaminateStrips ? count * width : width;
+}
+
+bool ArrangementWraps(std::uint8_t code) { return code == 1 || code == 2 || code == 4 || code == 5; }

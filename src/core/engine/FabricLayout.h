@@ -33,6 +33,14 @@ struct ArrangementValues {
 };
 ArrangementValues ArrangementValuesOf(const CProjectData& project);
 
-// Cross-section of the fabric of a layer: plies x ply thickness x width, doubled for the
-// layers on both sides of the web (names "Afs1" .. "Afi1").
-double FabricCrossSection(std::uint16_t plies, double width, bool bothSides);
+// Cross-section of a layer: plies x ply thickness x width, or strips x laminate thickness
+// x strip width, doubled for the layers on both sides of the web (names "Afs1" .. "Afi1").
+double FabricCrossSection(const CProjectData& project, std::uint16_t count, double width, bool bothSides);
+// The thickness of a layer of count plies, or of count laminate strips side by side.
+double LayerThickness(const CProjectData& project, std::uint16_t count);
+// The width a layer bonds on a face: the band's, or count strips side by side.
+double BondedWidth(const CProjectData& project, std::uint16_t count, double width);
+
+// Whether an arrangement wraps the section or runs through its flanges, which a rigid
+// laminate cannot: everything but no shear fabric (0) and bands on the side faces (3).
+bool ArrangementWraps(std::uint8_t code);

@@ -7,6 +7,7 @@
 #include "project/CProjectData.h"
 #include "project/CUnitTable.h"
 #include "project/InputRanges.h"
+#include "project/ReinforcementSystem.h"
 #include "shell/Languages.h"
 #include "shell/StringHelpers.h"
 #include "shell/TypedNumber.h"
@@ -65,6 +66,13 @@ const NamedValue kCodeParameters[] = {
     {"GammaFd", &P::GammaFd}, {"Kq", &P::Kq}, {"FC", &P::FC}, {"EpsFdd", &P::EpsFdd},
 };
 
+// The strengthening system's numeric values (its rupture strain is EpsFk, above).
+const NamedValue kSystemValues[] = {
+    {"SystemeEf", &P::SystemeEf}, {"SystemeEpaisseur", &P::SystemeEpaisseur}, {"SystemeCoefAf", &P::SystemeCoefAf},
+    {"SystemeSigmaElsMax", &P::SystemeSigmaElsMax}, {"SystemeTauMax", &P::SystemeTauMax},
+    {"SystemeAncrage", &P::SystemeAncrage},
+};
+
 const SteelLayerFields kSteelLayers[] = {
     {"As1", "zAs1", &P::As1, &P::zAs1}, {"As2", "zAs2", &P::As2, &P::zAs2},
     {"As3", "zAs3", &P::As3, &P::zAs3}, {"As4", "zAs4", &P::As4, &P::zAs4},
@@ -96,6 +104,7 @@ public:
         if (m_use != CheckUse::Determination) {
             CheckFabric();
             CheckShear();
+            CheckLaminateLayout();
             Choice("SectionPosition", m_p.SectionPosition, kTwoChoices);
         }
         if (m_use != CheckUse::Verification)
@@ -212,6 +221,26 @@ private:
         Choice("TypeArmatures", m_p.TypeArmatures, kThreeChoices);
         Choice("DureeChargement", m_p.DureeChargement, kThreeChoices);
         CheckDesignCode();
+        CheckSystem();
+    }
+
+    void CheckSystem()
+    {
+        Choice("TypeRenfort", m_p.TypeRenfort, kTwoChoices);
+        for (const NamedValue& value : kSystemValues)
+            InRange(value.name, m_p.*value.value);
+    }
+
+    // A rigid laminate is bonded flat on a face: it neither covers a side band nor wraps.
+    void CheckLaminateLayout()
+    {
+        if (m_p.TypeRenfort != kLaminateStrips)
+            return;
+        for (const FabricLayerFields& layer : kFabricLayers)
+            if (layer.offset && m_p.*layer.pliesValue != 0 && m_p.*layer.widthValue != 0.0)
+                Add(layer.plies, kLaminateSideBand);
+        if (ArrangementWraps(m_p.VAKDisposition))
+            Add("VAKDisposition", kLaminateWrapped);
     }
 
     // The Eurocode's parameters are checked whatever the regulation, as they are saved.
@@ -258,8 +287,10 @@ private:
             bool ok = InRange(layer.width, width);
             if (layer.offset)
                 ok = InRange(layer.offset, m_p.*layer.offsetValue) && ok;
+            // Laminate strips lie side by side: one strip may take its share of the face.
+            const double strips = m_p.TypeRenfort == kLaminateStrips ? m_p.*layer.pliesValue : 1.0;
             if (ok && m_sectionOk && !FabricLayerOnSection(m_p, layer.place))
-                AddBeyondLimit(layer.width, kFabricOutside, FabricDimensionLimit(m_p, layer.dimension));
+                AddBeyondLimit(layer.width, kFabricOutside, FabricDimensionLimit(m_p, layer.dimension) / strips);
         }
     }
 
@@ -310,7 +341,7 @@ bool FabricLevelOnSection(const CProjectData& project) { return LevelOnSection(p
 bool FabricLayerOnSection(const CProjectData& project, FabricLayerPlace place)
 {
     const FabricLayerFields& layer = kFabricLayers[static_cast<std::size_t>(place)];
-    const double width = project.*layer.widthValue;
+    const double width = BondedWidth(project, project.*layer.pliesValue, project.*layer.widthValue);
     const bool offsetOnSection = !layer.offsetValue || project.*layer.offsetValue >= -kGeometryTolerance;
     return offsetOnSection && width >= 0.0
            && width <= FabricDimensionLimit(project, layer.dimension) + kGeometryTolerance;

@@ -13,7 +13,6 @@ constexpr double kGammaBAccidental = 1.15;
 constexpr double kGammaSFundamental = 1.15;
 constexpr double kGammaSAccidental = 1.0;
 constexpr double kSteelRuptureStrain = 0.01;
-constexpr double kFabricServiceLimit = -450.0;      // MPa, tension
 
 // ftj = 0.6 + 0.06 fc.
 double TensileStrength(double fc);

@@ -3,6 +3,8 @@
 
 #include "project/CxLine.h"
 #include "project/CProjectData.h"
+#include "project/ReinforcementSystem.h"
+#include "FabricLayout.h"
 
 namespace {
 
@@ -69,9 +71,12 @@ void AddFabricLayer(CProjectData& p, const char* name, std::uint16_t plies, doub
     if (plies == 0 || width == 0.0)
         return;
     FabricLayer layer;
-    layer.area = (bothSides ? 2.0 : 1.0) * width * plies * CProjectData::ePli;
+    // A laminate layer bonds its strips side by side, one laminate thick.
+    const double bonded = BondedWidth(p, plies, width);
+    const double stacked = p.TypeRenfort == kLaminateStrips ? 1.0 : plies;
+    layer.area = (bothSides ? 2.0 : 1.0) * bonded * stacked * p.SystemeEpaisseur;
     layer.plies = plies;
-    layer.width = width;
+    layer.width = bonded;
     layer.lower = lower;
     layer.upper = upper;
     layer.middle = (lower + upper) / 2.0;

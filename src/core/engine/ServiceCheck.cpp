@@ -117,7 +117,7 @@ CSectionAnalyzer ServiceModel(const CProjectData& project, const ElsResult& reco
     if (phase == 2 && withFabric) {
         for (const FabricLayer& layer : project.FabricLayers) {
             const double gluedStrain = record.Sol1.StrainPlane.Value(layer.middle);
-            model.AddFabricEls(layer.middle, layer.area, record.SigmaAfMax, CProjectData::Ef, gluedStrain);
+            model.AddFabricEls(layer.middle, layer.area, record.SigmaAfMax, project.SystemeEf, gluedStrain);
         }
     }
     return model;

@@ -60,16 +60,16 @@ long FabricVerdict(CProjectData& p, double perSection)
     EluResult& r = p.Elu;
     r.Afsf = r.VfReq / perSection;
     // Written so that a requirement that is not a number fails too.
-    return r.Afsf <= MaxShearFabric(p.VAKDisposition) ? FabricLaidVerdict(r) : Verdict::kShearAboveMaximum;
+    return r.Afsf <= MaxShearFabric(p) ? FabricLaidVerdict(r) : Verdict::kShearAboveMaximum;
 }
 
 } // namespace
 
-double MaxShearFabric(unsigned arrangement)
+double MaxShearFabric(const CProjectData& p)
 {
-    switch (arrangement) {
-    case 1: case 4: case 5: return 10.0 * CProjectData::ePli;
-    case 2: case 3: return 2.0 * CProjectData::ePli;
+    switch (p.VAKDisposition) {
+    case 1: case 4: case 5: return 10.0 * p.SystemeEpaisseur;
+    case 2: case 3: return 2.0 * p.SystemeEpaisseur;
     default: return 0.0;
     }
 }
@@ -101,7 +101,7 @@ void SettleShearFabric(CProjectData& p, double V, double perSection)
     r.AfsfLaid = ShearFabricLaid(p);
     // An arrangement whose resistance per unit section is not positive supplies nothing.
     const bool supplies = p.VAKDisposition != 0 && perSection > 0.0;
-    const double usableLaid = std::min(std::max(r.AfsfLaid, 0.0), MaxShearFabric(p.VAKDisposition));
+    const double usableLaid = std::min(std::max(r.AfsfLaid, 0.0), MaxShearFabric(p));
     r.VfLaid = supplies ? usableLaid * perSection : 0.0;
 
     long verdict = Verdict::kShearNoFabric;
@@ -129,5 +129,5 @@ double ShearFabricLaid(const CProjectData& p)
 {
     if (!ShearFabricLaidGiven(p))
         return -1.0;
-    return kFacesCrossed * p.nAft * CProjectData::ePli * p.bAft / p.sAft;
+    return kFacesCrossed * p.nAft * p.SystemeEpaisseur * p.bAft / p.sAft;
 }

@@ -18,12 +18,12 @@ void CheckShear(CProjectData& project);
 // arrangement's maximum and the fabric laid, and the verdict.
 void SettleShearFabric(CProjectData& project, double V, double perSection);
 
-// The largest fabric section per unit length an arrangement can supply (m²/m); 0 for
-// none or an unknown arrangement.
-double MaxShearFabric(unsigned arrangement);
+// The largest fabric section per unit length the record's arrangement can supply (m²/m):
+// ten plies of its system around a wrap, two on a band; 0 for none or an unknown one.
+double MaxShearFabric(const CProjectData& project);
 
 // The shear fabric laid is given: plies, strip width and spacing all set.
 bool ShearFabricLaidGiven(const CProjectData& project);
 // The fabric section per unit length laid (m²/m), on both side faces of the web: 2 × plies
-// × ePli × strip width / spacing; -1.0 when not given.
+// × ply thickness × strip width / spacing; -1.0 when not given.
 double ShearFabricLaid(const CProjectData& project);

@@ -32,7 +32,7 @@ struct FabricTension {
     double level = 0.0;  // level of that force
 };
 
-FabricTension BandTension(const FabricLayer& layer, const CxLine& plane)
+FabricTension BandTension(const CProjectData& p, const FabricLayer& layer, const CxLine& plane)
 {
     const double lowStrain = plane.Value(layer.lower);
     const double highStrain = plane.Value(layer.upper);
@@ -47,15 +47,15 @@ FabricTension BandTension(const FabricLayer& layer, const CxLine& plane)
     const double i0 = plane.a * (r - q) + plane.b * (r * r - q * q) / 2.0;
     const double i1 = plane.a * (r * r - q * q) / 2.0 + plane.b * (r * r * r - q * q * q) / 3.0;
     const double plies = layer.plies;
-    return {plies * (r - q) * CProjectData::ePli, r - q, plies * CProjectData::Ef * i0 * CProjectData::ePli, i1 / i0};
+    return {plies * (r - q) * p.SystemeEpaisseur, r - q, plies * p.SystemeEf * i0 * p.SystemeEpaisseur, i1 / i0};
 }
 
-FabricTension FaceTension(const FabricLayer& layer, const CxLine& plane)
+FabricTension FaceTension(const CProjectData& p, const FabricLayer& layer, const CxLine& plane)
 {
     const double strain = plane.Value(layer.middle);
     if (strain >= 0.0)
         return {};
-    return {layer.area, layer.width, strain * CProjectData::Ef * layer.area, layer.middle};
+    return {layer.area, layer.width, strain * p.SystemeEf * layer.area, layer.middle};
 }
 
 class UltimateCheck {
@@ -136,12 +136,14 @@ private:
         m_record.zAftElu = 0.0;
         m_record.BondingPlane = CxLine();
         m_record.FabricAreaFactor = 1.0;
+        m_record.FabricModulus = 0.0;
     }
 
     // The laws the model was built with, for the stresses the results show.
     void KeepFabricLaws(const UltimateFabric& fabric)
     {
         m_record.BondingPlane = fabric.bondingPlane;
+        m_record.FabricModulus = m_project.SystemeEf;
         for (const FabricUltimateLaw& law : fabric.laws) {
             m_record.FabricAreaFactor = law.areaFactor.value;
             m_record.EpsFdElu.push_back(law.designStrain.value);
@@ -154,7 +156,8 @@ private:
         const CxLine& solution = m_record.Sol.StrainPlane;
         const CxLine plane(solution.a - m_record.BondingPlane.a, solution.b - m_record.BondingPlane.b);
         for (const FabricLayer& layer : m_project.FabricLayers) {
-            const FabricTension t = layer.IsSideBand() ? BandTension(layer, plane) : FaceTension(layer, plane);
+            const FabricTension t = layer.IsSideBand() ? BandTension(m_project, layer, plane)
+                                                        : FaceTension(m_project, layer, plane);
             m_record.AfTens.push_back(t.area);
             m_record.bTens.push_back(t.width);
             m_record.FfElu.push_back(t.force);
@@ -167,7 +170,7 @@ private:
     {
         for (std::size_t i = 0; i < m_record.FfElu.size(); ++i) {
             const double force = m_record.FfElu[i];
-            m_record.Tau_af.push_back(force != 0.0 ? -force / CProjectData::DistanceMin / m_record.bTens[i] : 0.0);
+            m_record.Tau_af.push_back(force != 0.0 ? -force / m_project.SystemeAncrage / m_record.bTens[i] : 0.0);
         }
     }
 
@@ -209,7 +212,7 @@ private:
         const bool anchorage = m_project.SectionPosition == 1;
         for (double stress : anchorage ? m_record.Tau_af : m_record.Tau_ef) {
             // The shear flow follows the sign of V; a stress that is not a number fails too.
-            if (!(std::abs(stress) <= kInterfaceStressLimit))
+            if (!(std::abs(stress) <= m_project.SystemeTauMax))
                 Fail(anchorage ? Verdict::kAnchorageTooHigh : Verdict::kShearFlowTooHigh);
         }
     }
@@ -237,7 +240,7 @@ FabricLayerShape UltimateFabricShape(const CProjectData& p, const FabricLayer& l
         if (layer.name == face.name && faceWidth > 0.0 && layer.width > 0.0)
             return {layer.area / (face.sides * layer.width), layer.width / faceWidth};
     }
-    return {layer.plies * CProjectData::ePli, 1.0};
+    return {LayerThickness(p, layer.plies), 1.0};
 }
 
 std::optional<UltimateFabric> UltimateFabricOf(const CProjectData& project, const std::optional<CxLine>& bonding)
@@ -259,7 +262,7 @@ std::optional<UltimateFabric> UltimateFabricOf(const CProjectData& project, cons
 double FabricUltimateStress(const EluResult& record, double level, double strain)
 {
     const double added = strain - record.BondingPlane.Value(level);
-    const double stress = added * CProjectData::Ef / record.FabricAreaFactor;
+    const double stress = added * record.FabricModulus / record.FabricAreaFactor;
     return stress > 0.0 ? 0.0 : stress;
 }
 
@@ -277,7 +280,7 @@ std::optional<CSectionAnalyzer> UltimateModel(const CProjectData& project, Combi
     for (std::size_t i = 0; i < project.FabricLayers.size(); ++i) {
         const FabricLayer& layer = project.FabricLayers[i];
         model.AddFabricElu(layer.middle, layer.area, fabric->laws[i], fabric->bondingPlane.Value(layer.middle),
-                           CProjectData::Ef);
+                           project.SystemeEf);
     }
     return model;
 }

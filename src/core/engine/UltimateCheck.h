@@ -15,9 +15,6 @@ struct EluResult;
 struct FabricLayer;
 class CProjectData;
 
-// Interface stress above which the fabric bond fails (MPa).
-constexpr double kInterfaceStressLimit = 2.0;
-
 // The fabric of the record's layers under its code: each layer's law, and the plane of the
 // strain at bonding (zero when the code counts the fabric's strain from the concrete's).
 struct UltimateFabric {

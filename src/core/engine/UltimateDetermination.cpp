@@ -39,8 +39,8 @@ CSectionAnalyzer SearchModel(CProjectData& p, LimitState state, const FabricUlti
     FabricUltimateLaw opposite = law;
     opposite.designStrain = DesignCodeOf(p).SteelRuptureStrain(p);
     CSectionAnalyzer model;
-    model.AddFabricUnknown(p.zAf, 0.0, law, bonding.Value(p.zAf), CProjectData::Ef);
-    model.AddFabricUnknown(oppositeFace, 0.0, opposite, bonding.Value(oppositeFace), CProjectData::Ef);
+    model.AddFabricUnknown(p.zAf, 0.0, law, bonding.Value(p.zAf), p.SystemeEf);
+    model.AddFabricUnknown(oppositeFace, 0.0, opposite, bonding.Value(oppositeFace), p.SystemeEf);
     model.BuildForState(p, state, ModelPurpose::Determination);
     return model;
 }

@@ -9,6 +9,7 @@
 #include "engine/CheckVerdict.h"
 #include "engine/InteractionDiagram.h"
 #include "engine/DesignCode.h"
+#include "engine/FabricLayout.h"
 #include "engine/ShearCheck.h"
 #include "engine/UltimateCheck.h"
 #include "note/HypothesisVariables.h"
@@ -134,11 +135,11 @@ std::string MarkedWithUnit(int group, double value, const Margin& margin)
 }
 
 // The limit is on the magnitude: "-2.45 > 2.00".
-std::string InterfaceStressText(double stress)
+std::string InterfaceStressText(double stress, double limit)
 {
     if (stress == 0.0)
         return kBlank;
-    return MarkedNumber(kStressGroup, stress, MarginAgainst(std::abs(stress), kInterfaceStressLimit));
+    return MarkedNumber(kStressGroup, stress, MarginAgainst(std::abs(stress), limit));
 }
 
 // "plies: 2, strips 0.100 m wide every 0.300 m", or "not given".
@@ -497,13 +498,13 @@ public:
     // The fixed constants behind the figures, so that the note can state them.
     void AddConstants()
     {
-        Add("ePli", ThinLength(CProjectData::ePli));
-        Add("Ef", WithUnit(kStressGroup, CProjectData::Ef));
+        Add("ePli", ThinLength(m_project.SystemeEpaisseur));
+        Add("Ef", WithUnit(kStressGroup, m_project.SystemeEf));
         const DesignCode& code = DesignCodeOf(m_project);
-        const FabricUltimateLaw fabric = code.FabricUltimate(m_project, {CProjectData::ePli, 1.0});
+        const FabricUltimateLaw fabric = code.FabricUltimate(m_project, {m_project.SystemeEpaisseur, 1.0});
         const double rupture = fabric.designStrain.value;
         Add("EpsAfu", WithUnit(kStrainGroup, rupture));
-        Add("fAfu", WithUnit(kStressGroup, rupture * CProjectData::Ef / fabric.areaFactor.value));
+        Add("fAfu", WithUnit(kStressGroup, rupture * m_project.SystemeEf / fabric.areaFactor.value));
         Add("CoefAf", Factor(fabric.areaFactor.value));
         const PartialFactors fundamental = code.Factors(Situation::Fundamental);
         const PartialFactors accidental = code.Factors(Situation::Accidental);
@@ -554,7 +555,7 @@ private:
     {
         // Bands and flange layers are glued on both sides of the web.
         const double sides = layer.place == FabricPlace::Face ? 1.0 : 2.0;
-        const double area = layer.plies * CProjectData::ePli * layer.width * sides;
+        const double area = FabricCrossSection(m_project, layer.plies, layer.width, sides == 2.0);
         Add(Numbered("NameAf", number), layer.name);
         Add(Numbered("nAf", number), FormatInteger("%ld", layer.plies));
         Add(Numbered("bAf", number), Number(kDistanceGroup, layer.width));
@@ -652,7 +653,7 @@ private:
         const auto& fabric = m_project.FabricLayers;
         for (std::size_t j = 0; j < fabric.size(); ++j) {
             const FabricLayer& layer = fabric[j];
-            const std::string interfaceStress = InterfaceStressText(At(bond, j));
+            const std::string interfaceStress = InterfaceStressText(At(bond, j), m_project.SystemeTauMax);
             if (!layer.IsSideBand()) {
                 const double strain = At(r.Sol.EpsLayer, steelCount + j);
                 AddUltimateRow(suffix, ++row, FabricRow(r, layer.name, layer.middle, strain, interfaceStress));

@@ -106,7 +106,7 @@ public:
     {
         const CProjectData& p = m_project;
         // The rupture part does not depend on the layer.
-        const FabricDesignStrains any = Ec2FabricDesignStrains(p, {CProjectData::ePli, 1.0});
+        const FabricDesignStrains any = Ec2FabricDesignStrains(p, {p.SystemeEpaisseur, 1.0});
         Add("EpsFdRupture", WithUnit(kStrainGroup, any.rupture));
         Add("kG2", FormatFinite("%.2lf mm", kEc2DebondingFractureFactor));
         Add("LeastWidthRatio", Factor(kEc2LeastWidthRatio));
@@ -165,7 +165,7 @@ private:
             checked ? WithUnit(kStrainGroup, p.Elu.BondingPlane.Value(layer.middle)) : kDash);
         Add(Numbered("LayerEpsFd", number), checked ? WithUnit(kStrainGroup, designStrain) : kDash);
         Add(Numbered("LayerFfd", number),
-            checked ? WithUnit(kStressGroup, CProjectData::Ef * designStrain) : kDash);
+            checked ? WithUnit(kStressGroup, p.SystemeEf * designStrain) : kDash);
     }
 
     const CProjectData& m_project;

@@ -37,6 +37,6 @@ void AddHypothesisVariables(const CProjectData& p, CTemplateProcessor& table)
     add("EpsBu", WithUnit(kStrainGroup, fundamental.crushingStrain));
     add("EpsSu", WithUnit(kStrainGroup, code.SteelRuptureStrain(p).value));
     add("SigmaAfLimit", WithUnit(kStressGroup, code.FabricServiceLimit(p).value));
-    add("TauLimit", WithUnit(kStressGroup, kInterfaceStressLimit));
-    add("AnchorageLength", WithUnit(kDistanceGroup, CProjectData::DistanceMin));
+    add("TauLimit", WithUnit(kStressGroup, p.SystemeTauMax));
+    add("AnchorageLength", WithUnit(kDistanceGroup, p.SystemeAncrage));
 }

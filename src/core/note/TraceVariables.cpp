@@ -6,6 +6,8 @@
 #include "base/Sha256.h"
 #include "project/CProjectData.h"
 #include "project/EditHistory.h"
+#include "project/ProjectFile.h"
+#include "project/ReinforcementSystem.h"
 #include "shell/Languages.h"
 #include "shell/ProgramVersion.h"
 
@@ -24,10 +26,13 @@ std::string FileName(const std::string& path)
 } // namespace
 
 // Under BAEL the Eurocode's parameters take no part in any figure: the fingerprint leaves
-// them out, so that a BAEL note keeps the fingerprint it had before they existed.
+// them out, so that a BAEL note keeps the fingerprint it had before they existed. So does a
+// project on the built-in system, whose values were constants before; any other system
+// is part of it.
 std::string InputFingerprint(const CProjectData& project)
 {
-    const std::int32_t lastVersion = project.Reglement == kBael99 ? kDesignCodeVersion - 1 : kProjectFileVersion;
+    const std::int32_t codeVersion = project.Reglement == kBael99 ? kDesignCodeVersion - 1 : kSystemVersion - 1;
+    const std::int32_t lastVersion = SystemOf(project) == BuiltInSystem() ? codeVersion : kProjectFileVersion;
     return Sha256Hex(TakeSnapshot(project, lastVersion)).substr(0, kFingerprintDigits);
 }
 

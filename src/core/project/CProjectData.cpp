@@ -3,6 +3,7 @@
 
 #include "CArchive.h"
 #include "ProjectFile.h"
+#include "ReinforcementSystem.h"
 #include "base/FileHelpers.h"
 
 namespace {
@@ -58,6 +59,7 @@ void CProjectData::Reset()
     nAft = 0;
     bAft = sAft = 0.0;
     ResetDesignCode();
+    ResetSystem();
 }
 
 void CProjectData::ResetDesignCode()
@@ -67,7 +69,6 @@ void CProjectData::ResetDesignCode()
     PalierHorizontal = 0;
     AlphaE = 15.0;
     K1Applique = 1;
-    EpsFk = 0.01;
     GammaF = 1.10;
     EtaA = 0.95;
     GammaFd = 1.20;
@@ -76,6 +77,8 @@ void CProjectData::ResetDesignCode()
     EpsFdd = 0.0;
     VerifInterface = 0;
 }
+
+void CProjectData::ResetSystem() { ApplySystem(*this, BuiltInSystem()); }
 
 namespace {
 
@@ -134,6 +137,8 @@ ProjectLoadResult CProjectData::Load(const std::string& path)
     }
     if (version < kDesignCodeVersion)
         loaded.ResetDesignCode();
+    if (version < kSystemVersion)
+        loaded.ResetSystem();
     ExchangeProjectFields(archive, loaded, version);
     if (!archive.Ok())
         return {ProjectLoadError::CutShort};

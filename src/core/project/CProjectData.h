@@ -50,10 +50,14 @@ public:
     // The regulation's choice and parameters at their defaults: BAEL, then the values
     // Eurocode 2 starts from when it is chosen.
     void ResetDesignCode();
+    // The built-in strengthening system.
+    void ResetSystem();
 
-    // Reads a *.vak file of version 1 to 5; fields a version 1 or 2 file lacks keep their
-    // values, the shear fabric laid, which versions 1 to 3 lack, is "not given", and a file
-    // before version 5 is checked under BAEL with the Eurocode's parameters at their defaults.
+    // Reads a *.vak file of version 1 to 6; fields a version 1 or 2 file lacks keep their
+    // values, the shear fabric laid, which versions 1 to 3 lack, is "not given", a file
+    // before version 5 is checked under BAEL with the Eurocode's parameters at their
+    // defaults, and one before version 6 with the built-in system (the εfk of a version 5
+    // file kept).
     // On failure, its cause, and the record untouched. The signature and the version are
     // read first: a file that is not a project, or too new, is refused without reading the
     // rest, and only a file of at most kMaxProjectFileBytes is read whole.
@@ -138,7 +142,7 @@ public:
     std::uint8_t PalierHorizontal = 0; // 1: horizontal branch past fyd, 0: inclined to εud
     double AlphaE = 0.0;               // modular ratio of the service state
     std::uint8_t K1Applique = 0;       // 1: σc ≤ k1 fck applies (exposure XD, XF, XS)
-    double EpsFk = 0.0;                // characteristic rupture strain of the fabric
+    double EpsFk = 0.0;                // the system's εfk (below), which both codes read
     double GammaF = 0.0;              // partial factor of the fabric's rupture
     double EtaA = 0.0;                // environmental conversion factor of the fabric
     double GammaFd = 0.0;             // partial factor of debonding
@@ -147,11 +151,20 @@ public:
     double EpsFdd = 0.0;               // debonding strain given; 0: from the formula
     std::uint8_t VerifInterface = 0;   // 1: also check the approval's interface stress
 
-    // Fixed constants, never entered nor stored.
-    static constexpr double ePli = 0.00043;     // thickness of one fabric ply (m)
-    static constexpr double Ef = 105000.0;      // fabric modulus (MPa)
-    static constexpr double CoefAf = 1.25;      // fabric partial factor at the ultimate state
-    static constexpr double DistanceMin = 0.1;  // anchorage length of the interface stress (m)
+    // The strengthening system laid, with the values of its approval (ReinforcementSystem.h,
+    // its characteristic rupture strain being EpsFk above). The project carries them, so
+    // that its file opens with the same results anywhere.
+    std::uint8_t TypeRenfort = 0;      // ReinforcementKind: 0 fabric plies, 1 laminate strips
+    std::string SystemeNom;
+    double SystemeEf = 0.0;            // modulus (MPa)
+    double SystemeEpaisseur = 0.0;     // one ply, or the laminate (m)
+    double SystemeCoefAf = 0.0;        // partial factor at the ultimate state under BAEL
+    double SystemeSigmaElsMax = 0.0;   // tensile stress limit at the service state (MPa)
+    double SystemeTauMax = 0.0;        // interface stress limit (MPa)
+    double SystemeAncrage = 0.0;       // anchorage length (m)
+    std::string SystemeReference;      // the approval's reference
+
+    // Fixed constant, never entered nor stored.
     static constexpr double Es = 200000.0;      // steel modulus (MPa)
 
     // Derived by the engine from the inputs (DerivedValues.h), as are ftj, zf, SigmaFu,

@@ -27,10 +27,11 @@ struct EluResult {
     double zAftElu = 0.0;        // level of the resultant of the tensile forces
     double dzElu = 0.0;          // lever arm
     // The fabric's law of the code: the strain at bonding by level (zero when the code
-    // counts the fabric's strain from the concrete's), the partial factor on its area, and
-    // per layer the strain it may add to the bonding strain.
+    // counts the fabric's strain from the concrete's), the partial factor on its area, its
+    // modulus (MPa), and per layer the strain it may add to the bonding strain.
     CxLine BondingPlane;
     double FabricAreaFactor = 1.0;
+    double FabricModulus = 0.0;
     std::vector<double> EpsFdElu;
 
     // Shear block.

@@ -35,6 +35,9 @@ constexpr RangedField kRangedFields[] = {
     {"GammaF", kPartialFactor, kPlainNumber}, {"EtaA", kConversionFactor, kPlainNumber},
     {"GammaFd", kPartialFactor, kPlainNumber}, {"Kq", kLoadShapeFactor, kPlainNumber},
     {"FC", kPartialFactor, kPlainNumber}, {"EpsFdd", kDebondingStrain, kStrainGroup},
+    {"SystemeEf", kSystemModulus, kStressGroup}, {"SystemeEpaisseur", kSystemThickness, kDistanceGroup},
+    {"SystemeCoefAf", kPartialFactor, kPlainNumber}, {"SystemeSigmaElsMax", kSystemServiceStress, kStressGroup},
+    {"SystemeTauMax", kSystemInterfaceStress, kStressGroup}, {"SystemeAncrage", kSystemAnchorage, kDistanceGroup},
 };
 
 struct TextLimit {
@@ -44,6 +47,7 @@ struct TextLimit {
 
 constexpr TextLimit kTextLimits[] = {
     {"Projet", 45}, {"NomSection", 45}, {"Affaire", 15}, {"Note", 15}, {"Ingenieur", 15},
+    {"SystemeNom", 45}, {"SystemeReference", 60},
 };
 
 } // namespace

@@ -40,6 +40,16 @@ constexpr InputRange kPartialFactor{1.0, 3.0};
 constexpr InputRange kConversionFactor{0.5, 1.0};
 // Kq: 1 for concentrated loads up to 1.25 for distributed ones.
 constexpr InputRange kLoadShapeFactor{1.0, 1.25};
+// SystemeEf (MPa): from glass fabrics (some 20 GPa) to high-modulus carbon laminates.
+constexpr InputRange kSystemModulus{1000.0, 1000000.0};
+// SystemeEpaisseur (m): a ply of a hundredth of a millimetre up to a laminate of 10 mm.
+constexpr InputRange kSystemThickness{0.00001, 0.01};
+// SystemeSigmaElsMax (MPa).
+constexpr InputRange kSystemServiceStress{1.0, 5000.0};
+// SystemeTauMax (MPa).
+constexpr InputRange kSystemInterfaceStress{0.1, 20.0};
+// SystemeAncrage (m).
+constexpr InputRange kSystemAnchorage{0.01, 2.0};
 // fc under Eurocode 2: the classes C12 to C90 of its table 3.1.
 constexpr InputRange kEurocodeConcrete{12.0, 90.0};
 

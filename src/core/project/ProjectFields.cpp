@@ -50,6 +50,12 @@ std::vector<ProjectField> BuildTable()
         {"GammaF", E::Double, 5, &P::GammaF}, {"EtaA", E::Double, 5, &P::EtaA}, {"GammaFd", E::Double, 5, &P::GammaFd},
         {"Kq", E::Double, 5, &P::Kq}, {"FC", E::Double, 5, &P::FC}, {"EpsFdd", E::Double, 5, &P::EpsFdd},
         {"VerifInterface", E::Byte, 5, &P::VerifInterface},
+        {"TypeRenfort", E::Byte, 6, &P::TypeRenfort}, {"SystemeNom", E::Text, 6, &P::SystemeNom},
+        {"SystemeEf", E::Double, 6, &P::SystemeEf}, {"SystemeEpaisseur", E::Double, 6, &P::SystemeEpaisseur},
+        {"SystemeCoefAf", E::Double, 6, &P::SystemeCoefAf},
+        {"SystemeSigmaElsMax", E::Double, 6, &P::SystemeSigmaElsMax},
+        {"SystemeTauMax", E::Double, 6, &P::SystemeTauMax}, {"SystemeAncrage", E::Double, 6, &P::SystemeAncrage},
+        {"SystemeReference", E::Text, 6, &P::SystemeReference},
     };
 }
 
@@ -74,8 +80,10 @@ bool IsDerivedField(const CProjectData& project, const std::string& name)
 
 const ProjectField* FindProjectField(const std::string& name)
 {
+    // The system's rupture strain is the Eurocode's εfk: one value under both names.
+    const std::string sought = name == kSystemRuptureStrainAlias ? std::string("EpsFk") : name;
     for (const ProjectField& field : ProjectFields())
-        if (name == field.name)
+        if (sought == field.name)
             return &field;
     return nullptr;
 }

@@ -32,8 +32,10 @@ struct ProjectField {
 };
 
 const std::vector<ProjectField>& ProjectFields();
-// The field of that name (exact spelling), or nullptr.
+// The field of that name (exact spelling), or nullptr. "SystemeEpsFk", the system's
+// rupture strain, names the field EpsFk.
 const ProjectField* FindProjectField(const std::string& name);
+constexpr const char* kSystemRuptureStrainAlias = "SystemeEpsFk";
 // Whether the calculation derives the field from the others, so that a value given for it
 // is replaced: always ftj (from fc), zf and SigmaFu (from the shear arrangement and the
 // section); zp while the forces act at the centroid; bn while no net width is entered.

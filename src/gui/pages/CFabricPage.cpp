@@ -422,7 +422,7 @@ void CFabricPage::UpdateCrossSections()
     const CProjectData& project = m_context.project;
     for (std::size_t i = 0; i < kLayerCount; ++i) {
         const LayerFields& layer = kLayers[i];
-        const double area = FabricCrossSection(project.*layer.plies, project.*layer.width.field, layer.bothSides);
+        const double area = FabricCrossSection(project, project.*layer.plies, project.*layer.width.field, layer.bothSides);
         const bool shown = LayerShown(layer, project.SectionType);
         m_layers[i].crossSection->setText(shown ? FormatInUnit(kAreaGroup, area, false) : QString());
     }

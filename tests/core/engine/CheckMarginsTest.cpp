@@ -127,13 +127,13 @@ TEST(CheckMargins, ShearFabricAgainstTheMaximumAndWhatIsLaid)
     const CheckMargins m = ComputeCheckMargins(p);
     ASSERT_GT(p.Elu.Afsf, p.Elu.AfsfLaid);
     EXPECT_DOUBLE_EQ(m[Item::kShearFabricLaid].ratio, p.Elu.Afsf / p.Elu.AfsfLaid);
-    EXPECT_DOUBLE_EQ(m[Item::kShearFabricMaximum].ratio, p.Elu.Afsf / MaxShearFabric(1));
+    EXPECT_DOUBLE_EQ(m[Item::kShearFabricMaximum].ratio, p.Elu.Afsf / MaxShearFabric(p));
     EXPECT_TRUE(m[Item::kShearForce].Exceeded()) << "the fabric laid does not carry the rest of V";
 
     p.VAKDisposition = 2; // U bands: 2 plies at most, 8.6 cm²/m
     p.VQ2 = 0.9;
     Verify(p);
-    ASSERT_GT(p.Elu.Afsf, MaxShearFabric(2)) << "the need is kept beyond the maximum";
+    ASSERT_GT(p.Elu.Afsf, MaxShearFabric(p)) << "the need is kept beyond the maximum";
     EXPECT_TRUE(ComputeCheckMargins(p)[Item::kShearFabricMaximum].Exceeded());
 }
 

@@ -4,6 +4,7 @@
 #include "engine/DeterminationCheck.h"
 #include "engine/Determination.h"
 #include "project/CProjectData.h"
+#include "project/ReinforcementSystem.h"
 
 #include "fixtures/DeterminationChecks.h"
 #include "fixtures/ReferenceSections.h"
@@ -101,7 +102,7 @@ TEST(DeterminationCheck, AShortAreaIsRaisedJustEnough)
         EXPECT_TRUE(state.checkPasses(p, *confirmed));
         EXPECT_FALSE(state.checkPasses(p, 0.97 * *confirmed)) << "raised too far: " << *confirmed / found;
         EXPECT_TRUE(solution.IsValid());
-        EXPECT_EQ(solution.AreaLayer.back(), *confirmed / CProjectData::CoefAf) << "the plane of the area confirmed";
+        EXPECT_EQ(solution.AreaLayer.back(), *confirmed / BuiltInSystem().ultimateFactor) << "the plane of the area confirmed";
     }
 }
 

@@ -12,6 +12,7 @@
 #include "engine/UltimateDetermination.h"
 #include "engine/Verification.h"
 #include "project/CProjectData.h"
+#include "project/ReinforcementSystem.h"
 
 #include "fixtures/DeterminationChecks.h"
 #include "fixtures/ReferenceSections.h"
@@ -59,8 +60,8 @@ double SearchedArea(CProjectData p)
     const UltimateLoads loads = CombineUltimate(p, Combination::Fundamental);
     CSectionAnalyzer model;
     const FabricUltimateLaw bael = Bael99().FabricUltimate(p, {});
-    model.AddFabricUnknown(p.zAf, 0.0, bael, 0.0, CProjectData::Ef);
-    model.AddFabricUnknown(0.0, 0.0, bael, 0.0, CProjectData::Ef);
+    model.AddFabricUnknown(p.zAf, 0.0, bael, 0.0, BuiltInSystem().modulus);
+    model.AddFabricUnknown(0.0, 0.0, bael, 0.0, BuiltInSystem().modulus);
     model.BuildForState(p, LimitState::Fundamental, ModelPurpose::Determination);
     CxFlcSolution searched;
     if (!FindFabricArea(model, p.zp, loads.N, loads.M, searched, kSearchTolerance))
@@ -68,7 +69,7 @@ double SearchedArea(CProjectData p)
     const bool atLevelAlone = searched.AreaLayer[1] != 0.0;
     if (atLevelAlone && !FindFabricAreaAtLevel(model, p.zp, loads.N, loads.M, searched, kSearchTolerance, kSearchTolerance))
         return -1.0;
-    return searched.AreaLayer[0] * CProjectData::CoefAf;
+    return searched.AreaLayer[0] * BuiltInSystem().ultimateFactor;
 }
 
 // The reference rectangle with its added permanent loads replaced, forces at the centroid.
@@ -115,7 +116,7 @@ TEST(Determination, ServiceAreaIsTheUpperEndOfItsBracket)
     // The phase-2 model of the check: the fabric glued on the phase-1 plane, after the steel.
     CSectionAnalyzer model;
     model.BuildFromRecord(p, LimitState::Service, ModelPurpose::Verification);
-    model.AddFabricEls(0.0, area, -450.0, CProjectData::Ef, d.SolDetEls1.StrainPlane.Value(0.0));
+    model.AddFabricEls(0.0, area, -450.0, BuiltInSystem().modulus, d.SolDetEls1.StrainPlane.Value(0.0));
     const int fabric = static_cast<int>(model.Layers().size()) - 1;
     EXPECT_TRUE(IsInside(MomentRange(model, p.zp, d.N2Det, kRangeTolerance), d.M2Det)) << "the area carries M2";
     model.SetLayerArea(fabric, area - 2e-8);

@@ -1,6 +1,7 @@
 // Fabric layout rules: dimension limits, allowed shear arrangements and their zf, SigmaFu.
 #include "engine/FabricLayout.h"
 #include "project/CProjectData.h"
+#include "project/ReinforcementSystem.h"
 
 #include <gtest/gtest.h>
 
@@ -123,7 +124,14 @@ TEST(FabricLayout, FlangeLayersOfEachShape)
 
 TEST(FabricLayout, CrossSections)
 {
-    EXPECT_NEAR(FabricCrossSection(3, 0.2, true), 0.000516, 1e-15);
-    EXPECT_NEAR(FabricCrossSection(3, 0.3, false), 3 * 0.00043 * 0.3, 1e-15);
-    EXPECT_EQ(FabricCrossSection(0, 0.3, false), 0.0);
+    CProjectData p;
+    EXPECT_NEAR(FabricCrossSection(p, 3, 0.2, true), 0.000516, 1e-15);
+    EXPECT_NEAR(FabricCrossSection(p, 3, 0.3, false), 3 * 0.00043 * 0.3, 1e-15);
+    EXPECT_EQ(FabricCrossSection(p, 0, 0.3, false), 0.0);
+    // Two laminate strips of 50 mm, 1.2 mm thick, side by side.
+    p.TypeRenfort = kLaminateStrips;
+    p.SystemeEpaisseur = 0.0012;
+    EXPECT_NEAR(FabricCrossSection(p, 2, 0.05, false), 0.00012, 1e-15);
+    EXPECT_EQ(LayerThickness(p, 2), 0.0012);
+    EXPECT_EQ(BondedWidth(p, 2, 0.05), 0.1);
 }

@@ -5,6 +5,7 @@
 #include "engine/Determination.h"
 #include "engine/Verification.h"
 #include "project/CProjectData.h"
+#include "project/ReinforcementSystem.h"
 #include "shell/CLanguageTexts.h"
 #include "shell/Languages.h"
 
@@ -80,6 +81,21 @@ const Case kCases[] = {
     {"six plies of shear fabric", Rectangle, [](CProjectData& p) { p.nAft = 6; }, "nAft", kOutOfRange},
     {"shear strips wider than their spacing", Rectangle,
      [](CProjectData& p) { p.nAft = 1; p.bAft = 0.3; p.sAft = 0.2; }, "bAft", kStripWiderThanSpacing},
+    {"system of no stiffness", Rectangle, [](CProjectData& p) { p.SystemeEf = 0.0; }, "SystemeEf", kOutOfRange},
+    {"NaN ply thickness", Rectangle, [](CProjectData& p) { p.SystemeEpaisseur = kNaN; }, "SystemeEpaisseur",
+     kNotFinite},
+    {"no interface stress", Rectangle, [](CProjectData& p) { p.SystemeTauMax = 0.0; }, "SystemeTauMax", kOutOfRange},
+    {"unknown kind of system", Rectangle, [](CProjectData& p) { p.TypeRenfort = 2; }, "TypeRenfort",
+     kChoiceOutOfList},
+    {"laminate on a side band", Rectangle,
+     [](CProjectData& p) { p.TypeRenfort = kLaminateStrips; p.nAfi2 = 1; p.bAfi2 = 0.1; }, "nAfi2",
+     kLaminateSideBand},
+    {"laminate wrapped for shear", Rectangle,
+     [](CProjectData& p) { p.TypeRenfort = kLaminateStrips; p.VAKDisposition = 2; }, "VAKDisposition",
+     kLaminateWrapped},
+    {"laminate strips wider together than their face", Rectangle,
+     [](CProjectData& p) { p.TypeRenfort = kLaminateStrips; p.nAfi1 = 3; p.bAfi1 = 0.15; }, "bAfi1",
+     kFabricOutside},
 };
 
 bool Names(const std::vector<InputProblem>& problems, const char* field, long key)

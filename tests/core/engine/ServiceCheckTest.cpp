@@ -19,7 +19,7 @@ CProjectData Beam()
     p.MG2 = 0.1; p.MQ2 = 0.2;
     p.ftj = Material::TensileStrength(p.fc);
     p.bVerifOk = 1;
-    p.Els.SigmaAfMax = Material::kFabricServiceLimit;
+    p.Els.SigmaAfMax = -p.SystemeSigmaElsMax;
     BuildSteelLayers(p);
     BuildFabricLayers(p);
     return p;

@@ -178,10 +178,15 @@ TEST(ShearCheck, FabricLaidIsGivenByItsPliesWidthAndSpacing)
 
 TEST(ShearCheck, MaximaOfTheArrangements)
 {
-    EXPECT_DOUBLE_EQ(MaxShearFabric(1), 0.0043);
-    EXPECT_DOUBLE_EQ(MaxShearFabric(4), 0.0043);
-    EXPECT_DOUBLE_EQ(MaxShearFabric(5), 0.0043);
-    EXPECT_DOUBLE_EQ(MaxShearFabric(2), 0.00086);
-    EXPECT_DOUBLE_EQ(MaxShearFabric(3), 0.00086);
-    EXPECT_EQ(MaxShearFabric(0), 0.0);
+    const auto maximum = [](std::uint8_t arrangement) {
+        CProjectData p;
+        p.VAKDisposition = arrangement;
+        return MaxShearFabric(p);
+    };
+    EXPECT_DOUBLE_EQ(maximum(1), 0.0043);
+    EXPECT_DOUBLE_EQ(maximum(4), 0.0043);
+    EXPECT_DOUBLE_EQ(maximum(5), 0.0043);
+    EXPECT_DOUBLE_EQ(maximum(2), 0.00086);
+    EXPECT_DOUBLE_EQ(maximum(3), 0.00086);
+    EXPECT_EQ(maximum(0), 0.0);
 }

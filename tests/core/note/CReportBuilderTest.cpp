@@ -9,6 +9,7 @@
 #include "fixtures/ScopedLocale.h"
 #include "fixtures/TempDir.h"
 #include "project/CProjectData.h"
+#include "project/ReinforcementSystem.h"
 #include "project/CUnitTable.h"
 #include "base/Cp1252.h"
 #include "base/FileHelpers.h"
@@ -330,7 +331,8 @@ TEST_F(ReportBuilderTest, ValuesBeyondTheirLimitsAreMarked)
     r.MmaxElu = 0.5;
     MarkSolved(r.Sol, {-400.0, -60.0});
     r.Sol.EpsLayer = {-0.01, -0.0008};
-    r.FabricAreaFactor = CProjectData::CoefAf; // as the BAEL check writes it
+    r.FabricAreaFactor = BuiltInSystem().ultimateFactor; // as the BAEL check writes it
+    r.FabricModulus = BuiltInSystem().modulus;
     r.Tau_af = {-2.5}; // read by anchorage at this end
     r.Beta_u = kPi / 6;
     r.VElu = -0.5;
@@ -369,7 +371,8 @@ TEST_F(ReportBuilderTest, UltimateRowsOfSideBandsAndFaces)
     MarkSolved(r.Sol, {-400.0, 3.0, -80.0});
     r.Sol.EpsLayer = {-0.01, 0.5, -0.0009};
     r.Sol.StrainPlane = CxLine(-0.002, 0.02); // tension at the band's bottom, compression at its top
-    r.FabricAreaFactor = CProjectData::CoefAf;
+    r.FabricAreaFactor = BuiltInSystem().ultimateFactor;
+    r.FabricModulus = BuiltInSystem().modulus;
     r.Tau_ef = {1.5, 0.0};
     r.Tau_af = {9.0, 9.0};
     Build(p);
@@ -395,7 +398,8 @@ TEST_F(ReportBuilderTest, UltimateComparesSteelButNotFabric)
     MarkSolved(p.EluABefore.Sol, {-430.0});
     p.EluA.Sol.EpsLayer = {-0.01, -0.0008};
     p.EluABefore.Sol.EpsLayer = {-0.012};
-    p.EluA.FabricAreaFactor = CProjectData::CoefAf;
+    p.EluA.FabricAreaFactor = BuiltInSystem().ultimateFactor;
+    p.EluA.FabricModulus = BuiltInSystem().modulus;
     p.EluA.dzElu = 0.7;
     p.EluABefore.dzElu = 0.6;
     p.EluA.Tau_af = {0.8};

@@ -48,13 +48,16 @@ TEST(TraceVariables, TheFingerprintFollowsTheInputsAndNothingElse)
         EXPECT_EQ(InputFingerprint(verified), fingerprint);
 
         // Every input, one at a time; the Eurocode's parameters take no part under BAEL,
-        // so that a BAEL note keeps the fingerprint it had before they existed.
+        // so that a BAEL note keeps the fingerprint it had before they existed, but the
+        // system's values always do (its rupture strain is EpsFk).
         for (const ProjectField& field : ProjectFields()) {
             if (IsDerivedField(reference, field.name))
                 continue;
             SCOPED_TRACE(field.name);
+            const std::string name = field.name;
+            const bool ofTheSystem = field.sinceVersion >= kSystemVersion || name == "EpsFk";
             const bool unused = reference.Reglement == kBael99 && field.sinceVersion >= kDesignCodeVersion
-                                && std::string(field.name) != "Reglement";
+                                && name != "Reglement" && !ofTheSystem;
             EXPECT_EQ(InputFingerprint(WithFieldChanged(reference, field)) == fingerprint, unused);
         }
     }

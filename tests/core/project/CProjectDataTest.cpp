@@ -1,5 +1,6 @@
 // The project record: start values, constants, and what New resets and keeps.
 #include "project/CProjectData.h"
+#include "project/ReinforcementSystem.h"
 
 #include <gtest/gtest.h>
 
@@ -30,12 +31,20 @@ TEST(CProjectData, StartsWithResetValuesAndZeroSteel)
     EXPECT_EQ(p.Determination.Af_max, -1.0);
 }
 
-TEST(CProjectData, FixedConstants)
+TEST(CProjectData, StartsWithTheBuiltInSystem)
 {
-    EXPECT_EQ(CProjectData::ePli, 0.00043);
-    EXPECT_EQ(CProjectData::Ef, 105000.0);
-    EXPECT_EQ(CProjectData::CoefAf, 1.25);
-    EXPECT_EQ(CProjectData::DistanceMin, 0.1);
+    const CProjectData p;
+    EXPECT_EQ(p.SystemeNom, "VAK");
+    EXPECT_EQ(p.TypeRenfort, kFabricPlies);
+    EXPECT_EQ(p.SystemeEpaisseur, 0.00043);
+    EXPECT_EQ(p.SystemeEf, 105000.0);
+    EXPECT_EQ(p.EpsFk, 0.01);
+    EXPECT_EQ(p.SystemeCoefAf, 1.25);
+    EXPECT_EQ(p.SystemeSigmaElsMax, 450.0);
+    EXPECT_EQ(p.SystemeTauMax, 2.0);
+    EXPECT_EQ(p.SystemeAncrage, 0.1);
+    EXPECT_EQ(SystemOf(p), BuiltInSystem());
+    EXPECT_EQ(BuiltInSystem().DesignStrength(), 840.0);
     EXPECT_EQ(CProjectData::Es, 200000.0);
 }
 

@@ -1,6 +1,7 @@
 // The *.vak file: its byte layout (built here independently of the writer), the three
 // versions, refused and cut files, and the text prefixes.
 #include "project/CProjectData.h"
+#include "project/ReinforcementSystem.h"
 #include "project/ProjectFile.h"
 
 #include "fixtures/TempDir.h"
@@ -71,6 +72,9 @@ CProjectData Sample()
     p.Reglement = 1; p.ClasseAcier = 2; p.PalierHorizontal = 1; p.AlphaE = 12.0; p.K1Applique = 0;
     p.EpsFk = 0.012; p.GammaF = 1.2; p.EtaA = 0.9; p.GammaFd = 1.5; p.Kq = 1.25; p.FC = 1.2; p.EpsFdd = 0.006;
     p.VerifInterface = 1;
+    p.TypeRenfort = 1; p.SystemeNom = "Lamelle \xE9tude"; p.SystemeEf = 165000.0; p.SystemeEpaisseur = 0.0012;
+    p.SystemeCoefAf = 1.4; p.SystemeSigmaElsMax = 600.0; p.SystemeTauMax = 1.5; p.SystemeAncrage = 0.3;
+    p.SystemeReference = "AT 3/20-1004";
     return p;
 }
 
@@ -97,6 +101,13 @@ Bytes Layout(const CProjectData& p, std::int32_t version)
         for (double v : {p.EpsFk, p.GammaF, p.EtaA, p.GammaFd, p.Kq, p.FC, p.EpsFdd}) b.F64(v);
         b.U8(p.VerifInterface);
     }
+    if (version >= 6) {
+        b.U8(p.TypeRenfort).Text(p.SystemeNom);
+        for (double v : {p.SystemeEf, p.SystemeEpaisseur, p.SystemeCoefAf, p.SystemeSigmaElsMax, p.SystemeTauMax,
+                         p.SystemeAncrage})
+            b.F64(v);
+        b.Text(p.SystemeReference);
+    }
     return b;
 }
 
@@ -121,17 +132,17 @@ TEST(ProjectFile, SavedBytesFollowTheLayout)
     TempDir dir;
     const CProjectData sample = Sample();
     const std::string bytes = Saved(sample, dir);
-    EXPECT_EQ(bytes, Layout(sample, 5).Str());
+    EXPECT_EQ(bytes, Layout(sample, 6).Str());
     EXPECT_EQ(bytes.substr(419, 4), std::string("\x05\x00\x00\x00", 4)) << "the arrangement widened to 32 bits";
     EXPECT_EQ(bytes[448], 1) << "SectionPosition";
-    EXPECT_EQ(Saved(CProjectData(), dir).size(), 541u) << "a new project with empty texts";
+    EXPECT_EQ(Saved(CProjectData(), dir).size(), 595u) << "a new project with empty texts";
 }
 
 TEST(ProjectFile, EveryVersionLoads)
 {
     TempDir dir;
     const CProjectData sample = Sample();
-    for (std::int32_t version : {1, 2, 3, 4, 5}) {
+    for (std::int32_t version : {1, 2, 3, 4, 5, 6}) {
         SCOPED_TRACE(version);
         CProjectData loaded;
         loaded.SectionPosition = 0;
@@ -139,6 +150,7 @@ TEST(ProjectFile, EveryVersionLoads)
         loaded.nAft = 5; // the shear fabric laid of an earlier project is not this file's
         loaded.Reglement = kEurocode2; // nor its regulation
         loaded.GammaF = 2.0;
+        loaded.SystemeEf = 1.0; // nor its system
         ASSERT_TRUE(loaded.Load(dir.Write("v.vak", Layout(sample, version).Str())));
         EXPECT_EQ(Layout(loaded, 1).Str().substr(8), Layout(sample, 1).Str().substr(8));
         EXPECT_EQ(loaded.SectionPosition, version >= 2 ? 1 : 0);
@@ -146,9 +158,13 @@ TEST(ProjectFile, EveryVersionLoads)
         EXPECT_EQ(loaded.nAft, version >= 4 ? sample.nAft : 0) << "not given before version 4";
         EXPECT_EQ(loaded.Reglement, version >= 5 ? kEurocode2 : kBael99) << "BAEL before version 5";
         EXPECT_EQ(loaded.GammaF, version >= 5 ? sample.GammaF : CProjectData().GammaF) << "the default before";
+        EXPECT_EQ(loaded.EpsFk, version >= 5 ? sample.EpsFk : 0.01) << "a version 5 file keeps its rupture strain";
+        ReinforcementSystem expected = BuiltInSystem();
+        expected.ruptureStrain = loaded.EpsFk;
+        EXPECT_EQ(SystemOf(loaded), version >= 6 ? SystemOf(sample) : expected) << "the built-in system before";
     }
     CProjectData reloaded;
-    ASSERT_TRUE(reloaded.Load(dir.Write("v5.vak", Layout(sample, 5).Str())));
+    ASSERT_TRUE(reloaded.Load(dir.Write("v6.vak", Layout(sample, 6).Str())));
     ExpectSameInputs(reloaded, sample);
 }
 
