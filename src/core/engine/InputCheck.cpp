@@ -257,6 +257,10 @@ private:
         if (m_p.Reglement == kEurocode2 && InRange("fc", m_p.fc)
             && !(m_p.fc >= classes.minimum && m_p.fc <= classes.maximum))
             Add("fc", kConcreteOutsideEurocode);
+        const InputRange& links = InputRanges::kEurocodeLinkAngle;
+        if (m_p.Reglement == kEurocode2 && InRange("Alphas", m_p.Alphas)
+            && !(m_p.Alphas >= links.minimum && m_p.Alphas <= links.maximum))
+            Add("Alphas", kLinksOutsideEurocode);
     }
 
     void CheckLoads()

@@ -19,6 +19,7 @@ constexpr long kArrangementReset = 398;   // an arrangement the section does not
 constexpr long kProblemsOnLoad = 399;     // heads the list shown when a file is opened
 constexpr long kStripWiderThanSpacing = 406;
 constexpr long kConcreteOutsideEurocode = 454; // fck outside C12 .. C90
+constexpr long kLinksOutsideEurocode = 464;    // links inclined below 45° or beyond 90°
 constexpr long kLaminateSideBand = 486;        // "%s": a laminate on a side band
 constexpr long kLaminateWrapped = 487;         // a shear arrangement a laminate cannot make
 

@@ -50,6 +50,9 @@ constexpr InputRange kSystemServiceStress{1.0, 5000.0};
 constexpr InputRange kSystemInterfaceStress{0.1, 20.0};
 // SystemeAncrage (m).
 constexpr InputRange kSystemAnchorage{0.01, 2.0};
+// Alphas under Eurocode 2 (rad): links between 45° and 90° to the beam's axis, EN 1992-1-1
+// 9.2.2(1), with the same allowance for rounding as kAngle.
+constexpr InputRange kEurocodeLinkAngle{0.78539816339744828 - 1e-6, 1.5707963267948966 + 1e-6};
 // fc under Eurocode 2: the classes C12 to C90 of its table 3.1.
 constexpr InputRange kEurocodeConcrete{12.0, 90.0};
 
