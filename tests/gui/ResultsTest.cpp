@@ -430,6 +430,15 @@ TEST_F(ResultsTest, InterfaceStressColumnFollowsSectionPosition)
         ASSERT_EQ(list->topLevelItemCount(), 3);
         EXPECT_EQ(list->topLevelItem(2)->text(4), Number(kStressGroup, (project.EluA.*c.values)[0]));
     }
+    // Under Eurocode 2 the interface stress is a check of the approval's only when asked.
+    for (std::uint8_t checked : {0, 1}) {
+        SCOPED_TRACE(static_cast<int>(checked));
+        Verified(Reference::Rectangle(), [&](CProjectData& p) {
+            p.Reglement = kEurocode2;
+            p.VerifInterface = checked;
+        });
+        EXPECT_EQ(List("fundamentalPage", "list")->columnCount(), checked ? 5 : 4);
+    }
 }
 
 TEST_F(ResultsTest, FabricSectionForShearByNeed)

@@ -4,6 +4,7 @@
 #include "CMarginsBox.h"
 #include "CResultsList.h"
 #include "ResultPageParts.h"
+#include "engine/DesignCode.h"
 #include "engine/StrainProfile.h"
 #include "engine/UltimateCheck.h"
 #include "project/CProjectData.h"
@@ -90,7 +91,14 @@ void CEluResultsPage::AddColumns()
     m_list->AddColumn(kLevel, ColumnHeading("z", kDistanceGroup), 10, Qt::AlignRight);
     m_list->AddColumn(kStrain, ColumnHeading("Epsilon", kStrainGroup), 30, Qt::AlignRight);
     m_list->AddColumn(kStress, ColumnHeading("Sigma", kStressGroup), 30, Qt::AlignRight);
-    m_list->AddColumn(kInterfaceStress, ColumnHeading(bond, kStressGroup), 20, Qt::AlignRight);
+    if (ShowsInterfaceStress())
+        m_list->AddColumn(kInterfaceStress, ColumnHeading(bond, kStressGroup), 20, Qt::AlignRight);
+}
+
+// A stress the code does not check would read as one that passed.
+bool CEluResultsPage::ShowsInterfaceStress() const
+{
+    return DesignCodeOf(m_project).ChecksInterfaceStress(m_project);
 }
 
 void CEluResultsPage::Fill()
@@ -172,6 +180,6 @@ void CEluResultsPage::AddFabricRow(const QString& name, double level, double str
     m_list->SetCell(row, kLevel, level, UnitOf(kDistanceGroup));
     m_list->SetCell(row, kStrain, strain, UnitOf(kStrainGroup));
     m_list->SetCell(row, kStress, stress, UnitOf(kStressGroup));
-    if (interfaceStress != 0.0)
+    if (interfaceStress != 0.0 && ShowsInterfaceStress())
         m_list->SetCell(row, kInterfaceStress, interfaceStress, UnitOf(kStressGroup));
 }

@@ -27,6 +27,7 @@ private:
     void CreateControls(const DialogUnits& units);
     QLayout* CreateValues(const DialogUnits& units);
     void AddColumns();
+    bool ShowsInterfaceStress() const;
     void Fill();
     void AddSteelRows(const CheckFigures& figures);
     void AddFabricRows(bool paired);
