@@ -8,6 +8,7 @@
 #include "ServiceCheck.h"
 #include "VerdictTexts.h"
 #include "project/CProjectData.h"
+#include "project/ReinforcementSystem.h"
 #include "shell/Languages.h"
 
 #include <algorithm>
@@ -231,14 +232,20 @@ private:
 
 } // namespace
 
-// The thickness from the area, so that the determination's layer of any area has its own.
-// A side band is as wide as the height it covers: its bond has no spread beyond it.
+// The shape from the area, so that the determination's layer of any area has its own: a
+// fabric thickens, laminate strips widen (as far as their face) at the laminate's
+// thickness. A side band is as wide as the height it covers: its bond has no spread
+// beyond it.
 FabricLayerShape UltimateFabricShape(const CProjectData& p, const FabricLayer& layer)
 {
     for (const FaceOfLayer& face : kFaces) {
         const double faceWidth = FabricDimensionLimit(p, face.face);
-        if (layer.name == face.name && faceWidth > 0.0 && layer.width > 0.0)
-            return {layer.area / (face.sides * layer.width), layer.width / faceWidth};
+        if (layer.name != face.name || !(faceWidth > 0.0 && layer.width > 0.0))
+            continue;
+        if (p.TypeRenfort == kLaminateStrips)
+            return {p.SystemeEpaisseur,
+                    std::min(1.0, layer.area / (face.sides * p.SystemeEpaisseur) / faceWidth)};
+        return {layer.area / (face.sides * layer.width), layer.width / faceWidth};
     }
     return {LayerThickness(p, layer.plies), 1.0};
 }

@@ -6,7 +6,10 @@
 // with r = ε2/εc; the laminate carries T = Ef εf Af / γ. The resisting moment is C times
 // the height of its resultant above the laminate. Rupture governs a light laminate
 // (εf = εfk, εc below εbu); crushing a heavy one (εc = εbu, εf below εfk).
+#include "engine/DerivedValues.h"
 #include "engine/DesignCode.h"
+#include "engine/DeterminationCheck.h"
+#include "engine/UltimateCheck.h"
 #include "engine/Verification.h"
 #include "project/CProjectData.h"
 #include "project/ReinforcementSystem.h"
@@ -117,4 +120,23 @@ TEST(LaminateBending, ResistingMomentAgreesWithTheHandEquilibrium)
         ASSERT_TRUE(p.Elu.bRangeDone);
         EXPECT_NEAR(p.Elu.MmaxElu, hand.moment, 1e-5 * hand.moment);
     }
+}
+
+// Under Eurocode 2 the debonding strain reads the thickness and the share of the face
+// bonded (CNR-DT 200 R1/2013 4.1.4): a laminate keeps its thickness, and the
+// determination's layer of any area widens its strips instead of thickening.
+TEST(LaminateBending, TheDebondingRuleSeesOneLaminateThickAndTheStripsWidth)
+{
+    CProjectData p = LaminateBeam(2, 0.05);
+    p.Reglement = kEurocode2;
+    DeriveValues(p);
+    ASSERT_EQ(p.FabricLayers.size(), 1u);
+    const FabricLayerShape strips = UltimateFabricShape(p, p.FabricLayers.front());
+    EXPECT_EQ(strips.thickness, 0.0012);
+    EXPECT_DOUBLE_EQ(strips.widthRatio, 0.10 / kWidth);
+
+    const CProjectData determined = WithFabricAtLevel(p, 1.8e-4); // 150 mm of laminate
+    const FabricLayerShape found = UltimateFabricShape(determined, determined.FabricLayers.front());
+    EXPECT_EQ(found.thickness, 0.0012);
+    EXPECT_DOUBLE_EQ(found.widthRatio, 0.15 / kWidth);
 }
