@@ -27,6 +27,7 @@ constexpr SystemWord kSystemWords[] = {
     {"OfTheSystem", 656, 657},  {"ToTheSystem", 658, 659},   {"Plies", 764, 765},     {"OnePly", 766, 767},
     {"BondedProduct", 768, 769}, {"NamedProduct", 770, 771}, {"BondedSystemTitle", 772, 773},
     {"SystemLaidCap", 774, 775}, {"TheSystemLaid", 776, 777}, {"TheSystemBonded", 778, 779},
+    {"LayerCount", 780, 765},
 };
 
 } // namespace

@@ -14,5 +14,6 @@ class CTemplateProcessor;
 // (what the layer table counts), "BondedProduct" and "NamedProduct" (the product the
 // section is strengthened with, without and with its name), "BondedSystemTitle",
 // "SystemLaidCap", "TheSystemLaid" and "TheSystemBonded": whole phrases where French
-// agrees the participle with the product.
+// agrees the participle with the product; "LayerCount", what the layer table's count
+// counts, in the words of its title.
 void AddSystemVariables(const CProjectData& project, CTemplateProcessor& table);
