@@ -16,9 +16,11 @@
 #include "note/Eurocode2Variables.h"
 #include "note/MarginVariables.h"
 #include "note/NoteTemplate.h"
+#include "note/SystemVariables.h"
 #include "note/TraceVariables.h"
 #include "project/CProjectData.h"
 #include "project/CUnitTable.h"
+#include "project/ReinforcementSystem.h"
 #include "project/NumberFormat.h"
 #include "shell/Languages.h"
 #include "shell/StringHelpers.h"
@@ -53,6 +55,7 @@ constexpr long kNotGivenText = 322;
 constexpr long kNoFabricLayerText = 444;
 constexpr long kNoSteelLayerText = 445;
 constexpr long kShearFabricLaidText = 323;
+constexpr long kShearLaminateLaidText = 647;
 constexpr long kElasticLeverArmText = 439;
 constexpr long kLeverArmOfTheCheckText = 440; // "plies: %s, strips %s wide every %s"
 
@@ -142,12 +145,14 @@ std::string InterfaceStressText(double stress, double limit)
     return MarkedNumber(kStressGroup, stress, MarginAgainst(std::abs(stress), limit));
 }
 
-// "plies: 2, strips 0.100 m wide every 0.300 m", or "not given".
+// "plies: 2, strips 0.100 m wide every 0.300 m" ("laminates: 1, ..." for laminate strips),
+// or "not given".
 std::string ShearFabricLaidText(const CProjectData& p)
 {
     if (!ShearFabricLaidGiven(p))
         return GetText(kNotGivenText);
-    return FillPlaceholders(GetText(kShearFabricLaidText), {FormatInteger("%ld", p.nAft),
+    const long text = SystemOf(p).kind == kLaminateStrips ? kShearLaminateLaidText : kShearFabricLaidText;
+    return FillPlaceholders(GetText(text), {FormatInteger("%ld", p.nAft),
                                                             WithUnit(kDistanceGroup, p.bAft),
                                                             WithUnit(kDistanceGroup, p.sAft)});
 }
@@ -721,6 +726,7 @@ void CReportBuilder::Build(CTemplateProcessor& processor) const
     AddMarginVariables(m_project, processor);
     AddTraceVariables(m_project, m_projectFile, processor);
     AddHypothesisVariables(m_project, processor);
+    AddSystemVariables(m_project, processor);
     if (m_project.Reglement == kEurocode2)
         AddEurocode2Variables(m_project, processor);
 }

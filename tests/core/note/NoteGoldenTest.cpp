@@ -9,6 +9,7 @@
 #include "note/CReportBuilder.h"
 #include "project/CProjectData.h"
 #include "project/CUnitTable.h"
+#include "project/ReinforcementSystem.h"
 #include "base/FileHelpers.h"
 #include "shell/Languages.h"
 
@@ -34,7 +35,24 @@ struct NoteCase {
     const char* templateFile;
     const char* golden;
     std::uint8_t regulation = kBael99;
+    void (*edit)(CProjectData&) = nullptr; // what the case changes in the example
 };
+
+// The rectangle strengthened with two laminate strips under its bottom face instead of
+// fabric, and no shear arrangement, a laminate wrapping nothing.
+void MakeLaminateProject(CProjectData& p)
+{
+    p.TypeRenfort = kLaminateStrips;
+    p.SystemeNom = "Lamelle 1.2";
+    p.SystemeEf = 165000.0;
+    p.SystemeEpaisseur = 0.0012;
+    p.EpsFk = 0.012;
+    for (std::uint16_t* plies : {&p.nAfs1, &p.nAfs2, &p.nAfs3, &p.nAfi2, &p.nAfi3})
+        *plies = 0;
+    p.nAfi1 = 2;
+    p.bAfi1 = 0.05;
+    p.VAKDisposition = 0;
+}
 
 void PrintTo(const NoteCase& c, std::ostream* os) { *os << c.name; }
 
@@ -57,6 +75,14 @@ const NoteCase kNotes[] = {
      kEurocode2},
     {"ISectionEurocodeEnglish", "i-section.vak", "VAK_EN.txt", "Note_EC2_EN.rtf", "note_i-section_ec2_en.rtf",
      kEurocode2},
+    {"LaminateFrench", "rectangle.vak", "VAK_FR.txt", "Note_FR.rtf", "note_laminate_fr.rtf", kBael99,
+     MakeLaminateProject},
+    {"LaminateEnglish", "rectangle.vak", "VAK_EN.txt", "Note_EN.rtf", "note_laminate_en.rtf", kBael99,
+     MakeLaminateProject},
+    {"LaminateEurocodeFrench", "rectangle.vak", "VAK_FR.txt", "Note_EC2_FR.rtf", "note_laminate_ec2_fr.rtf",
+     kEurocode2, MakeLaminateProject},
+    {"LaminateEurocodeEnglish", "rectangle.vak", "VAK_EN.txt", "Note_EC2_EN.rtf", "note_laminate_ec2_en.rtf",
+     kEurocode2, MakeLaminateProject},
 };
 
 // The note of an example, as the results window writes it after a verification, in the
@@ -73,6 +99,8 @@ std::string WriteExampleNote(const NoteCase& c, const std::function<void(CProjec
     CProjectData project;
     EXPECT_TRUE(project.Load(VAK_EXAMPLES "/" + std::string(c.example)));
     project.Reglement = c.regulation;
+    if (c.edit)
+        c.edit(project);
     if (edit)
         edit(project);
     Verify(project);
@@ -302,5 +330,68 @@ TEST_F(NoteTemplateTest, EurocodeNotesSayNothingOfBael)
         for (const char* bael : {"BAEL", "f{\\sub bu}", "f{\\sub tj}", "{\\sub bc}", "f{\\sub c}", "f{\\sub e}",
                                  "\\u951\\'68 ="})
             EXPECT_EQ(note.find(bael), std::string::npos) << bael;
+    }
+}
+
+// A laminate project's note speaks of laminate strips from the title to the shear: none of
+// the fabric's words is left, and its system block names the product and its kind.
+TEST_F(NoteTemplateTest, LaminateNotesSpeakOfStrips)
+{
+    struct Case {
+        const char* name;
+        NoteCase note;
+        std::vector<std::string> present;
+        std::vector<std::string> absent;
+    };
+    const NoteCase& frenchBael = kNotes[12];
+    const NoteCase& englishBael = kNotes[13];
+    const NoteCase& frenchEurocode = kNotes[14];
+    const NoteCase& englishEurocode = kNotes[15];
+    const std::vector<std::string> french = {"Lamelle 1.2", "lamelles en bandes", "Nombre de lamelles",
+                                             "\\'c9paisseur d'une lamelle", "Renforcement par lamelles"};
+    const std::vector<std::string> english = {"Lamelle 1.2", "laminate strips", "Number of strips",
+                                              "Thickness of one strip", "Laminate strengthening"};
+    // The verdicts are texts of the checks, shared with the results window: they keep their words.
+    const std::vector<std::string> fabricFrench = {"couches de VAK", "par VAK", "tissu", "Tissu", "un pli", "plis"};
+    const std::vector<std::string> fabricEnglish = {"the VAK", "VAK layers", "fabric", "Fabric", "one ply", "plies"};
+    const Case cases[] = {{"French BAEL", frenchBael, french, fabricFrench},
+                          {"English BAEL", englishBael, english, fabricEnglish},
+                          {"French Eurocode", frenchEurocode, french, fabricFrench},
+                          {"English Eurocode", englishEurocode, english, fabricEnglish}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(c.note.edit, &MakeLaminateProject);
+        const std::string note = WriteExampleNote(c.note);
+        for (const std::string& text : c.present)
+            EXPECT_NE(note.find(text), std::string::npos) << text;
+        for (const std::string& text : c.absent)
+            EXPECT_EQ(note.find(text), std::string::npos) << text;
+        EXPECT_EQ(note.find("@Erreur"), std::string::npos);
+    }
+}
+
+std::size_t Occurrences(const std::string& text, const std::string& part)
+{
+    std::size_t count = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size()))
+        ++count;
+    return count;
+}
+
+// A system of the user's own, named with accents: its name and approval reach the note as
+// the RTF of their Windows-1252 bytes, in the system block and where the note names it.
+TEST_F(NoteTemplateTest, AUserSystemIsNamedWithItsApproval)
+{
+    const auto userSystem = [](CProjectData& p) {
+        p.SystemeNom = "Tissu \xC9t\xE9";
+        p.SystemeReference = "Avis n\xB0 3/21-1042";
+    };
+    for (const NoteCase& c : {kNotes[0], kNotes[1], kNotes[6], kNotes[7]}) {
+        SCOPED_TRACE(c.name);
+        const std::string note = WriteExampleNote(c, userSystem);
+        EXPECT_NE(note.find("\\ql Tissu \\'c9t\\'e9\\cell"), std::string::npos) << "the system's name";
+        EXPECT_NE(note.find("\\ql Avis n\\'b0 3/21-1042\\cell"), std::string::npos) << "its approval";
+        // Named wherever the note speaks of the product: the title, the layers, the laws...
+        EXPECT_GT(Occurrences(note, "Tissu \\'c9t\\'e9"), 10u);
     }
 }
