@@ -15,7 +15,7 @@ std::vector<long> UsedKeys()
     std::vector<long> keys = {1, 2, 31, 36, 37, 241, 801, 803, 804};
     const std::pair<long, long> ranges[] = {{4, 9},     {11, 18},   {20, 24},   {41, 43},   {51, 54},   {101, 106},
                                             {201, 209}, {221, 231}, {301, 323}, {351, 354}, {361, 375}, {381, 399},
-                                            {401, 463}, {466, 471}, {472, 489}, {501, 507}, {511, 521}, {530, 561},
+                                            {401, 463}, {466, 471}, {472, 494}, {501, 507}, {511, 521}, {530, 561},
                                             {580, 599}, {601, 603}, {610, 628}, {700, 733}, {760, 763},
                                             {900, 921}};
     for (const auto& [first, last] : ranges)
@@ -52,7 +52,7 @@ TEST(LanguageFiles, TextsWithPlaceholdersHaveTheirPlaceholders)
                                                          {615, 2}, {616, 2}, {617, 2}, {618, 1}, {619, 1},
                                                          {620, 2}, {621, 2}, {622, 3}, {623, 2}, {624, 0},
                                                          {625, 0}, {626, 0}, {627, 0}, {628, 0}, {724, 1},
-                                                         {760, 2}};
+                                                         {760, 2}, {490, 2}, {494, 0}};
     for (const char* file : {"VAK_FR.txt", "VAK_EN.txt"}) {
         CLanguageTexts texts;
         ASSERT_TRUE(texts.LoadFromFile(std::string(VAK_DATA_DIR) + "/" + file));
