@@ -2,11 +2,10 @@
 // user's data folder (XDG Base Directory Specification 0.8, "$XDG_DATA_HOME").
 #include "shell/UserLibraryPath.h"
 
+#include "fixtures/ScopedVariable.h"
+
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <optional>
-#include <string>
 
 TEST(UserLibraryPath, FollowsTheXdgRuleForTheDataFolder)
 {
@@ -31,34 +30,6 @@ TEST(UserLibraryPath, FollowsTheXdgRuleForTheDataFolder)
         EXPECT_EQ(UserLibraryPath(c.xdgDataHome, c.home), c.expected);
     }
 }
-
-namespace {
-
-// An environment variable set for the scope of a test, then put back as it was.
-class ScopedVariable {
-public:
-    ScopedVariable(const char* name, const char* value) : m_name(name)
-    {
-        if (const char* old = std::getenv(name))
-            m_old = old;
-        setenv(name, value, 1);
-    }
-    ~ScopedVariable()
-    {
-        if (m_old)
-            setenv(m_name, m_old->c_str(), 1);
-        else
-            unsetenv(m_name);
-    }
-    ScopedVariable(const ScopedVariable&) = delete;
-    ScopedVariable& operator=(const ScopedVariable&) = delete;
-
-private:
-    const char* m_name;
-    std::optional<std::string> m_old;
-};
-
-} // namespace
 
 TEST(UserLibraryPath, ReadsTheProcessEnvironment)
 {
