@@ -466,8 +466,7 @@ std::string Stopped(const std::string& why, const RowWriter& rows)
 
 } // namespace
 
-int RunBatch(const CliArguments& a, const std::optional<ReinforcementSystem>& system, std::ostream& out,
-             std::ostream& err)
+int RunBatch(const CliArguments& a, std::ostream& out, std::ostream& err, const std::optional<ReinforcementSystem>& system)
 {
     Batch batch;
     CaseSource source;

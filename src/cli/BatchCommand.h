@@ -14,5 +14,5 @@ struct CliArguments;
 // on err with its file or line and the batch goes on. Returns 0 when
 // every case passed, 1 when a case failed, 2 when a case could not be calculated or the
 // batch could not start. The languages must be loaded.
-int RunBatch(const CliArguments& arguments, const std::optional<ReinforcementSystem>& system, std::ostream& out,
-             std::ostream& err);
+int RunBatch(const CliArguments& arguments, std::ostream& out, std::ostream& err,
+             const std::optional<ReinforcementSystem>& system = std::nullopt);

@@ -202,7 +202,7 @@ int RunCommand(const CliArguments& a, const std::string& dataDirectory, std::ost
     if (!ChooseSystem(a.systemName, system, err))
         return kExitError;
     if (a.command == "batch")
-        return RunBatch(a, system, out, err);
+        return RunBatch(a, out, err, system);
     CProjectData project;
     if (!PrepareProject(a, system, project, err))
         return kExitError;
