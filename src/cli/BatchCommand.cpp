@@ -53,6 +53,7 @@ struct Batch {
     bool csv = true;
     std::vector<std::string> columns;
     CProjectData project;                 // the project of a load case table, its --set values set
+    std::optional<ReinforcementSystem> system; // of --system, which a case puts into a project file it reads
     std::vector<std::string> setForAll;   // the --set values, which a case applies to a project file it reads
 };
 
@@ -216,9 +217,10 @@ private:
     std::optional<LoadCaseReader> m_reader;
 };
 
-// The batch's project (of a table) and the --set values of every case; false, with the
-// reason on err, when the batch cannot start.
-bool StartBatch(const CliArguments& a, Batch& batch, std::ostream& err)
+// The batch's project (of a table), its system and the --set values of every case; false,
+// with the reason on err, when the batch cannot start.
+bool StartBatch(const CliArguments& a, const std::optional<ReinforcementSystem>& system, Batch& batch,
+                std::ostream& err)
 {
     batch.calculation = a.determine ? BatchCalculation::Determination : BatchCalculation::Verification;
     batch.csv = !a.jsonl;
@@ -232,6 +234,9 @@ bool StartBatch(const CliArguments& a, Batch& batch, std::ostream& err)
             return false;
         }
     }
+    batch.system = system;
+    if (system)
+        ApplySystem(batch.project, *system);
     batch.setForAll = a.assignments;
     // The --set values hold for every case: a wrong one stops the batch before it starts
     // rather than failing each case.
@@ -251,9 +256,12 @@ std::string PrepareCase(const Batch& batch, const BatchCase& c, CProjectData& pr
 {
     if (!c.problem.empty())
         return c.problem;
-    if (!c.file.empty())
+    if (!c.file.empty()) {
         if (const ProjectLoadResult loaded = project.Load(c.file); !loaded)
             return CliText(kCliProjectUnreadable, {c.file, CliCause(ProjectLoadCause(loaded))});
+        if (batch.system)
+            ApplySystem(project, *batch.system);
+    }
     std::string error;
     const std::vector<std::string>& assignments = c.file.empty() ? c.assignments : batch.setForAll;
     for (const std::string& assignment : assignments)
@@ -458,11 +466,11 @@ std::string Stopped(const std::string& why, const RowWriter& rows)
 
 } // namespace
 
-int RunBatch(const CliArguments& a, std::ostream& out, std::ostream& err)
+int RunBatch(const CliArguments& a, std::ostream& out, std::ostream& err, const std::optional<ReinforcementSystem>& system)
 {
     Batch batch;
     CaseSource source;
-    if (!StartBatch(a, batch, err) || !source.Open(a, err))
+    if (!StartBatch(a, system, batch, err) || !source.Open(a, err))
         return kExitError;
     RowWriter rows(a, batch, out);
     if (const std::error_code error = rows.Open()) {

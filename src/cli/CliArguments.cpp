@@ -14,7 +14,7 @@ bool CommandTakesOutput(const std::string& command)
 bool IsKnownCommand(const std::string& command)
 {
     return command == "verify" || command == "determine" || command == "diagram" || command == "batch"
-           || CommandTakesOutput(command);
+           || command == "systems" || CommandTakesOutput(command);
 }
 
 bool ReadCheck(const std::string& text, std::optional<Combination>& check)
@@ -57,8 +57,11 @@ bool IsBatchOption(const std::string& option)
 bool IsKnownOption(const std::string& option)
 {
     return IsFlag(option) || IsDiagramOption(option) || IsBatchOption(option) || option == "--set"
-           || option == "--lang" || option == "--note" || option == "--mode";
+           || option == "--system" || option == "--lang" || option == "--note" || option == "--mode";
 }
+
+// The systems command takes no project: only its output form and the language.
+bool BelongsToSystems(const std::string& option) { return option == "--json" || option == "--lang"; }
 
 // A table instead of JSON, from the diagram and the batch commands.
 bool ParseCsv(CliArguments& a, std::string& error)
@@ -118,6 +121,10 @@ bool ParseOption(const std::vector<std::string>& words, std::size_t& i, CliArgum
         error = "unknown option " + option;
         return false;
     }
+    if (a.command == "systems" && !BelongsToSystems(option)) {
+        error = option + " does not belong to the systems command";
+        return false;
+    }
     if (!IsFlag(option) && i + 1 >= words.size()) {
         error = option + " needs a value";
         return false;
@@ -133,6 +140,10 @@ bool ParseOption(const std::vector<std::string>& words, std::size_t& i, CliArgum
         return ParseBatchOption(option, value, a, error);
     else if (option == "--set")
         a.assignments.push_back(value);
+    else if (option == "--system" && (value.empty() || !a.systemName.empty()))
+        error = value.empty() ? "--system needs the name of a strengthening system" : "--system is given twice";
+    else if (option == "--system")
+        a.systemName = value;
     else if (option == "--note" && a.command == "verify")
         a.notePath = value;
     else if (option == "--lang" && !ReadPositive(value, a.language))
@@ -149,7 +160,9 @@ bool ParseOption(const std::vector<std::string>& words, std::size_t& i, CliArgum
 // OUT first for save, note and draw, then at most one project file; batch takes many.
 bool ParsePositional(const std::string& word, CliArguments& a, std::string& error)
 {
-    if (a.command == "batch")
+    if (a.command == "systems")
+        error = "the systems command takes no file: " + word;
+    else if (a.command == "batch")
         a.inputs.push_back(word);
     else if (CommandTakesOutput(a.command) && a.output.empty())
         a.output = word;
@@ -203,16 +216,22 @@ bool ParseArguments(const std::vector<std::string>& words, CliArguments& a, std:
 std::string UsageText()
 {
     return "usage:\n"
-           "  vak-cli verify [FILE.vak] [--set NAME=VALUE]... [--lang N] [--json] [--note OUT.rtf]\n"
-           "  vak-cli determine [FILE.vak] [--set NAME=VALUE]... [--json]\n"
-           "  vak-cli save OUT.vak [FILE.vak] [--set NAME=VALUE]...\n"
-           "  vak-cli note OUT.rtf [FILE.vak] [--set NAME=VALUE]... [--lang N]\n"
-           "  vak-cli draw OUT.svg [FILE.vak] [--set NAME=VALUE]... [--lang N]\n"
+           "  vak-cli verify [FILE.vak] [--system NAME] [--set NAME=VALUE]... [--lang N] [--json]\n"
+           "                [--note OUT.rtf]\n"
+           "  vak-cli determine [FILE.vak] [--system NAME] [--set NAME=VALUE]... [--json]\n"
+           "  vak-cli save OUT.vak [FILE.vak] [--system NAME] [--set NAME=VALUE]...\n"
+           "  vak-cli note OUT.rtf [FILE.vak] [--system NAME] [--set NAME=VALUE]... [--lang N]\n"
+           "  vak-cli draw OUT.svg [FILE.vak] [--system NAME] [--set NAME=VALUE]... [--lang N]\n"
            "                       [--mode section|determination|fabric]\n"
            "  vak-cli diagram [FILE.vak] [--check fundamental|accidental] [--csv|--json|--svg OUT.svg]\n"
-           "                  [--set NAME=VALUE]... [--lang N]\n"
-           "  vak-cli batch [--determine] [--jobs N] [--csv|--jsonl] [--output OUT]\n"
+           "                  [--system NAME] [--set NAME=VALUE]... [--lang N]\n"
+           "  vak-cli batch [--determine] [--jobs N] [--csv|--jsonl] [--output OUT] [--system NAME]\n"
            "                [--set NAME=VALUE]... [--lang N] (--cases CASES.csv FILE.vak | FILE.vak...)\n"
+           "  vak-cli systems [--json] [--lang N]\n"
+           "systems lists the strengthening systems: the built-in one, then the user's, from\n"
+           "$XDG_DATA_HOME/VAK/systemes.ini (by default ~/.local/share/VAK/systemes.ini), each\n"
+           "value under the name of its project field. --system NAME puts the system of that name\n"
+           "into the project before the --set values, which may still change one of its values.\n"
            "diagram prints the N-M interaction boundaries of the ultimate checks (both, or the one\n"
            "of --check), after and before strengthening, and the factored loads: CSV by default,\n"
            "or JSON; --svg draws the picture of one check (fundamental unless --check says).\n"
@@ -226,7 +245,8 @@ std::string UsageText()
            "rad); enumerations and counts take integers, booleans 0 or 1.\n"
            "Exit status: 0 verify and note: every check passed; determine: every state found an\n"
            "area or needs none; save, draw and diagram: the file or the points were written;\n"
-           "batch: every case passed. 1 a check failed, or a state has no solution (in a case\n"
-           "of batch). 2 bad input (a record the calculation refuses included, in any case of\n"
-           "batch) or a file error.\n";
+           "batch: every case passed; systems: the list was printed. 1 a check failed, or a state\n"
+           "has no solution (in a case of batch). 2 bad input (a record the calculation refuses\n"
+           "included, in any case of batch, and a name --system does not know) or a file error\n"
+           "(a file of systems that cannot be used included).\n";
 }

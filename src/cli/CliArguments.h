@@ -13,11 +13,13 @@
 constexpr unsigned kMaxJobs = 256;
 
 struct CliArguments {
-    std::string command;                                   // verify, determine, save, note, draw, diagram, batch
+    std::string command;                                   // verify, determine, save, note, draw, diagram, batch,
+                                                           // systems
     std::string output;                                    // OUT.vak, OUT.rtf or OUT.svg of save, note, draw;
                                                            // --output OUT of batch (empty: standard output)
     std::string input;                                     // FILE.vak; empty: a new project
     std::vector<std::string> assignments;                  // --set NAME=VALUE, in order
+    std::string systemName;                                // --system NAME: a system of the library, UTF-8
     int language = 1;                                      // --lang N: the N-th language of VAK.ini
     bool json = false;                                     // --json
     std::string notePath;                                  // --note OUT.rtf of verify

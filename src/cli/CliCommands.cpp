@@ -9,7 +9,9 @@
 #include "DiagramReport.h"
 #include "FieldOverride.h"
 #include "JsonReport.h"
+#include "SystemsCommand.h"
 #include "TextReport.h"
+#include "UserSystems.h"
 #include "drawing/DrawInteractionDiagram.h"
 #include "drawing/DrawSection.h"
 #include "drawing/SvgWriter.h"
@@ -29,13 +31,16 @@
 #include "shell/SystemErrorText.h"
 
 #include <ctime>
+#include <optional>
 #include <ostream>
 
 namespace {
 
-// The project of the command: a new one or the file, then the --set overrides, then the
-// derived values; false, with the reason on err, when it cannot be used.
-bool PrepareProject(const CliArguments& a, CProjectData& project, std::ostream& err)
+// The project of the command: a new one or the file, then the system of --system, then the
+// --set overrides, then the derived values; false, with the reason on err, when it cannot
+// be used.
+bool PrepareProject(const CliArguments& a, const std::optional<ReinforcementSystem>& system, CProjectData& project,
+                    std::ostream& err)
 {
     if (!a.input.empty()) {
         if (const ProjectLoadResult loaded = project.Load(a.input); !loaded) {
@@ -43,6 +48,8 @@ bool PrepareProject(const CliArguments& a, CProjectData& project, std::ostream& 
             return false;
         }
     }
+    if (system)
+        ApplySystem(project, *system);
     for (const std::string& assignment : a.assignments) {
         std::string error;
         if (!ApplyOverride(project, assignment, error)) {
@@ -189,10 +196,15 @@ int RunCommand(const CliArguments& a, const std::string& dataDirectory, std::ost
     // The language comes first: what the derivation of the project changes is said in it.
     if (!PrepareLanguage(a, dataDirectory, err))
         return kExitError;
+    if (a.command == "systems")
+        return ListSystems(a, out, err);
+    std::optional<ReinforcementSystem> system;
+    if (!ChooseSystem(a.systemName, system, err))
+        return kExitError;
     if (a.command == "batch")
-        return RunBatch(a, out, err);
+        return RunBatch(a, out, err, system);
     CProjectData project;
-    if (!PrepareProject(a, project, err))
+    if (!PrepareProject(a, system, project, err))
         return kExitError;
     if (a.command == "save")
         return Save(a, project, err);

@@ -1,4 +1,4 @@
-// The commands of vak-cli: verify, determine, save, note, draw, diagram and batch.
+// The commands of vak-cli: verify, determine, save, note, draw, diagram, batch and systems.
 #pragma once
 
 #include <iosfwd>

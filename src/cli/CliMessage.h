@@ -11,8 +11,14 @@
 // "%s" is filled in order by the values given. 610 to 612 and 628 are causes the core
 // says (a file too large: shell/SystemErrorText.h; a note template that cannot be read or
 // produces nothing: NoteFailureText in note/CTemplateProcessor.h; a folder where a file
-// is expected); 645 to 659 are free for new messages.
+// is expected); 645 to 659 are free for new messages. 490 to 494 speak of the library of
+// strengthening systems.
 enum CliTextKey : long {
+    kCliUnknownSystem = 490,      // there is no strengthening system named %s; the systems known are: %s
+    kCliFabricPlies = 491,        // fabric in plies
+    kCliLaminateStrips = 492,     // laminate strips
+    kCliBuiltIn = 493,            // built in
+    kCliNoDataFolder = 494,       // the user's data folder is unknown ...: only the built-in system is available
     kCliNoteNotWritten = 613,     // the note %s could not be written: %s
     kCliProjectUnreadable = 614,  // cannot read the project file %s: %s
     kCliProjectNotWritten = 615,  // cannot write the project file %s: %s

@@ -5,6 +5,7 @@
 #include "engine/DesignCode.h"
 #include "engine/InputCheck.h"
 #include "project/CProjectData.h"
+#include "project/ReinforcementSystem.h"
 #include "base/Cp1252.h"
 
 #include <cmath>
@@ -127,9 +128,17 @@ json DesignCodeJson(const CProjectData& p)
     return report;
 }
 
+json SystemJson(const ReinforcementSystem& s)
+{
+    return {{"SystemeNom", Text(s.name)}, {"TypeRenfort", static_cast<int>(s.kind)}, {"SystemeEf", s.modulus},
+            {"SystemeEpaisseur", s.thickness}, {"SystemeEpsFk", s.ruptureStrain}, {"SystemeCoefAf", s.ultimateFactor},
+            {"SystemeSigmaElsMax", s.serviceStressLimit}, {"SystemeTauMax", s.interfaceStressLimit},
+            {"SystemeAncrage", s.anchorageLength}, {"SystemeReference", Text(s.approval)}};
+}
+
 json VerificationJson(const CProjectData& p)
 {
-    json report = {{"DesignCode", DesignCodeJson(p)}, {"bVerifOk", p.bVerifOk}, {"ftj", p.ftj}, {"bn", p.bn}, {"zp", p.zp}, {"zf", p.zf},
+    json report = {{"DesignCode", DesignCodeJson(p)}, {"System", SystemJson(SystemOf(p))}, {"bVerifOk", p.bVerifOk}, {"ftj", p.ftj}, {"bn", p.bn}, {"zp", p.zp}, {"zf", p.zf},
             {"SigmaFu", p.SigmaFu}, {"VAKDisposition", p.VAKDisposition}, {"zG", p.zG},
             {"Asection", p.Asection}, {"Ssection", p.Ssection}, {"Isection", p.Isection},
             {"SteelLayers", SteelLayersJson(p)}, {"FabricLayers", FabricLayersJson(p)},
@@ -143,7 +152,7 @@ json VerificationJson(const CProjectData& p)
 json DeterminationJson(const CProjectData& p)
 {
     const DeterminationResult& d = p.Determination;
-    return {{"DesignCode", DesignCodeJson(p)}, {"SigmabcMaxDet", d.SigmabcMaxDet}, {"SigmaAsMaxDet", d.SigmaAsMaxDet},
+    return {{"DesignCode", DesignCodeJson(p)}, {"System", SystemJson(SystemOf(p))}, {"SigmabcMaxDet", d.SigmabcMaxDet}, {"SigmaAsMaxDet", d.SigmaAsMaxDet},
             {"SigmaAsMinDet", d.SigmaAsMinDet}, {"SigmaAfMaxDet", d.SigmaAfMaxDet},
             {"SolDetEls1", SolutionJson(d.SolDetEls1)}, {"SolDetEls2", SolutionJson(d.SolDetEls2)},
             {"N1Det", d.N1Det}, {"M1Det", d.M1Det}, {"N2Det", d.N2Det}, {"M2Det", d.M2Det},

@@ -66,6 +66,34 @@ TEST(CliArguments, CommandsAndTheirOperands)
     EXPECT_EQ(table.jobs, 0u) << "one thread per core";
 }
 
+TEST(CliArguments, SystemsAndTheSystemOfAProject)
+{
+    std::string error;
+    for (const char* command : {"verify", "determine", "diagram"}) {
+        SCOPED_TRACE(command);
+        CliArguments a;
+        ASSERT_TRUE(ParseArguments({command, "in.vak", "--system", "Lamelle 1.2", "--set", "nAfi1=2"}, a, error))
+            << error;
+        EXPECT_EQ(a.systemName, "Lamelle 1.2");
+        EXPECT_EQ(a.input, "in.vak");
+    }
+    CliArguments save;
+    ASSERT_TRUE(ParseArguments({"save", "out.vak", "--system", "VAK"}, save, error)) << error;
+    EXPECT_EQ(save.systemName, "VAK");
+    EXPECT_EQ(save.output, "out.vak");
+    CliArguments batch;
+    ASSERT_TRUE(ParseArguments({"batch", "a.vak", "--system", "L", "b.vak"}, batch, error)) << error;
+    EXPECT_EQ(batch.inputs, (std::vector<std::string>{"a.vak", "b.vak"})) << "the name is no project file";
+    CliArguments list;
+    ASSERT_TRUE(ParseArguments({"systems", "--json", "--lang", "2"}, list, error)) << error;
+    EXPECT_EQ(list.command, "systems");
+    EXPECT_TRUE(list.json);
+    EXPECT_EQ(list.language, 2);
+    CliArguments none;
+    ASSERT_TRUE(ParseArguments({"verify"}, none, error));
+    EXPECT_TRUE(none.systemName.empty()) << "the project keeps its own system";
+}
+
 TEST(CliArguments, MistakesAreNamed)
 {
     struct Case { std::vector<std::string> words; const char* error; };
@@ -99,6 +127,13 @@ TEST(CliArguments, MistakesAreNamed)
         {{"draw", "o.svg", "--svg", "d.svg"}, "--svg belongs to the diagram command"},
         {{"diagram", "--svg"}, "--svg needs a value"},
         {{"diagram", "--csv", "--json"}, "diagram writes one of --csv, --json and --svg"},
+        {{"verify", "--system"}, "--system needs a value"},
+        {{"verify", "--system", ""}, "--system needs the name of a strengthening system"},
+        {{"verify", "--system", "A", "--system", "B"}, "--system is given twice"},
+        {{"systems", "a.vak"}, "the systems command takes no file: a.vak"},
+        {{"systems", "--system", "A"}, "--system does not belong to the systems command"},
+        {{"systems", "--set", "b=0.4"}, "--set does not belong to the systems command"},
+        {{"systems", "--csv"}, "--csv does not belong to the systems command"},
     };
     for (const Case& c : cases) {
         CliArguments a;
