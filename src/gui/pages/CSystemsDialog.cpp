@@ -130,6 +130,14 @@ CSystemsDialog::CSystemsDialog(AppContext& context, QWidget* parent)
     FillList(own == systems.end() ? 0 : static_cast<int>(own - systems.begin()));
 }
 
+// Destroying the children moves the focus: a text field's last editingFinished must not
+// reach a list already gone.
+CSystemsDialog::~CSystemsDialog()
+{
+    for (QObject* child : findChildren<QObject*>())
+        disconnect(child, nullptr, this, nullptr);
+}
+
 QLayout* CSystemsDialog::CreateList()
 {
     m_list = new QListWidget(this);
@@ -356,6 +364,12 @@ void CSystemsDialog::accept()
 {
     if (!CNumEdit::CommitFocused(this))
         return;
+    // The texts as typed, even when Enter closes the dialog from their field.
+    if (!m_name->isReadOnly()) {
+        m_shown.name = FromQt(m_name->text());
+        m_shown.approval = FromQt(m_approval->text());
+        StoreShown();
+    }
     if (!m_refusal.isEmpty()) {
         m_name->setFocus();
         m_nameRefusal->ShowText(m_refusal.toHtmlEscaped());

@@ -24,6 +24,7 @@ class CSystemsDialog : public QDialog {
 
 public:
     CSystemsDialog(AppContext& context, QWidget* parent = nullptr);
+    ~CSystemsDialog() override;
 
     // Adds a system of that kind and selects it, for the engineer to fill in.
     void AddSystem(ReinforcementKind kind);
