@@ -5,10 +5,12 @@
 #include "engine/DerivedValues.h"
 #include "pages/CFabricPage.h"
 #include "pages/CPictureView.h"
+#include "project/ReinforcementSystem.h"
 #include "shell/CNumEdit.h"
 #include "shell/QtText.h"
 
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -456,3 +458,88 @@ TEST_F(FabricPageTest, VerificationStoresTheJointChecksAndTellsTheWindow)
 }
 
 } // namespace
+
+namespace {
+
+// A laminate system of 1.2 mm strips, as the calculation page applies it.
+void LayLaminates(CProjectData& project)
+{
+    ReinforcementSystem laminate = BuiltInSystem();
+    laminate.name = "Lamelle 1.2";
+    laminate.kind = kLaminateStrips;
+    laminate.thickness = 0.0012;
+    ApplySystem(project, laminate);
+}
+
+} // namespace
+
+TEST_F(FabricPageTest, LaminatesAreCountedInStripsOfOneWidth)
+{
+    page.OnPageActivated();
+    const QString fabricCount = LabelText("header_plies");
+    LayLaminates(project);
+    Derive();
+    EXPECT_EQ(LabelText("header_plies"), Text(742).replace("\\n", "\n"));
+    EXPECT_NE(LabelText("header_plies"), fabricCount);
+    EXPECT_TRUE(LabelText("header_width").startsWith(Text(743)));
+    EXPECT_EQ(Child<QGroupBox>("group_layers").title(), Text(744));
+    Type("nAfi1", "3");
+    Type("bAfi1", "0.1");
+    EXPECT_EQ(LabelText("section_Afi1"), "3.60"); // 3 strips x 1.2 mm x 0.1 m: 3.60 cm²
+
+    ApplySystem(project, BuiltInSystem());
+    Derive();
+    EXPECT_EQ(LabelText("header_plies"), fabricCount);
+    EXPECT_EQ(LabelText("section_Afi1"), "1.29"); // 3 plies x 0.43 mm x 0.1 m: 1.29 cm²
+}
+
+// A side band takes no laminate: its row says why, and a count left from fabric can still
+// be cleared.
+TEST_F(FabricPageTest, SideBandRowsRefuseLaminatesSayingWhy)
+{
+    struct Case {
+        const char* name;
+        std::uint16_t upperStrips;
+        bool countOpen;
+    };
+    const Case cases[] = {{"empty band", 0, false}, {"band left from fabric", 2, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        project.nAfs2 = c.upperStrips;
+        project.nAfi2 = 0;
+        LayLaminates(project);
+        Derive();
+        EXPECT_EQ(Field("nAfs2").isEnabled(), c.countOpen);
+        EXPECT_FALSE(Field("nAfi2").isEnabled());
+        for (const char* field : {"bAfs2", "eAfs2", "bAfi2", "eAfi2"})
+            EXPECT_FALSE(Field(field).isEnabled()) << field;
+        EXPECT_TRUE(Field("bAfs1").isEnabled());
+        EXPECT_TRUE(Field("bAfs2").toolTip().contains("Afs2"));
+        EXPECT_EQ(Field("nAfi2").toolTip(), Text(486).replace("%s", "Afi2"));
+        ApplySystem(project, BuiltInSystem());
+        Derive();
+        for (const char* field : {"nAfs2", "bAfs2", "eAfs2", "nAfi2", "bAfi2", "eAfi2"}) {
+            EXPECT_TRUE(Field(field).isEnabled()) << field;
+            EXPECT_TRUE(Field(field).toolTip().isEmpty()) << field;
+        }
+    }
+}
+
+// Laminates are offered no wrap; a wrap the project holds stays shown and in the record,
+// until the engineer chooses another.
+TEST_F(FabricPageTest, LaminatesAreOfferedNoWrappingArrangement)
+{
+    project.SectionType = kISection;
+    page.OnPageActivated();
+    ChooseArrangement(5);
+    LayLaminates(project);
+    Derive();
+    EXPECT_EQ(Entries("VAKDisposition"), Texts({746, 308, 310}));
+    EXPECT_EQ(List("VAKDisposition").currentData().toInt(), 5);
+    EXPECT_EQ(project.VAKDisposition, 5);
+    ChooseArrangement(3);
+    EXPECT_EQ(Entries("VAKDisposition"), Texts({746, 308}));
+    ApplySystem(project, BuiltInSystem());
+    Derive();
+    EXPECT_EQ(Entries("VAKDisposition"), Texts({305, 308, 310}));
+}

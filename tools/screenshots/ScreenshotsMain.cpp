@@ -3,13 +3,15 @@
 // its default size and its smallest, and maximised on the first tab), of the dialogs and
 // the help window, and of the results window on each tab for a passing and a failing
 // example (at its default size and its smallest), and of the calculation page and the
-// regulation parameters dialog under Eurocode 2, in every language, with distances in
+// regulation parameters dialog under Eurocode 2, of the calculation and fabric pages under
+// laminates with the strengthening systems dialog, in every language, with distances in
 // metres and again in millimetres ("fr_main_calc_project.png", "fr_main_minimum_fabric.png",
 // "en_mm_results_failing_minimum_shear.png", "fr_eurocode_minimum_calc_materials.png", ...).
 #include "engine/Verification.h"
 #include "pages/CAboutDialog.h"
 #include "pages/COptionsDialog.h"
 #include "pages/CRegulationDialog.h"
+#include "pages/CSystemsDialog.h"
 #include "project/CProjectData.h"
 #include "project/CUnitTable.h"
 #include "results/CResultsDialog.h"
@@ -153,6 +155,43 @@ bool CaptureEurocode(AppContext& context, const QString& prefix)
     return ok;
 }
 
+// The calculation and fabric pages with laminate strips on an I section, and the
+// strengthening systems dialog; the project and library of the other pictures are kept.
+bool CaptureLaminates(AppContext& context, const QString& prefix)
+{
+    const CProjectData kept = context.project;
+    const ReinforcementLibrary keptLibrary = context.library;
+    ReinforcementSystem laminate = BuiltInSystem();
+    laminate.name = "Lamelle carbone 1.2 mm";
+    laminate.kind = kLaminateStrips;
+    laminate.modulus = 165000.0;
+    laminate.thickness = 0.0012;
+    laminate.approval = "AT 3/20-1004";
+    context.library.Add(laminate);
+    ApplySystem(context.project, laminate);
+    context.project.SectionType = kISection;
+    context.project.nAfi1 = 3;
+    context.project.bAfi1 = 0.08;
+    context.project.nAfs3 = 2;
+    context.project.bAfs3 = 0.05;
+    context.project.VAKDisposition = 3;
+    bool ok = true;
+    {
+        CMainDialog window(context);
+        window.show();
+        ok = Capture(window, prefix + "laminates_calc.png");
+        window.ShowPage(2);
+        ok = Capture(window, prefix + "laminates_fabric.png") && ok;
+        window.resize(window.minimumSizeHint());
+        ok = Capture(window, prefix + "laminates_minimum_fabric.png") && ok;
+        CSystemsDialog systems(context, &window);
+        ok = CaptureDialog(systems, prefix + "systems.png") && ok;
+    }
+    context.project = kept;
+    context.library = keptLibrary;
+    return ok;
+}
+
 bool CaptureResultTabs(CResultsDialog& window, const QString& prefix)
 {
     auto* tabs = window.findChild<QTabBar*>();
@@ -206,6 +245,7 @@ bool CaptureLanguage(AppContext& context, const QString& prefix, const std::stri
     CHelpWindow help(context.prompts);
     ok = CaptureDialog(help, prefix + "help.png") && ok;
     ok = CaptureEurocode(context, prefix) && ok;
+    ok = CaptureLaminates(context, prefix) && ok;
     return CaptureResultsWindows(context, prefix, examples) && ok;
 }
 

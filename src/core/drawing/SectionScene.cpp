@@ -1,8 +1,10 @@
 // The world geometry of the section drawing: see SectionScene.h.
 #include "SectionScene.h"
 
+#include "engine/FabricLayout.h"
 #include "engine/InputCheck.h"
 #include "project/CProjectData.h"
+#include "project/ReinforcementSystem.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -55,13 +57,62 @@ std::vector<WorldSegment> WithMirror(const WorldSegment& left)
 
 WorldSegment Centred(double width, double y) { return {-width / 2, y, width / 2, y}; }
 
+// Laminate strips of one face, spread evenly over the room the face gives from roomStart,
+// with equal gaps; strips wider together than the room lie side by side, centred on it.
+std::vector<WorldSegment> Strips(double roomStart, double room, double level, std::uint16_t count, double width)
+{
+    const double total = count * width;
+    const double gap = total < room ? (room - total) / (count + 1) : 0.0;
+    double x = total < room ? roomStart + gap : roomStart + (room - total) / 2;
+    std::vector<WorldSegment> strips;
+    for (std::uint16_t i = 0; i < count; ++i, x += width + gap)
+        strips.push_back({x, level, x + width, level});
+    return strips;
+}
+
+// The lines of a face or flange layer: one band of the layer's width, or, for laminates,
+// its strips over the room the face or the flange's overhang gives.
+class FaceLayers {
+public:
+    explicit FaceLayers(const CProjectData& p) : m_p(p), m_laminates(p.TypeRenfort == kLaminateStrips) {}
+
+    std::vector<WorldSegment> OnFace(FabricDimension dimension, std::uint16_t count, double width, double level) const
+    {
+        if (!m_laminates)
+            return {Centred(width, level)};
+        const double room = FabricDimensionLimit(m_p, dimension);
+        return Strips(-room / 2, room, level, count, width);
+    }
+
+    // From the left end of a flange inward, mirrored to the right.
+    std::vector<WorldSegment> FromFlangeEnd(FabricDimension dimension, std::uint16_t count, double width,
+                                            double flangeWidth, double level) const
+    {
+        const double end = -flangeWidth / 2;
+        std::vector<WorldSegment> left{{end, level, end + width, level}};
+        if (m_laminates)
+            left = Strips(end, FabricDimensionLimit(m_p, dimension), level, count, width);
+        std::vector<WorldSegment> lines;
+        for (const WorldSegment& line : left)
+            for (const WorldSegment& mirrored : WithMirror(line))
+                lines.push_back(mirrored);
+        return lines;
+    }
+
+private:
+    const CProjectData& m_p;
+    bool m_laminates;
+};
+
 // Upper face, upper side bands and under the upper flange, then the same at the bottom; a
-// layer is present when it has plies and a width.
+// layer is present when it has plies (or strips) and a width.
 std::vector<SceneFabric> FabricLayers(const CProjectData& p)
 {
     const bool iSection = p.SectionType == kISection;
     const double upperSideWidth = IsTOrI(p) ? p.bs : p.b;
     const double lowerSideWidth = iSection ? p.bi : p.b;
+    const FaceLayers faces(p);
+    using D = FabricDimension;
     std::vector<SceneFabric> layers;
     const auto add = [&](FabricLayerPlace place, std::uint16_t plies, double width, std::vector<WorldSegment> lines) {
         if (plies != 0 && width != 0.0)
@@ -69,18 +120,18 @@ std::vector<SceneFabric> FabricLayers(const CProjectData& p)
     };
     const double upperBandTop = p.h - p.eAfs2;
     const double lowerBandBottom = p.eAfi2;
-    add(FabricLayerPlace::TopFace, p.nAfs1, p.bAfs1, {Centred(p.bAfs1, p.h)});
+    add(FabricLayerPlace::TopFace, p.nAfs1, p.bAfs1, faces.OnFace(D::bAfs1, p.nAfs1, p.bAfs1, p.h));
     add(FabricLayerPlace::TopBand, p.nAfs2, p.bAfs2,
         WithMirror({-upperSideWidth / 2, upperBandTop, -upperSideWidth / 2, upperBandTop - p.bAfs2}));
     if (IsTOrI(p))
         add(FabricLayerPlace::UnderTopFlange, p.nAfs3, p.bAfs3,
-            WithMirror({-p.bs / 2, p.h - p.hs, -p.bs / 2 + p.bAfs3, p.h - p.hs}));
-    add(FabricLayerPlace::BottomFace, p.nAfi1, p.bAfi1, {Centred(p.bAfi1, 0.0)});
+            faces.FromFlangeEnd(D::bAfs3, p.nAfs3, p.bAfs3, p.bs, p.h - p.hs));
+    add(FabricLayerPlace::BottomFace, p.nAfi1, p.bAfi1, faces.OnFace(D::bAfi1, p.nAfi1, p.bAfi1, 0.0));
     add(FabricLayerPlace::BottomBand, p.nAfi2, p.bAfi2,
         WithMirror({-lowerSideWidth / 2, lowerBandBottom, -lowerSideWidth / 2, lowerBandBottom + p.bAfi2}));
     if (iSection)
         add(FabricLayerPlace::OnBottomFlange, p.nAfi3, p.bAfi3,
-            WithMirror({-p.bi / 2, p.hi, -p.bi / 2 + p.bAfi3, p.hi}));
+            faces.FromFlangeEnd(D::bAfi3, p.nAfi3, p.bAfi3, p.bi, p.hi));
     return layers;
 }
 

@@ -9,6 +9,7 @@
 #include "engine/ShearCheck.h"
 #include "engine/Verification.h"
 #include "project/CProjectData.h"
+#include "project/ReinforcementSystem.h"
 #include "shell/AppContext.h"
 #include "shell/InputProblemsMessage.h"
 #include "shell/Languages.h"
@@ -40,7 +41,7 @@ struct LayerFields {
     const char* name;
     std::uint16_t CProjectData::*plies;
     ClampedDimension width;
-    std::optional<ClampedDimension> offset; // side bands only
+    std::optional<ClampedDimension> offset; // side bands only, which laminates never are
     bool bothSides;                         // the bands and flange layers lie on both sides of the web
     Flange flange;
 };
@@ -61,6 +62,19 @@ constexpr long kPositionCaptionText = 316;
 constexpr long kShearLaidTitle = 317;
 constexpr long kNotGivenText = 322;
 constexpr long kValueReducedText = 408; // "The value is reduced to %s."
+constexpr long kLaminateSideBandText = 486;
+
+// Captions that name the fabric's plies, and their words for laminates.
+struct KindCaption {
+    long fabric;
+    long laminates;
+    long For(bool laminatesLaid) const { return laminatesLaid ? laminates : fabric; }
+};
+constexpr KindCaption kLayersTitle{301, 744};
+constexpr KindCaption kCountHeader{302, 742};
+constexpr KindCaption kArrangementCaption{304, 745};
+constexpr KindCaption kNoArrangement{kNoArrangementText, 746};
+constexpr long kStripWidthHeader = 743;
 
 // Default sizes of the pictures and the gap between zf and SigmaFu, in dialog units.
 constexpr int kDrawingWidth = 160;
@@ -336,12 +350,9 @@ void CFabricPage::RefreshFields()
 
 void CFabricPage::UpdateTexts()
 {
-    m_layersGroup->setTitle(LanguageText(301));
-    m_pliesHeader->setText(LanguageText(302).replace(QStringLiteral("\\n"), QStringLiteral("\n")));
     m_shearGroup->setTitle(LanguageText(303));
-    m_arrangementCaption->setText(LanguageText(304));
+    ShowKind();
     RebuildArrangementList();
-    UpdateHeaders();
     FillList(m_joints, {311, 312, 313}, m_context.project.RepriseBeton);
     m_positionsCaption->setText(LanguageText(kPositionCaptionText));
     FillList(m_positions, {314, 315}, m_context.project.SectionPosition);
@@ -373,9 +384,39 @@ void CFabricPage::ShowShearFabricLaid()
                                : FormatInUnit(kAreaGroup, laid, true) + QStringLiteral("/m"));
 }
 
+bool CFabricPage::LaminatesLaid() const { return m_context.project.TypeRenfort == kLaminateStrips; }
+
+// Laminates are counted in strips of one width, on the faces and flanges only.
+void CFabricPage::ShowKind()
+{
+    const bool laminates = LaminatesLaid();
+    m_layersGroup->setTitle(LanguageText(kLayersTitle.For(laminates)));
+    const QString countHeader = LanguageText(kCountHeader.For(laminates));
+    m_pliesHeader->setText(QString(countHeader).replace(QStringLiteral("\\n"), QStringLiteral("\n")));
+    m_arrangementCaption->setText(LanguageText(kArrangementCaption.For(laminates)));
+    UpdateHeaders();
+    for (std::size_t i = 0; i < kLayerCount; ++i)
+        if (kLayers[i].offset)
+            ShowSideBand(i, laminates);
+}
+
+// A side band refuses laminates; a count left from fabric stays open to be cleared.
+void CFabricPage::ShowSideBand(std::size_t index, bool laminates)
+{
+    const LayerRow& row = m_layers[index];
+    const QString why = laminates ? TextWith(kLaminateSideBandText, {QLatin1String(kLayers[index].name)}) : QString();
+    row.plies->setEnabled(!laminates || m_context.project.*kLayers[index].plies != 0);
+    for (QWidget* control : std::initializer_list<QWidget*>{row.name, row.width, row.offset}) {
+        control->setEnabled(!laminates);
+        control->setToolTip(why);
+    }
+    row.plies->setToolTip(why);
+}
+
 void CFabricPage::UpdateHeaders()
 {
-    m_widthHeader->setText(UnitHeader(QStringLiteral("bf"), kDistanceGroup));
+    const QString width = LaminatesLaid() ? LanguageText(kStripWidthHeader) : QStringLiteral("bf");
+    m_widthHeader->setText(UnitHeader(width, kDistanceGroup));
     m_offsetHeader->setText(UnitHeader(QStringLiteral("e"), kDistanceGroup));
     m_sectionHeader->setText(UnitHeader(LanguageText(54), kAreaGroup));
 }
@@ -393,9 +434,12 @@ void CFabricPage::OnPageActivated()
     update();
 }
 
+// The kind of strengthening or its thickness may have changed with the system.
 void CFabricPage::ShowDerivedValues()
 {
+    ShowKind();
     RebuildArrangementList();
+    Redraw();
 }
 
 // Hidden rows keep their values in the record.
@@ -430,13 +474,19 @@ void CFabricPage::UpdateCrossSections()
 
 // Refilling must not write into the record: the stored arrangement is selected when the
 // section allows it, else the list shows "no shear fabric" and the record keeps its code.
+// Laminates are offered no wrap; one the record holds stays shown, for the plausibility
+// check marks it and the engineer replaces it.
 void CFabricPage::RebuildArrangementList()
 {
+    const bool laminates = LaminatesLaid();
     {
         const QSignalBlocker blocker(m_arrangements);
         m_arrangements->clear();
         for (std::uint8_t code : AllowedArrangements(m_context.project)) {
-            m_arrangements->addItem(LanguageText(kNoArrangementText + code), code);
+            if (laminates && ArrangementWraps(code) && code != m_context.project.VAKDisposition)
+                continue;
+            const long text = code == 0 ? kNoArrangement.For(laminates) : kNoArrangementText + code;
+            m_arrangements->addItem(LanguageText(text), code);
             if (code == m_context.project.VAKDisposition)
                 m_arrangements->setCurrentIndex(m_arrangements->count() - 1);
         }

@@ -1,5 +1,5 @@
-// The fabric page: plies, widths and band offsets of the six fabric layers with their
-// cross-sections, the shear strengthening (fibre angle, construction joint, arrangement
+// The fabric page: plies (or laminate strips), widths and band offsets of the six fabric
+// layers with their cross-sections, the shear strengthening (fibre angle, construction joint, arrangement
 // and the zf and SigmaFu it gives), the section position, and the verification button.
 #pragma once
 
@@ -61,6 +61,9 @@ private:
     void Redraw();
     void UpdateCrossSections();
     void UpdateHeaders();
+    bool LaminatesLaid() const;
+    void ShowKind();
+    void ShowSideBand(std::size_t index, bool laminates);
     void UpdateShearLaidTexts();
     void ShowShearFabricLaid();
     void RebuildArrangementList();

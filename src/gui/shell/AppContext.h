@@ -1,6 +1,8 @@
-// What every window of the program shares: the project record, the prompts and the
-// program-wide values set at start.
+// What every window of the program shares: the project record, the prompts, the library
+// of strengthening systems and the program-wide values set at start.
 #pragma once
+
+#include "project/ReinforcementLibrary.h"
 
 #include <QIcon>
 
@@ -20,4 +22,7 @@ struct AppContext {
     // Told of every save of the project made outside the main window's own commands
     // (the results window saves with the note): the project's and the note's paths.
     std::function<void(const QString& project, const QString& note)> projectSaved{};
+    // The strengthening systems to choose from, as read from their file (LibraryFile.h).
+    ReinforcementLibrary library{};
+    QString libraryPath{};
 };

@@ -175,6 +175,7 @@ void CMainDialog::CreateMenus()
     m_menus.calculation->addSeparator();
     m_actions.regulationParameters =
         AddAction(m_menus.calculation, QKeySequence(), &CMainDialog::CommandRegulationParameters);
+    m_actions.systems = AddAction(m_menus.calculation, QKeySequence(), &CMainDialog::CommandSystems);
     m_menus.options = menuBar()->addMenu(QString());
     m_actions.options = AddAction(m_menus.options, QKeySequence(), &CMainDialog::CommandOptions);
     m_menus.help = menuBar()->addMenu(QString());
@@ -304,6 +305,7 @@ void CMainDialog::RefreshAllCaptions()
         {m_actions.saveNote, 536}, {m_actions.previewNote, 431}, {m_actions.exportNotePdf, 432},
         {m_actions.printNote, 433}, {m_actions.quit, 537}, {m_actions.undo, 547}, {m_actions.redo, 548},
         {m_actions.verify, 539}, {m_actions.determine, 540}, {m_actions.regulationParameters, 701},
+        {m_actions.systems, 738},
         {m_actions.options, 542}, {m_actions.help, 544}, {m_actions.about, 545}};
     for (const auto& [action, key] : actions)
         action->setText(LanguageText(key));
@@ -512,6 +514,12 @@ void CMainDialog::CommandDetermine()
 void CMainDialog::CommandRegulationParameters()
 {
     ClickPageButton(0, "button_regulationParameters");
+}
+
+// The page's button opens the library; a system chosen through it is one undo step.
+void CMainDialog::CommandSystems()
+{
+    ClickPageButton(0, "button_systems");
 }
 
 void CMainDialog::closeEvent(QCloseEvent* event)

@@ -56,6 +56,7 @@ public:
     void CommandVerify();
     void CommandDetermine();
     void CommandRegulationParameters();
+    void CommandSystems();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -125,6 +126,7 @@ private:
         QAction* verify = nullptr;
         QAction* determine = nullptr;
         QAction* regulationParameters = nullptr;
+        QAction* systems = nullptr;
         QAction* options = nullptr;
         QAction* help = nullptr;
         QAction* about = nullptr;

@@ -27,6 +27,7 @@ constexpr long kSavedBoth = 554;
 constexpr long kSavedOne = 555;
 constexpr long kOpened = 558;
 constexpr long kNotOpened = 467;
+constexpr long kSystemDiffers = 741;
 // Save As writes the project alone: its dialog says so (the results window's Save writes the note too).
 constexpr long kSaveDialogTitle = 456;
 
@@ -134,9 +135,21 @@ bool CProjectDocument::Open(const QString& path)
     emit Message(TextWith(kOpened, {m_path}));
     m_history.Reset(TakeSnapshot(m_context.project));
     Replaced();
+    TellSystemDiffers();
     // A file may hold work in progress: it opens, and what cannot be calculated is said.
     TellInputProblems(m_context, m_window, CheckUse::Everything);
     return true;
+}
+
+// A project carries its system's values: a library whose system of that name has since
+// changed never changes the project unseen. A system the library lacks opens silently.
+void CProjectDocument::TellSystemDiffers()
+{
+    const ReinforcementSystem* known = m_context.library.Find(m_context.project.SystemeNom);
+    if (!known || *known == SystemOf(m_context.project))
+        return;
+    const QString message = TextWith(kSystemDiffers, {ToQt(known->name)});
+    m_context.prompts.Tell(m_window, LanguageText(kTitle), message, Prompts::Icon::Information);
 }
 
 // The next file dialog, and the next run, start in the project's folder.

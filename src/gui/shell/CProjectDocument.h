@@ -63,6 +63,7 @@ signals:
 private:
     bool WriteTo(const QString& path);
     void Adopt(const QString& path);
+    void TellSystemDiffers();
     void Restore(const std::string& snapshot);
     void Replaced();
 

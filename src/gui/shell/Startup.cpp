@@ -4,6 +4,7 @@
 #include "AppContext.h"
 #include "CMainDialog.h"
 #include "DialogUnits.h"
+#include "LibraryFile.h"
 #include "Prompts.h"
 #include "QtText.h"
 #include "project/CProjectData.h"
@@ -55,6 +56,8 @@ int RunProgram(const QStringList& arguments)
     prompts.SetLastFolder(FromPath(lastFolder));
     AppContext context{project, prompts, QIcon(QStringLiteral(":/ball_green.svg")),
                        QIcon(QStringLiteral(":/ball_red.svg")), settingsPath};
+    context.libraryPath = LibraryFilePath();
+    LoadLibrary(context, nullptr);
     QApplication::setFont(DialogUnits::DialogFont());
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/app_icon.svg")));
     WheelGuard wheelGuard;

@@ -4,6 +4,7 @@
 #include "drawing/DrawSection.h"
 #include "engine/InputCheck.h"
 #include "project/CProjectData.h"
+#include "project/ReinforcementSystem.h"
 #include "shell/CLanguageTexts.h"
 #include "shell/Languages.h"
 
@@ -373,6 +374,42 @@ TEST(DrawSection, EachFabricLayerInFabricMode)
         const DrawingPicture picture = DrawSection(p, DrawMode::Fabric);
         EXPECT_TRUE(Near(Lines(picture, kFabricPen), c.lines));
         EXPECT_EQ(WarningSigns(picture), 0u);
+    }
+}
+
+// A laminate layer's width field holds one strip's: the strips are spread evenly over their
+// face (or the flange's overhang), never drawn as one band of a strip's width.
+TEST(DrawSection, LaminateLayersAsTheirStrips)
+{
+    struct Case {
+        const char* name;
+        int shape;
+        std::function<void(CProjectData&)> set;
+        DrawingPen pen;
+        std::vector<Points> lines;
+    };
+    const Frame& r = kRectangleFrame;
+    const Frame& f = kFlangedFrame;
+    const Case cases[] = {
+        {"three strips on the upper face of a rectangle", kRectangle,
+         [](CProjectData& p) { p.nAfs1 = 3; p.bAfs1 = 0.1; }, kFabricPen,
+         {r.Line(-0.2, 1, -0.1, 1), r.Line(-0.05, 1, 0.05, 1), r.Line(0.1, 1, 0.2, 1)}},
+        {"two strips on the lower flange's face", kISection, [](CProjectData& p) { p.nAfi1 = 2; p.bAfi1 = 0.1; },
+         kFabricPen, {f.Line(-0.5 + 0.8 / 3, 0, -0.4 + 0.8 / 3, 0), f.Line(0.4 - 0.8 / 3, 0, 0.5 - 0.8 / 3, 0)}},
+        {"two strips under each side of the upper flange", kISection,
+         [](CProjectData& p) { p.nAfs3 = 2; p.bAfs3 = 0.05; }, kFabricPen,
+         {f.Line(-0.45, 0.8, -0.4, 0.8), f.Line(0.45, 0.8, 0.4, 0.8), f.Line(-0.35, 0.8, -0.3, 0.8),
+          f.Line(0.35, 0.8, 0.3, 0.8)}},
+        {"strips wider together than their face lie side by side, off the section", kRectangle,
+         [](CProjectData& p) { p.nAfi1 = 3; p.bAfi1 = 0.2; }, kFabricOffSection,
+         {r.Line(-0.3, 0, -0.1, 0), r.Line(-0.1, 0, 0.1, 0), r.Line(0.1, 0, 0.3, 0)}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CProjectData p = WithShape(c.shape);
+        p.TypeRenfort = kLaminateStrips;
+        c.set(p);
+        EXPECT_TRUE(Near(Lines(DrawSection(p, DrawMode::Fabric), c.pen), c.lines));
     }
 }
 
