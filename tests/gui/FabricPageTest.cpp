@@ -483,6 +483,7 @@ TEST_F(FabricPageTest, LaminatesAreCountedInStripsOfOneWidth)
     EXPECT_NE(LabelText("header_plies"), fabricCount);
     EXPECT_TRUE(LabelText("header_width").startsWith(Text(743)));
     EXPECT_EQ(Child<QGroupBox>("group_layers").title(), Text(744));
+    EXPECT_EQ(Child<QGroupBox>("group_shear_laid").title(), Text(791));
     Type("nAfi1", "3");
     Type("bAfi1", "0.1");
     EXPECT_EQ(LabelText("section_Afi1"), "3.60"); // 3 strips x 1.2 mm x 0.1 m: 3.60 cm²
@@ -490,6 +491,7 @@ TEST_F(FabricPageTest, LaminatesAreCountedInStripsOfOneWidth)
     ApplySystem(project, BuiltInSystem());
     Derive();
     EXPECT_EQ(LabelText("header_plies"), fabricCount);
+    EXPECT_EQ(Child<QGroupBox>("group_shear_laid").title(), Text(317));
     EXPECT_EQ(LabelText("section_Afi1"), "1.29"); // 3 plies x 0.43 mm x 0.1 m: 1.29 cm²
 }
 

@@ -59,7 +59,6 @@ const std::array<LayerFields, CFabricPage::kLayerCount> kLayers{{
 // The arrangement texts follow "no shear fabric" in code order.
 constexpr long kNoArrangementText = 305;
 constexpr long kPositionCaptionText = 316;
-constexpr long kShearLaidTitle = 317;
 constexpr long kNotGivenText = 322;
 constexpr long kValueReducedText = 408; // "The value is reduced to %s."
 constexpr long kLaminateSideBandText = 486;
@@ -74,6 +73,8 @@ constexpr KindCaption kLayersTitle{301, 744};
 constexpr KindCaption kCountHeader{302, 742};
 constexpr KindCaption kArrangementCaption{304, 745};
 constexpr KindCaption kNoArrangement{kNoArrangementText, 746};
+constexpr KindCaption kShearLaidTitle{317, 791};
+constexpr KindCaption kShearLaidCount{318, 792};
 constexpr long kStripWidthHeader = 743;
 
 // Default sizes of the pictures and the gap between zf and SigmaFu, in dialog units.
@@ -365,9 +366,10 @@ void CFabricPage::UpdateTexts()
 
 void CFabricPage::UpdateShearLaidTexts()
 {
-    m_shearLaidGroup->setTitle(LanguageText(kShearLaidTitle));
+    const bool laminates = LaminatesLaid();
+    m_shearLaidGroup->setTitle(LanguageText(kShearLaidTitle.For(laminates)));
     const std::array<std::pair<const FieldRow*, long>, 3> rows{
-        {{&m_plies, 318}, {&m_stripWidth, 319}, {&m_stripSpacing, 320}}};
+        {{&m_plies, kShearLaidCount.For(laminates)}, {&m_stripWidth, 319}, {&m_stripSpacing, 320}}};
     for (const auto& [row, caption] : rows)
         row->caption->setText(LanguageText(caption));
     m_stripWidth.unit->setText(UnitText(kDistanceGroup));
@@ -394,6 +396,7 @@ void CFabricPage::ShowKind()
     const QString countHeader = LanguageText(kCountHeader.For(laminates));
     m_pliesHeader->setText(QString(countHeader).replace(QStringLiteral("\\n"), QStringLiteral("\n")));
     m_arrangementCaption->setText(LanguageText(kArrangementCaption.For(laminates)));
+    UpdateShearLaidTexts();
     UpdateHeaders();
     for (std::size_t i = 0; i < kLayerCount; ++i)
         if (kLayers[i].offset)
