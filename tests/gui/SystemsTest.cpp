@@ -8,6 +8,7 @@
 #include "shell/CMainDialog.h"
 #include "shell/CNumEdit.h"
 #include "shell/LibraryFile.h"
+#include "shell/UserLibraryPath.h"
 #include "shell/QtText.h"
 
 #include <QComboBox>
@@ -122,6 +123,7 @@ TEST_F(SystemsTest, TheLibraryFileIsInTheDataFolderNamedVak)
     QCoreApplication::setApplicationName(QStringLiteral("VAK"));
     qputenv("XDG_DATA_HOME", QByteArray::fromStdString(settingsFolder.Path().string()));
     EXPECT_EQ(ToPath(LibraryFilePath()), settingsFolder.File("VAK/systemes.ini"));
+    EXPECT_EQ(ToPath(LibraryFilePath()), UserLibraryPath()) << "the file vak-cli reads";
     QCoreApplication::setApplicationName(name);
     if (dataHome.isNull())
         qunsetenv("XDG_DATA_HOME");
