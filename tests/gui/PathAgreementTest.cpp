@@ -13,6 +13,7 @@
 #include "engine/CheckVerdict.h"
 #include "engine/InputCheck.h"
 #include "engine/Verification.h"
+#include "project/ReinforcementSystem.h"
 #include "results/CResultsDialog.h"
 #include "shell/CMainDialog.h"
 #include "shell/CVerdictStatus.h"
@@ -33,6 +34,23 @@ struct EditedProject {
     const char* example;
     std::function<void(CProjectData&)> edit;
 };
+
+// Three strips of 90 mm of a 1.2 mm, 165 GPa laminate under the bottom face, bands on
+// the side faces for shear.
+void LayLaminate(CProjectData& p)
+{
+    ReinforcementSystem laminate = BuiltInSystem();
+    laminate.name = "Lamelle 1.2";
+    laminate.kind = kLaminateStrips;
+    laminate.modulus = 165000.0;
+    laminate.thickness = 0.0012;
+    laminate.ruptureStrain = 0.012;
+    ApplySystem(p, laminate);
+    p.nAfi1 = 3;
+    p.bAfi1 = 0.09;
+    p.nAfi2 = p.nAfs2 = 0;
+    p.VAKDisposition = 3;
+}
 
 // Each edit leaves the derived values the file held before it: stale where it matters.
 const EditedProject kProjects[] = {
@@ -86,6 +104,13 @@ const EditedProject kProjects[] = {
          p.nAft = 1;
          p.bAft = 0.1;
          p.sAft = 0.2;
+     }},
+    // A user's laminate: its values travel in the file, under both regulations.
+    {"rectangle with laminate strips and side-face bands", "rectangle.vak", [](CProjectData& p) { LayLaminate(p); }},
+    {"rectangle with laminate strips under Eurocode 2", "rectangle.vak",
+     [](CProjectData& p) {
+         LayLaminate(p);
+         p.Reglement = kEurocode2;
      }},
 };
 
