@@ -9,7 +9,9 @@
 #include "VerdictTexts.h"
 #include "project/CProjectData.h"
 #include "project/ReinforcementSystem.h"
+#include "project/CUnitTable.h"
 #include "shell/Languages.h"
+#include "shell/StringHelpers.h"
 
 #include <algorithm>
 #include <cmath>
@@ -214,13 +216,15 @@ private:
         for (double stress : anchorage ? m_record.Tau_af : m_record.Tau_ef) {
             // The shear flow follows the sign of V; a stress that is not a number fails too.
             if (!(std::abs(stress) <= m_project.SystemeTauMax))
-                Fail(anchorage ? Verdict::kAnchorageTooHigh : Verdict::kShearFlowTooHigh);
+                Fail(anchorage ? Verdict::kAnchorageTooHigh : Verdict::kShearFlowTooHigh,
+                     {UnitOf(kStressGroup).Format(m_project.SystemeTauMax, 0, true)});
         }
     }
 
-    void Fail(long text)
+    // The verdict's text, with the values it names.
+    void Fail(long text, const std::vector<std::string>& values = {})
     {
-        m_record.VerifELUMessage = GetText(text);
+        m_record.VerifELUMessage = FillPlaceholders(GetText(text), values);
         m_record.bOk = 0;
         m_project.bVerifOk = 0;
     }

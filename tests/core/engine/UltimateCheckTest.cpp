@@ -149,6 +149,29 @@ TEST(UltimateCheck, AnchorageStressWhenTheSectionPositionIsOne)
     EXPECT_TRUE(p.Elu.Tau_ef.empty());
 }
 
+// The anchorage length and the interface limit come from the system's approval.
+TEST(UltimateCheck, TheAnchorageAndTheInterfaceLimitAreTheSystems)
+{
+    const auto anchored = [](double anchorage, double limit) {
+        CProjectData p = Beam();
+        p.SectionPosition = 1;
+        p.nAfi1 = 5; p.bAfi1 = 0.1;
+        p.SystemeAncrage = anchorage;
+        p.SystemeTauMax = limit;
+        Prepare(p);
+        CheckElu(p, p.Elu, Combination::Fundamental, true);
+        return p;
+    };
+    const CProjectData built = anchored(0.1, 2.0);
+    ASSERT_EQ(built.Elu.VerifELUMessage, "#369#");
+    const double stress = built.Elu.Tau_af[0];
+    const double spread = stress * 0.1 / 0.25; // over 0.25 m instead of 0.1 m
+    const CProjectData longer = anchored(0.25, spread * 1.001);
+    EXPECT_NEAR(longer.Elu.Tau_af[0], spread, 1e-12);
+    EXPECT_EQ(longer.Elu.VerifELUMessage, "#362#") << "below its limit the stress passes";
+    EXPECT_EQ(anchored(0.25, spread * 0.999).Elu.VerifELUMessage, "#369#");
+}
+
 TEST(UltimateCheck, SectionWithoutFabricHasNoBondToFail)
 {
     CProjectData p = Beam();
