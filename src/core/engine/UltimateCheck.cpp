@@ -9,7 +9,7 @@
 #include "VerdictTexts.h"
 #include "project/CProjectData.h"
 #include "project/ReinforcementSystem.h"
-#include "project/CUnitTable.h"
+#include "project/NumberFormat.h"
 #include "shell/Languages.h"
 #include "shell/StringHelpers.h"
 
@@ -60,6 +60,9 @@ FabricTension FaceTension(const CProjectData& p, const FabricLayer& layer, const
         return {};
     return {layer.area, layer.width, strain * p.SystemeEf * layer.area, layer.middle};
 }
+
+// A stress of the approval as it states it: "2 MPa", "1.5 MPa".
+std::string ApprovalStress(double stress) { return FormatDouble("%g", stress) + " MPa"; }
 
 class UltimateCheck {
 public:
@@ -217,7 +220,7 @@ private:
             // The shear flow follows the sign of V; a stress that is not a number fails too.
             if (!(std::abs(stress) <= m_project.SystemeTauMax))
                 Fail(anchorage ? Verdict::kAnchorageTooHigh : Verdict::kShearFlowTooHigh,
-                     {UnitOf(kStressGroup).Format(m_project.SystemeTauMax, 0, true)});
+                     {ApprovalStress(m_project.SystemeTauMax)});
         }
     }
 
