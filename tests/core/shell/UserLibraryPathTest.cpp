@@ -1,5 +1,5 @@
 // Where the user's strengthening systems are kept: the XDG base directory rule for the
-// user's data folder (XDG Base Directory Specification 0.8, "$XDG_DATA_HOME").
+// user's data folder ("$XDG_DATA_HOME", else ~/.local/share).
 #include "shell/UserLibraryPath.h"
 
 #include "fixtures/ScopedVariable.h"
